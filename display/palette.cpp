@@ -1,0 +1,1 @@
+// Photo palettes (placeholder until the photo work lands).

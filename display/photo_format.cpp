@@ -1,0 +1,1 @@
+// Packed-image parser (placeholder until the photo work lands).

@@ -1,0 +1,227 @@
+// CVeskDoc: the single owner of the game's data and the home of its rules.
+#pragma once
+
+#include "game/types.h"
+#include "platform/random.h"
+#include "platform/services.h"
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+namespace tolvix {
+
+class ProfileFile;
+
+// The services the document calls; all must outlive it.
+struct DocServices {
+    ProfileFile& profile;
+    Clock& clock;
+    SoundDevices& sound;
+    ScreenMetrics& screen;
+    Notifier& notifier;
+};
+
+inline constexpr int kSeats = 4;
+inline constexpr int kPieceSlots = 6; // piece arrays have six slots, only nPieces are used
+inline constexpr int kMaxCells = 50;  // cell numbers 0..49 (49 = start of a 49-cell board)
+inline constexpr int kPhotos = 10;    // 0..7 players, 8 computer, 9 emblem
+inline constexpr int kComputerPhoto = 8;
+inline constexpr int kEmblemPhoto = 9;
+
+template <class T> using PerSeat = std::array<T, kSeats>;
+template <class T> using PerPiece = std::array<std::array<T, kPieceSlots>, kSeats>;
+
+class CVeskDoc {
+public:
+    // Reads TOLVIX.INI, repairs the values and sets up the first game.
+    explicit CVeskDoc(DocServices services);
+    // Writes the settings keys back.
+    ~CVeskDoc();
+    CVeskDoc(const CVeskDoc&) = delete;
+    CVeskDoc& operator=(const CVeskDoc&) = delete;
+
+    // ---- Settings (game/settings.cpp) -------------------------------------------------
+    int boardSize = 5;
+    int boardShape = 0; // 0 square, 1 circle
+    int nPieces = 4;
+    int nPlayers = 2;
+    int nHumans = 1;
+    int PlayLevel = 0; // 0 Novice, 1 Medium, 2 Expert
+    int maxThrow = 6;
+    PerSeat<int> color{0, 1, 2, 3}; // keys color0..color3: colour index per seat
+    int Southpaw = 0;
+    int animationSpeed = 1;
+    int NumbersSpeed = 1;
+    int playSound = 1;
+    int diceSound = 1;
+    int DisplayPhotos = 1;
+    std::array<int, 8> player{1, 0, 0, 0, 0, 0, 0, 0}; // keys player1..player8
+    PerSeat<int> Image{0, 1, 2, 3};                    // keys Image0..Image3
+    PerSeat<int> photoList{0, 1, 2, 3};
+    PerSeat<int> seatImage{0, 1, 2, 3};
+    PerSeat<Rgb> seatColour{};
+    int stepDelay = 20;    // 10 ms units
+    int numbersDelay = 20; // 10 ms units; 0 = numbers not displayed
+
+    void Load();
+    // Writes the settings keys in their order; false when the file could not be replaced.
+    bool Save();
+    void FixColours(int keptSeat);
+    void UpdateSeatColours();
+    void LimitPhotoSelection(int firstPhoto);
+    void BuildPhotoList();
+    void FixImages(int keptSeat);
+    void CommitImages();
+    void DeriveDelays(); // stepDelay and numbersDelay from the two speeds
+
+    // ---- Board topology (game/topology.cpp) --------------------------------------------
+    int nCells = 25;
+    std::array<int, kMaxCells> safeCell{};
+
+    int ToCell(int trackPos, int seat) const;
+    int ToTrackPos(int cell, int seat) const;
+    bool IsSafe(int cell) const { return safeCell[cell] == 1; }
+    void BuildSafeCells();
+
+    // ---- Game state and rules (game/rules.cpp) ------------------------------------------
+    PerSeat<int> isHuman{};
+    int gameStarted = 0;
+    int gameOver = 0;
+    int endShown = 0;
+    int nFinished = 0;
+    int firstPlayer = 0;
+    PerSeat<int> finishOrder{-1, -1, -1, -1};
+    int curPlayer = 0;
+    int selPiece = -1;
+    int stepMove = 0;
+    int savedPlayer = -1;
+    int refusal = -1; // 0 throw too high, 1 target occupied
+    int probing = 0;
+    int movableCount = 0;
+    PerSeat<int> movable{-1, -1, -1, -1};
+    int curThrow = 1;
+    int undoThrow = -1;
+    int undoPlayer = -1;
+    int awaitingMove = 0;
+    int moveReady = 1;
+    int bumpPlayer = -1;
+    int bumpPiece = -1;
+    PerPiece<int> piecePos{};
+    PerPiece<int> undoPos{};
+    PerPiece<int> scratchPos{};
+    int previewDone = 0;
+
+    void SetHumans();
+    void NewGame();
+    // 1 legal, 0 refused; records refusal (unless probing) and bumpPlayer/bumpPiece.
+    int CheckMove(int seat, int piece, int throwValue);
+    void BuildMovableList();
+    int AnyMovePossible();
+    // A move already accepted by CheckMove: MovePiece, then CompleteTurn.
+    void ApplyMove(int seat, int piece, int throwValue);
+    // The position change alone: the piece moves, a bumped opponent goes to its start.
+    void MovePiece(int seat, int piece, int throwValue);
+    // After an executed move: records a finisher (the one place finishes are recorded),
+    // passes the turn and re-evaluates.
+    void CompleteTurn();
+    int AllHome() const;
+    void NextPlayer();
+    int CountOnCell(int seat, int cell, int firstN) const;
+    bool InPlay(int seat) const;
+
+    // ---- Throws (game/throws.cpp) ---------------------------------------------------------
+    Random random; // the one generator of the program
+
+    int DrawThrow();
+    double ThrowProbability(int value) const;
+
+    // ---- Controller flags (read and written by control/) ----------------------------------
+    int computerBusy = 0;
+    int tickPhase = 0;
+    int pieceMoving = 0;
+    int demoPaused = 0;
+    int throwVisible = 1;
+    int winnerPhoto = -1;
+    int dblClickDone = 0;
+    int keySelect = 0;
+    int numbersPiece = -1;
+    Rect dragOutline{8888, 0, 0, 0}; // left 8888 = no outline drawn
+
+    // ---- Danger estimate (game/evaluate.cpp) -----------------------------------------------
+    PerSeat<double> risk{};
+    PerSeat<double> standing{};
+    PerSeat<double> progress{};
+    PerSeat<double> savedStanding{};
+    PerSeat<double> exposure{};
+    std::array<PerSeat<double>, 4> candExposure{};
+    std::array<PerSeat<double>, 4> candStanding{};
+    std::array<int, 4> marks{};
+    std::array<PerSeat<double>, 4> safety{};
+
+    double PieceSafety(int seat, int piece);
+    double ExpectedLoss(int seat, int piece);
+    double TwoTurnExposure(int seat, int piece);
+    void EvaluateAll();
+    void ResetEvaluation(); // what NewGame does to the tables
+
+    // ---- Computer move choice and hint (game/choice.cpp, game/hint.cpp) -------------------
+    void TrialMove(int piece);
+    void EvaluateCandidates();
+    void ChooseMove(int level);
+    int ComputerLevel() const; // PlayLevel, or Expert while a demonstration runs
+    int SuggestMove();
+    Point PieceCentre(int seat) const;
+
+    // ---- Board geometry (display/geometry.cpp) --------------------------------------------
+    int clientWidth = 0;
+    int clientHeight = 0;
+    int captionHeight = 0;
+    int menuHeight = 0;
+    int sized = 0;
+    int screenWidth = 0;
+    int screenHeight = 0;
+    int layoutSize = 0;
+    int centreX = 0;
+    int centreY = 0;
+    int cellSize = 0;
+    int pieceSize = 0;
+    int clickMeSide = 0;
+    Rect clickMeRect{};
+    Rect photoRect{};
+    int boardLeft = 0;
+    int boardTop = 0;
+    std::array<Point, kMaxCells - 1> cellCentre{};
+    std::array<std::array<Point, kMaxCells>, kSeats> seatPoint{};
+    std::array<double, kMaxCells - 1> cellRadius{};
+    std::array<double, kMaxCells - 1> cellAngle{};
+    std::array<double, kMaxCells - 1> spiralRadius{}; // index 1..48
+    PerPiece<Rect> pieceRect{};
+    PerPiece<Rect> undoRect{};
+
+    void ComputeGeometry();
+    void BuildCellTables();
+    int PlacePiece(int seat, int piece, int offset);
+    void SettlePiece(int seat, int piece);
+    void PlaceAllAtStart();
+    int CellAtPoint(int x, int y) const;
+    // The resize sequence of the view: store the client size and lay everything out again.
+    void LayoutForResize(int clientW, int clientH, int captionH, int menuH);
+    void CheckColourDepth();
+
+    // ---- Painting flags (display/) --------------------------------------------------------
+    int boardDirty = 1;
+    int openingShown = 0;
+
+    // ---- Photos and palettes (display/photos.cpp) ------------------------------------------
+    std::array<std::vector<std::uint8_t>, kPhotos> packedImage{}; // empty = none
+    std::array<std::vector<PaletteEntry>, kPhotos> photoPalette{};
+    std::array<bool, kPhotos> hasPalette{};
+
+    // The photo index seat shows: the computer's while humans play, else its player's.
+    int SeatPhoto(int seat) const;
+
+    DocServices services;
+};
+
+} // namespace tolvix

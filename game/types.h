@@ -1,0 +1,45 @@
+// Small value types shared by the model and the display: points, rectangles, colours.
+#pragma once
+
+#include <cstdint>
+
+namespace tolvix {
+
+struct Point {
+    int x = 0;
+    int y = 0;
+    friend bool operator==(const Point&, const Point&) = default;
+};
+
+// Window-style rectangle: right and bottom are one past the last pixel.
+struct Rect {
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+    int width() const { return right - left; }
+    int height() const { return bottom - top; }
+    friend bool operator==(const Rect&, const Rect&) = default;
+};
+
+struct Rgb {
+    std::uint8_t r = 0;
+    std::uint8_t g = 0;
+    std::uint8_t b = 0;
+    friend bool operator==(const Rgb&, const Rgb&) = default;
+};
+
+} // namespace tolvix
+
+namespace tolvix {
+
+// A logical palette record: version 0x300 and one (red, green, blue, flags) entry per colour.
+struct PaletteEntry {
+    std::uint8_t red = 0;
+    std::uint8_t green = 0;
+    std::uint8_t blue = 0;
+    std::uint8_t flags = 0;
+    friend bool operator==(const PaletteEntry&, const PaletteEntry&) = default;
+};
+
+} // namespace tolvix

@@ -1,0 +1,2 @@
+# Qt implementations of the platform services.
+# (files are added here by the application shell)
