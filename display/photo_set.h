@@ -1,0 +1,16 @@
+// The photo surfaces by photo index, as loaded from the photo files or the built-in pictures.
+#pragma once
+
+#include "game/doc.h"
+
+#include <QImage>
+#include <array>
+
+namespace tolvix {
+
+struct PhotoSet {
+    std::array<QImage, kPhotos> image{}; // null = no picture for that index
+    std::array<int, kPhotos> size{};     // min(width, height) of the loaded picture
+};
+
+} // namespace tolvix
