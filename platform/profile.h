@@ -1,6 +1,7 @@
 // TOLVIX.INI: our reader and writer of INI-style profile files.
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -9,10 +10,19 @@
 
 namespace tolvix {
 
-// One parsed copy of a profile file. Section and key names match case-insensitively;
-// the first of duplicate keys wins.
+// A profile larger than this is not ours: it reads as empty and is never overwritten.
+// Ours is a few hundred bytes; at this size every read still scans the text in well under
+// a second even when it is millions of tiny lines.
+inline constexpr std::size_t kMaxProfileBytes = std::size_t{4} << 20;
+
+// One copy of a profile file, kept byte for byte as it was read.
+//
+// A line is `[section]`, `key=value`, a comment (first non-blank ';' or '#'), or anything
+// else, which is kept but ignored. Lines end in LF or CR LF. Section and key names match
+// case-insensitively (ASCII); the first of duplicate keys wins, also across repeated
+// sections of the same name. Keys before the first section belong to none.
 class ProfileData {
-public:
+  public:
     ProfileData() = default;
     static ProfileData Parse(std::string_view text);
 
@@ -20,42 +30,55 @@ public:
     // blanks, an optional sign and decimal digits ("12abc" is 12, "abc" is 0) and
     // saturates at the 32-bit limits.
     int ReadInt(std::string_view section, std::string_view key, int def) const;
-    // The value trimmed, one pair of matching surrounding quotes removed.
+    // The value trimmed, one pair of matching surrounding quotes removed. An empty value
+    // gives def; a quoted empty value ("") gives the empty string.
     std::string ReadString(std::string_view section, std::string_view key,
                            std::string_view def) const;
 
     // Sets key in section, keeping every other line in place: an existing key is
-    // replaced where it stands, a new key goes at the end of its section, a new
-    // section at the end of the file.
-    void Set(std::string_view section, std::string_view key, std::string_view value);
-    std::string Serialize() const;
+    // replaced where it stands, a new key goes after the last key of its section, a new
+    // section at the end of the file. New lines use the file's own line ending.
+    // The value reads back exactly as given: it is quoted when it is empty, has outer
+    // blanks or outer matching quotes; CR and LF in it become spaces. Returns false and
+    // changes nothing when the section or key name could not be read back (empty, outer
+    // blanks, line breaks, '=' or a leading '[', ';', '#' in a key, ']' in a section).
+    bool Set(std::string_view section, std::string_view key, std::string_view value);
 
-private:
-    std::vector<std::string> lines_; // the file as it was, line endings stripped
-    std::string eol_ = "\n";         // the file's own line ending, kept on save
+    std::string Serialize() const { return text_; }
+
+  private:
+    std::string text_; // the file as it was, with every change spliced in
 };
 
 using ProfileWrites = std::vector<std::pair<std::string, std::string>>; // key, value
 
 class ProfileFile {
-public:
+  public:
     explicit ProfileFile(std::filesystem::path path) : path_(std::move(path)) {}
 
     const std::filesystem::path& path() const { return path_; }
 
-    // The file as it is on disk now; a missing or unreadable file reads as empty.
+    // The file as it is on disk now; a missing, unreadable, non-regular or oversized
+    // (kMaxProfileBytes) file reads as empty.
     ProfileData Load() const;
 
     // Applies every write to the file as it is on disk at this moment and replaces it
-    // atomically (temporary file beside it, flushed, renamed). Creates the file and its
-    // folder when missing. On failure the old file is left untouched and false returned.
+    // atomically (temporary file beside it, written, fsync'ed, renamed; folder fsync'ed),
+    // keeping the old file's permissions (0644 for a new file). Creates the file and its
+    // folder (0700) when missing. A symbolic link is followed and the file it names is
+    // replaced. Concurrent writers in other processes are serialised by a lock on the folder.
+    // Returns false, leaving the old file untouched, when the file cannot be read, is
+    // oversized, is not a regular file, is read-only, a name is invalid, or any step of
+    // writing fails.
     bool Write(std::string_view section, const ProfileWrites& writes) const;
 
-private:
+  private:
     std::filesystem::path path_;
 };
 
-// $XDG_CONFIG_HOME/tolvix/TOLVIX.INI, or ~/.config/tolvix/TOLVIX.INI when unset.
+// $XDG_CONFIG_HOME/tolvix/TOLVIX.INI, or $HOME/.config/tolvix/TOLVIX.INI when that variable
+// is unset, empty or not absolute (the home folder comes from the user database when HOME
+// is unset or not absolute).
 std::filesystem::path DefaultProfilePath();
 
 inline constexpr std::string_view kProfileSection = "Tolvix";

@@ -1,0 +1,313 @@
+// The profile on disk: batch writes, atomic replacement, failures that keep the old file.
+#include "platform/profile.h"
+#include "support/fakes.h"
+
+#include <csignal>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <optional>
+#include <set>
+#include <sstream>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
+
+namespace tolvix {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadBytes(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+void WriteBytes(const fs::path& path, const std::string& text) {
+    fs::create_directories(path.parent_path());
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << text;
+}
+
+std::set<std::string> Names(const fs::path& dir) {
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(dir)) {
+        names.insert(entry.path().filename().string());
+    }
+    return names;
+}
+
+unsigned Mode(const fs::path& path) {
+    struct stat info {};
+    EXPECT_EQ(::stat(path.c_str(), &info), 0) << path;
+    return info.st_mode & 07777;
+}
+
+// Permission bits do not stop root, so refusals built on them cannot be seen then.
+bool PermissionsBindUs() {
+    return ::geteuid() != 0;
+}
+
+class ProfileFileTest : public testing::Test {
+  protected:
+    test::TempDir dir;
+    fs::path folder = dir.path() / "tolvix";
+    fs::path file = folder / "TOLVIX.INI";
+    ProfileFile profile{file};
+};
+
+TEST_F(ProfileFileTest, BatchKeepsEverythingElseByteForByte) {
+    WriteBytes(file, "; kept by hand\r\n"
+                     "[Other]\r\n"
+                     "boardSize=9\r\n"
+                     "junk without equals\r\n"
+                     "[tolvix]\r\n"
+                     "  BoardSize = 5   \r\n"
+                     "# a comment=with equals\r\n"
+                     "nPieces=3\r\n"
+                     "NPIECES=1\r\n"
+                     "\x01\x02 binary \xff\r\n"
+                     "\r\n"
+                     "; about Later\r\n"
+                     "[Later]\r\n"
+                     "x=1");
+    ASSERT_TRUE(profile.Write(
+        kProfileSection,
+        {{"boardSize", "7"}, {"nPieces", "2"}, {"playSound", "0"}, {"OldWinner0", "Ann"}}));
+    EXPECT_EQ(ReadBytes(file), "; kept by hand\r\n"
+                               "[Other]\r\n"
+                               "boardSize=9\r\n"
+                               "junk without equals\r\n"
+                               "[tolvix]\r\n"
+                               "  BoardSize = 7\r\n"
+                               "# a comment=with equals\r\n"
+                               "nPieces=2\r\n"
+                               "NPIECES=1\r\n"
+                               "playSound=0\r\n"
+                               "OldWinner0=Ann\r\n"
+                               "\x01\x02 binary \xff\r\n"
+                               "\r\n"
+                               "; about Later\r\n"
+                               "[Later]\r\n"
+                               "x=1");
+    EXPECT_EQ(Names(folder), std::set<std::string>{"TOLVIX.INI"});
+}
+
+TEST_F(ProfileFileTest, HostileContentSurvivesTheTripThroughDisk) {
+    const std::string texts[] = {
+        "",
+        std::string("\0\0\0\n\xff\xfe[\0]\n=\n", 12),
+        std::string(1 << 20, 'z') + "\n",
+        std::string(300000, '\0') + "\n[Other]\n" + std::string(200000, '=') + "\n",
+    };
+    for (const std::string& text : texts) {
+        WriteBytes(file, text);
+        ASSERT_TRUE(profile.Write(kProfileSection, {{"boardSize", "7"}}));
+        EXPECT_EQ(ReadBytes(file), text + "[Tolvix]\nboardSize=7\n");
+        EXPECT_EQ(profile.Load().ReadInt(kProfileSection, "boardSize", 5), 7);
+    }
+}
+
+TEST_F(ProfileFileTest, MissingFileReadsAsDefaultsAndIsCreatedWithItsFolders) {
+    const fs::path deep = dir.path() / "a" / "b" / "tolvix" / "TOLVIX.INI";
+    const ProfileFile fresh(deep);
+    EXPECT_EQ(fresh.Load().ReadInt(kProfileSection, "boardSize", 5), 5);
+    ASSERT_TRUE(fresh.Write(kProfileSection, {{"boardSize", "3"}, {"WinnerImages0", "-1"}}));
+    EXPECT_EQ(ReadBytes(deep), "[Tolvix]\nboardSize=3\nWinnerImages0=-1\n");
+    EXPECT_EQ(fresh.Load().ReadInt(kProfileSection, "WinnerImages0", 0), -1);
+    EXPECT_EQ(Mode(deep), 0644u);
+    EXPECT_EQ(Mode(dir.path() / "a"), 0700u);
+    EXPECT_EQ(Mode(deep.parent_path()), 0700u);
+}
+
+TEST_F(ProfileFileTest, ReplacementKeepsPermissions) {
+    for (const unsigned mode : {0600u, 0640u}) {
+        WriteBytes(file, "[Tolvix]\nboardSize=5\n");
+        ASSERT_EQ(::chmod(file.c_str(), mode), 0);
+        ASSERT_TRUE(profile.Write(kProfileSection, {{"boardSize", std::to_string(mode)}}));
+        EXPECT_EQ(Mode(file), mode);
+    }
+}
+
+TEST_F(ProfileFileTest, BatchStartsFromTheFileAsItIsNow) {
+    WriteBytes(file, "[Tolvix]\nboardSize=5\nnPieces=4\n");
+    const ProfileData loaded = profile.Load();
+    // Another running copy saves its scores meanwhile.
+    WriteBytes(file, "[Tolvix]\nboardSize=5\nnPieces=4\nOldScore0=900\n");
+    ASSERT_TRUE(profile.Write(kProfileSection, {{"nPieces", "1"}}));
+    const ProfileData now = profile.Load();
+    EXPECT_EQ(now.ReadInt(kProfileSection, "OldScore0", 10), 900);
+    EXPECT_EQ(now.ReadInt(kProfileSection, "nPieces", 4), 1);
+    EXPECT_EQ(loaded.ReadInt(kProfileSection, "OldScore0", 10), 10);
+}
+
+TEST_F(ProfileFileTest, ConcurrentBatchesKeepEachOthersKeys) {
+    WriteBytes(file, "[Tolvix]\n");
+    constexpr int kRounds = 40;
+    auto writer = [this](const std::string& prefix, bool* ok) {
+        for (int i = 0; i < kRounds; ++i) {
+            *ok = profile.Write(kProfileSection, {{prefix + std::to_string(i), "1"}}) && *ok;
+        }
+    };
+    bool leftOk = true;
+    bool rightOk = true;
+    std::thread left(writer, "left", &leftOk);
+    std::thread right(writer, "right", &rightOk);
+    left.join();
+    right.join();
+    EXPECT_TRUE(leftOk);
+    EXPECT_TRUE(rightOk);
+    const ProfileData data = profile.Load();
+    for (int i = 0; i < kRounds; ++i) {
+        EXPECT_EQ(data.ReadInt(kProfileSection, "left" + std::to_string(i), 0), 1) << i;
+        EXPECT_EQ(data.ReadInt(kProfileSection, "right" + std::to_string(i), 0), 1) << i;
+    }
+}
+
+// A full disk, simulated by a file size limit, which binds root as well.
+TEST_F(ProfileFileTest, FailedWriteKeepsOldFileAndLeavesNoTemporary) {
+    const std::string old = "[Tolvix]\nOldWinner0=Bob\n";
+    WriteBytes(file, old);
+    rlimit saved{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = saved;
+    small.rlim_cur = 64;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    const bool written = profile.Write(kProfileSection, {{"OldWinner0", std::string(4096, 'A')}});
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, oldHandler);
+
+    EXPECT_FALSE(written);
+    EXPECT_EQ(ReadBytes(file), old);
+    EXPECT_EQ(Names(folder), std::set<std::string>{"TOLVIX.INI"});
+}
+
+TEST_F(ProfileFileTest, ReadOnlyFolderFailsAndKeepsOldFile) {
+    if (!PermissionsBindUs()) {
+        GTEST_SKIP() << "running as root: a read-only folder does not stop us";
+    }
+    const std::string old = "[Tolvix]\nboardSize=5\n";
+    WriteBytes(file, old);
+    ASSERT_EQ(::chmod(folder.c_str(), 0500), 0);
+    const bool written = profile.Write(kProfileSection, {{"boardSize", "7"}});
+    ::chmod(folder.c_str(), 0700);
+    EXPECT_FALSE(written);
+    EXPECT_EQ(ReadBytes(file), old);
+    EXPECT_EQ(Names(folder), std::set<std::string>{"TOLVIX.INI"});
+}
+
+TEST_F(ProfileFileTest, ReadOnlyFileIsLeftAlone) {
+    if (!PermissionsBindUs()) {
+        GTEST_SKIP() << "running as root: a read-only file does not stop us";
+    }
+    const std::string old = "[Tolvix]\nboardSize=5\n";
+    WriteBytes(file, old);
+    ASSERT_EQ(::chmod(file.c_str(), 0444), 0);
+    EXPECT_FALSE(profile.Write(kProfileSection, {{"boardSize", "7"}}));
+    EXPECT_EQ(ReadBytes(file), old);
+}
+
+TEST_F(ProfileFileTest, FolderThatIsAFileFails) {
+    WriteBytes(folder, "not a folder");
+    EXPECT_FALSE(profile.Write(kProfileSection, {{"boardSize", "7"}}));
+    EXPECT_EQ(ReadBytes(folder), "not a folder");
+    EXPECT_EQ(profile.Load().ReadInt(kProfileSection, "boardSize", 5), 5);
+}
+
+TEST_F(ProfileFileTest, ProfileThatIsAFolderIsNeitherReadNorReplaced) {
+    fs::create_directories(file / "inside");
+    EXPECT_EQ(profile.Load().ReadInt(kProfileSection, "boardSize", 5), 5);
+    EXPECT_FALSE(profile.Write(kProfileSection, {{"boardSize", "7"}}));
+    EXPECT_TRUE(fs::is_directory(file / "inside"));
+}
+
+TEST_F(ProfileFileTest, OversizedFileIsNeitherReadNorReplaced) {
+    const std::string head = "[Tolvix]\nboardSize=3\n";
+    WriteBytes(file, head);
+    // Sparse, so the test costs no disk space.
+    fs::resize_file(file, kMaxProfileBytes);
+    EXPECT_EQ(profile.Load().ReadInt(kProfileSection, "boardSize", 5), 3);
+
+    fs::resize_file(file, kMaxProfileBytes + 1);
+    EXPECT_EQ(profile.Load().ReadInt(kProfileSection, "boardSize", 5), 5);
+    EXPECT_FALSE(profile.Write(kProfileSection, {{"boardSize", "7"}}));
+    EXPECT_EQ(fs::file_size(file), kMaxProfileBytes + 1);
+    EXPECT_EQ(ReadBytes(file).substr(0, head.size()), head);
+}
+
+TEST_F(ProfileFileTest, InvalidKeyWritesNothing) {
+    const std::string old = "[Tolvix]\nboardSize=5\n";
+    WriteBytes(file, old);
+    EXPECT_FALSE(profile.Write(kProfileSection, {{"boardSize", "7"}, {"bad=key", "1"}}));
+    EXPECT_EQ(ReadBytes(file), old);
+}
+
+TEST_F(ProfileFileTest, SymbolicLinkIsFollowedAndKept) {
+    const fs::path real = dir.path() / "dotfiles" / "tolvix.ini";
+    WriteBytes(real, "[Tolvix]\nboardSize=5\n");
+    fs::create_directories(folder);
+    fs::create_symlink(real, file);
+    ASSERT_TRUE(profile.Write(kProfileSection, {{"boardSize", "7"}}));
+    EXPECT_TRUE(fs::is_symlink(file));
+    EXPECT_EQ(ReadBytes(real), "[Tolvix]\nboardSize=7\n");
+}
+
+// Sets or clears an environment variable for one test.
+class EnvVar {
+  public:
+    EnvVar(const char* name, const char* value) : name_(name) {
+        if (const char* old = std::getenv(name)) {
+            old_ = old;
+        }
+        Apply(value);
+    }
+    ~EnvVar() { Apply(old_ ? old_->c_str() : nullptr); }
+    EnvVar(const EnvVar&) = delete;
+    EnvVar& operator=(const EnvVar&) = delete;
+
+  private:
+    void Apply(const char* value) {
+        if (value != nullptr) {
+            ::setenv(name_.c_str(), value, 1);
+        } else {
+            ::unsetenv(name_.c_str());
+        }
+    }
+    std::string name_;
+    std::optional<std::string> old_;
+};
+
+TEST(DefaultProfilePath, FollowsXdgConfigHomeThenHome) {
+    struct Case {
+        const char* xdg;
+        const char* home;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"/cfg", "/home/ann", "/cfg/tolvix/TOLVIX.INI"},
+        {"/cfg/", "/home/ann", "/cfg/tolvix/TOLVIX.INI"},
+        {nullptr, "/home/ann", "/home/ann/.config/tolvix/TOLVIX.INI"},
+        {"", "/home/ann", "/home/ann/.config/tolvix/TOLVIX.INI"},
+        {"relative/cfg", "/home/ann", "/home/ann/.config/tolvix/TOLVIX.INI"},
+    };
+    for (const Case& c : cases) {
+        const EnvVar xdg("XDG_CONFIG_HOME", c.xdg);
+        const EnvVar home("HOME", c.home);
+        EXPECT_EQ(DefaultProfilePath().lexically_normal(), fs::path(c.expected))
+            << (c.xdg ? c.xdg : "(unset)");
+    }
+}
+
+TEST(DefaultProfilePath, WithoutHomeUsesTheUserDatabase) {
+    const EnvVar xdg("XDG_CONFIG_HOME", nullptr);
+    const EnvVar home("HOME", nullptr);
+    const fs::path path = DefaultProfilePath();
+    EXPECT_EQ(path.filename(), "TOLVIX.INI");
+    EXPECT_EQ(path.parent_path().filename(), "tolvix");
+}
+
+} // namespace
+} // namespace tolvix
