@@ -1,20 +1,207 @@
-// Game state and the rules of a move: seats, legality, captures, turn order.
-// PLACEHOLDER: empty definitions so the tree links; the owner replaces this file.
+// Game state and the rules of a move: seats, legality, captures, finishing and turn order.
 #include "game/doc.h"
+#include "game/tables.h"
+#include "game/topology.h"
+
+#include <algorithm>
+#include <cstdint>
 
 namespace tolvix {
 
-void CVeskDoc::SetHumans() {}
-void CVeskDoc::NewGame() {}
-int CVeskDoc::CheckMove(int, int, int) { return 0; }
-void CVeskDoc::BuildMovableList() {}
-int CVeskDoc::AnyMovePossible() { return 0; }
-void CVeskDoc::ApplyMove(int, int, int) {}
-void CVeskDoc::MovePiece(int, int, int) {}
-void CVeskDoc::CompleteTurn() {}
-int CVeskDoc::AllHome() const { return 0; }
-void CVeskDoc::NextPlayer() {}
-int CVeskDoc::CountOnCell(int, int, int) const { return 0; }
-bool CVeskDoc::InPlay(int) const { return false; }
+bool CVeskDoc::InPlay(int seat) const {
+    switch (nPlayers) {
+    case 2:
+        return seat == 0 || seat == 2;
+    case 3:
+        return seat >= 0 && seat <= 2;
+    default:
+        return seat >= 0 && seat < kSeats;
+    }
+}
+
+void CVeskDoc::SetHumans() {
+    if (nPlayers == 2 && nHumans > 2) {
+        nHumans = 2;
+    } else if (nPlayers == 3 && nHumans == 4) {
+        nHumans = 3;
+    }
+    if (nHumans >= 0 && nHumans < static_cast<int>(kHumanSeats.size())) {
+        isHuman = kHumanSeats[nHumans];
+    } else {
+        isHuman = {};
+    }
+}
+
+void CVeskDoc::NewGame() {
+    if (boardSize == 3 && maxThrow > 6) {
+        maxThrow = 6;
+    }
+    nCells = CellCount(boardShape, boardSize);
+    DeriveDelays();
+
+    gameStarted = gameOver = endShown = 0;
+    SetHumans();
+
+    random.srand(static_cast<std::uint32_t>(services.clock.CalendarSeconds()));
+    int r = random.rand() % 4;
+    if (nPlayers == 2 && r % 2 == 1) {
+        r = (r + 1) % 4;
+    } else if (nPlayers == 3 && r == 3) {
+        r = 0;
+    }
+    curPlayer = firstPlayer = r;
+
+    nFinished = 0;
+    finishOrder = {-1, -1, -1, -1};
+    curThrow = 1;
+    undoThrow = -1;
+    moveReady = 1;
+    selPiece = -1;
+    awaitingMove = 0;
+    refusal = -1;
+    bumpPlayer = bumpPiece = -1;
+    stepMove = 0;
+    probing = 0;
+    savedPlayer = -1;
+    movableCount = 0;
+    movable = {-1, -1, -1, -1};
+    previewDone = 0;
+
+    ComputeGeometry();
+    ResetEvaluation();
+
+    BuildSafeCells();
+    BuildCellTables();
+
+    // Every slot, used or not, waits at the start: a later change of nPieces finds no stray piece.
+    for (auto* positions : {&piecePos, &undoPos, &scratchPos}) {
+        for (auto& seat : *positions) {
+            seat.fill(nCells);
+        }
+    }
+
+    PlaceAllAtStart();
+    undoRect = pieceRect;
+}
+
+int CVeskDoc::CheckMove(int seat, int piece, int throwValue) {
+    const int x = piecePos[seat][piece] - throwValue;
+    if (x < 0) {
+        if (probing == 0) {
+            refusal = 0;
+        }
+        return 0;
+    }
+    const int c = ToCell(x, seat);
+    if (c == 0 || IsSafe(c)) {
+        return 1;
+    }
+    for (int j = 0; j < nPieces; ++j) {
+        if (ToCell(piecePos[seat][j], seat) == c) {
+            if (probing == 0) {
+                refusal = 1;
+            }
+            return 0;
+        }
+    }
+    // At most one piece stands on an ordinary cell; piece order first, then seat order.
+    for (int j = 0; j < nPieces; ++j) {
+        for (int q = 0; q < kSeats; ++q) {
+            if (q != seat && ToCell(piecePos[q][j], q) == c) {
+                bumpPlayer = q;
+                bumpPiece = j;
+                return 1;
+            }
+        }
+    }
+    bumpPlayer = bumpPiece = -1;
+    return 1;
+}
+
+void CVeskDoc::BuildMovableList() {
+    movable = {-1, -1, -1, -1};
+    movableCount = 0;
+    const int pieces = std::min(nPieces, static_cast<int>(movable.size()));
+    for (int i = 0; i < pieces; ++i) {
+        if (CheckMove(curPlayer, i, curThrow) == 1) {
+            movable[movableCount++] = i;
+            bumpPlayer = bumpPiece = -1;
+        }
+    }
+}
+
+int CVeskDoc::AnyMovePossible() {
+    probing = 1;
+    bool found = false;
+    for (int i = 0; i < nPieces && !found; ++i) {
+        found = CheckMove(curPlayer, i, curThrow) == 1;
+    }
+    probing = 0;
+    if (!found) {
+        return 0;
+    }
+    bumpPlayer = bumpPiece = -1;
+    return 1;
+}
+
+void CVeskDoc::ApplyMove(int seat, int piece, int throwValue) {
+    MovePiece(seat, piece, throwValue);
+    CompleteTurn();
+}
+
+void CVeskDoc::MovePiece(int seat, int piece, int throwValue) {
+    piecePos[seat][piece] -= throwValue;
+    if (bumpPlayer >= 0 && bumpPiece >= 0) {
+        piecePos[bumpPlayer][bumpPiece] = nCells;
+        bumpPlayer = bumpPiece = -1;
+    }
+}
+
+// The controller's FinishTurn calls this too: finishers are recorded here and nowhere else.
+void CVeskDoc::CompleteTurn() {
+    const bool recorded = std::find(finishOrder.begin(), finishOrder.begin() + nFinished,
+                                    curPlayer) != finishOrder.begin() + nFinished;
+    // A seat finishes once: after the end of the game curPlayer is the first finisher again.
+    if (AllHome() == 1 && !recorded && nFinished < kSeats) {
+        finishOrder[nFinished] = curPlayer;
+        ++nFinished;
+        winnerPhoto = SeatPhoto(finishOrder[0]);
+    }
+    NextPlayer();
+    EvaluateAll();
+}
+
+int CVeskDoc::AllHome() const {
+    for (int i = 0; i < nPieces; ++i) {
+        if (piecePos[curPlayer][i] != 0) {
+            return 0;
+        }
+    }
+    return 1;
+}
+
+void CVeskDoc::NextPlayer() {
+    curPlayer = (curPlayer + 1) % 4;
+    if (nPlayers == 2 && curPlayer % 2 == 1) {
+        curPlayer = (curPlayer + 1) % 4;
+    } else if (nPlayers == 3 && curPlayer == 3) {
+        curPlayer = 0;
+    }
+    if (nFinished > 0 && curPlayer == firstPlayer) {
+        gameOver = 1;
+        curPlayer = finishOrder[0];
+    }
+}
+
+int CVeskDoc::CountOnCell(int seat, int cell, int firstN) const {
+    const int n = std::clamp(firstN, 0, kPieceSlots);
+    int count = 0;
+    for (int j = 0; j < n; ++j) {
+        if (ToCell(piecePos[seat][j], seat) == cell) {
+            ++count;
+        }
+    }
+    return count;
+}
 
 } // namespace tolvix

@@ -1,10 +1,53 @@
-// Throws: drawing a value and the probability table of the evaluation.
-// PLACEHOLDER: empty definitions so the tree links; the owner replaces this file.
+// Throws: drawing a value, the Novice handicap, and the probability table of the evaluation.
 #include "game/doc.h"
 
 namespace tolvix {
 
-int CVeskDoc::DrawThrow() { return 1; }
-double CVeskDoc::ThrowProbability(int) const { return 0.0; }
+namespace {
+
+constexpr int kDieFaces = 6;
+constexpr int kHandicapOdds = 9; // the handicap spares one throw in nine
+
+} // namespace
+
+int CVeskDoc::DrawThrow() {
+    int v = 0;
+    if (maxThrow <= kDieFaces) {
+        v = random.rand() % maxThrow + 1;
+    } else {
+        const int first = random.rand() % kDieFaces;
+        v = first + random.rand() % kDieFaces + 1;
+    }
+
+    // A Novice computer playing people seldom gets the throw that brings its last movable
+    // piece exactly Home. The test asks about the new value v, so the list is built with
+    // curThrow = v for the moment and curThrow is given back unchanged.
+    if (PlayLevel == 0 && isHuman[curPlayer] == 0 && nHumans > 0) {
+        const int keptThrow = curThrow;
+        curThrow = v;
+        BuildMovableList();
+        curThrow = keptThrow;
+        if (movableCount == 1 && piecePos[curPlayer][movable[0]] == v &&
+            random.rand() % kHandicapOdds != 0) {
+            v = v + 1 <= maxThrow ? v + 1 : v - 1;
+        }
+    }
+    return v;
+}
+
+double CVeskDoc::ThrowProbability(int value) const {
+    if (maxThrow <= kDieFaces) {
+        return 1.0 / maxThrow;
+    }
+    // The weight of one pair of dice, held in single precision.
+    const double pair = static_cast<double>(1.0f / 36.0f);
+    if (value >= 1 && value <= 6) {
+        return value * pair;
+    }
+    if (value >= 7 && value <= 11) {
+        return (12 - value) * pair;
+    }
+    return 0.0;
+}
 
 } // namespace tolvix

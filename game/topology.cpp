@@ -1,11 +1,125 @@
-// Board topology: track positions, cell numbers and safe cells.
-// PLACEHOLDER: empty definitions so the tree links; the owner replaces this file.
+// Board topology: cell counts, ring positions, track positions and the safe cells.
+#include "game/topology.h"
+
 #include "game/doc.h"
+#include "game/tables.h"
+
+#include <cmath>
 
 namespace tolvix {
 
-int CVeskDoc::ToCell(int t, int) const { return t; }
-int CVeskDoc::ToTrackPos(int c, int) const { return c; }
-void CVeskDoc::BuildSafeCells() {}
+namespace {
+
+int ShapeIndex(int shape) {
+    return shape == 1 ? 1 : 0;
+}
+
+// Ring 1..3 of cell or track number n on that shape, 0 when n lies in no ring.
+int RingOf(int shapeIndex, int n) {
+    for (int r = 0; r < kRings; ++r) {
+        if (n >= kRingFirst[shapeIndex][r] && n <= kRingLast[shapeIndex][r]) {
+            return r + 1;
+        }
+    }
+    return 0;
+}
+
+// Index 0..2 of a board size in the per-size tables, -1 for a size that is no board.
+int SizeIndex(int size) {
+    switch (size) {
+    case 3:
+        return 0;
+    case 5:
+        return 1;
+    case 7:
+        return 2;
+    default:
+        return -1;
+    }
+}
+
+} // namespace
+
+int CellCount(int shape, int size) {
+    return ShapeIndex(shape) == 0 ? size * size : 16 * (size / 2) + 1;
+}
+
+int RingOfCell(int shape, int cell) {
+    return RingOf(ShapeIndex(shape), cell);
+}
+
+Point SquareCellPosition(int cell) {
+    const int r = RingOf(0, cell);
+    if (r == 0) {
+        return {0, 0};
+    }
+    const int k = cell - kRingFirst[0][r - 1] + 1; // 1..8r along the ring
+    if (k <= 2 * r) {
+        return {-r, r - k}; // up the left side
+    }
+    if (k <= 4 * r) {
+        return {k - 3 * r, -r}; // along the top
+    }
+    if (k <= 6 * r) {
+        return {r, k - 5 * r}; // down the right side
+    }
+    return {7 * r - k, r}; // along the bottom
+}
+
+double CircleCellAngleDegrees(int cell) {
+    return std::fmod(135.0 + 22.5 * cell, 360.0);
+}
+
+// Each seat's track is the board's numbering turned back by seat quarters of every ring.
+int CVeskDoc::ToCell(int trackPos, int seat) const {
+    if (trackPos == 0 || trackPos == nCells) {
+        return trackPos;
+    }
+    const int s = ShapeIndex(boardShape);
+    const int r = RingOf(s, trackPos);
+    if (r == 0) {
+        return trackPos; // no position of this board: left as it is
+    }
+    const int first = kRingFirst[s][r - 1];
+    const int length = kRingLast[s][r - 1] - first + 1;
+    int c = trackPos - seat * (length / 4);
+    if (c < first) {
+        c += length;
+    }
+    return c;
+}
+
+int CVeskDoc::ToTrackPos(int cell, int seat) const {
+    if (cell == 0 || cell == nCells) {
+        return cell;
+    }
+    const int s = ShapeIndex(boardShape);
+    const int r = RingOf(s, cell);
+    if (r == 0) {
+        return cell;
+    }
+    const int last = kRingLast[s][r - 1];
+    const int length = last - kRingFirst[s][r - 1] + 1;
+    int t = cell + seat * (length / 4);
+    if (t > last) {
+        t -= length;
+    }
+    return t;
+}
+
+void CVeskDoc::BuildSafeCells() {
+    safeCell.fill(0);
+    safeCell[0] = 1;
+    if (nCells > 0 && nCells < kMaxCells) {
+        safeCell[nCells] = 1;
+    }
+    const int sizeIndex = SizeIndex(boardSize);
+    if (sizeIndex < 0) {
+        return;
+    }
+    for (int c : kSafeCells[ShapeIndex(boardShape)][sizeIndex]) {
+        safeCell[c] = 1;
+    }
+}
 
 } // namespace tolvix

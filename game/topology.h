@@ -1,0 +1,24 @@
+// Board topology as free functions: cell counts, rings, and where each cell lies in board units.
+#pragma once
+
+#include "game/types.h"
+
+namespace tolvix {
+
+// Cells of a board including Home: square size², circle 16·(size/2) + 1. Also the track
+// position of the start. Sizes other than 3, 5, 7 are not boards.
+int CellCount(int shape, int size);
+
+// The ring 1..3 that holds cell number c (1..48) on that shape; 0 for Home and for numbers
+// that lie in no ring.
+int RingOfCell(int shape, int cell);
+
+// Where a square board's cell lies, in cell pitches from the centre (x right, y down).
+// Home is (0, 0); a number in no ring also gives (0, 0).
+Point SquareCellPosition(int cell);
+
+// The angle of a circle board's ring cell (1..48) in degrees 0..360, measured from +x toward
+// +y (clockwise on the screen); its radius in pitches is its ring, RingOfCell(1, cell).
+double CircleCellAngleDegrees(int cell);
+
+} // namespace tolvix
