@@ -1,12 +1,161 @@
 // Computer move choice: trying every candidate and picking one by level.
-// PLACEHOLDER: empty definitions so the tree links; the owner replaces this file.
 #include "game/doc.h"
+
+#include <cmath>
 
 namespace tolvix {
 
-void CVeskDoc::TrialMove(int) {}
-void CVeskDoc::EvaluateCandidates() {}
-void CVeskDoc::ChooseMove(int) {}
-int CVeskDoc::ComputerLevel() const { return 0; }
+namespace {
+
+constexpr int kNovice = 0;
+constexpr int kMedium = 1;
+constexpr int kExpert = 2;
+
+// Candidates closer than this in standing difference or exposure count as equal.
+constexpr double kTieMargin = 0.01;
+// The score of a seat not in play, so that it is never taken as the target opponent.
+constexpr double kNotInPlayScore = -10000.0;
+
+// The seat after `seat` in turn order, without the end-of-game test of NextPlayer.
+int FollowingSeat(int seat, int nPlayers) {
+    int next = (seat + 1) % kSeats;
+    if (nPlayers == 2 && next % 2 == 1) {
+        next = (next + 1) % kSeats;
+    }
+    if (nPlayers == 3 && next == 3) {
+        next = 0;
+    }
+    return next;
+}
+
+// The opponent the Novice (lowest standing) or Expert (highest standing) measures itself
+// against, judged on the standings before the trials; the lowest seat among equals.
+int TargetOpponent(const CVeskDoc& doc, int level) {
+    const int me = doc.curPlayer;
+    PerSeat<double> score{};
+    for (int k = 0; k < kSeats; ++k) {
+        score[k] = level == kNovice ? doc.savedStanding[me] - doc.savedStanding[k]
+                                    : doc.savedStanding[k] - doc.savedStanding[me];
+        if (!doc.InPlay(k)) {
+            score[k] = kNotInPlayScore;
+        }
+    }
+    int target = -1;
+    for (int k = 0; k < kSeats; ++k) {
+        if (k != me && (target < 0 || score[k] > score[target])) {
+            target = k;
+        }
+    }
+    return target;
+}
+
+int ChooseMedium(const CVeskDoc& doc) {
+    const int me = doc.curPlayer;
+    int best = 0;
+    for (int c = 1; c < doc.movableCount; ++c) {
+        if (doc.candStanding[best][me] < doc.candStanding[c][me]) {
+            best = c;
+        }
+    }
+    return best;
+}
+
+int ChooseAgainstTarget(const CVeskDoc& doc, int level) {
+    const int me = doc.curPlayer;
+    const int target = TargetOpponent(doc, level);
+    const auto lead = [&](int c) { return doc.candStanding[c][me] - doc.candStanding[c][target]; };
+    const auto danger = [&](int c) {
+        return doc.candExposure[c][me] - doc.candExposure[c][target];
+    };
+    const auto landsSafe = [&](int c) {
+        const int piece = doc.movable[c];
+        return doc.safeCell[doc.ToCell(doc.piecePos[me][piece] - doc.curThrow, me)] == 1;
+    };
+
+    int best = 0;
+    for (int c = 1; c < doc.movableCount; ++c) {
+        const double d = lead(c);
+        const double dBest = lead(best);
+        const double e = danger(c);
+        const double eBest = danger(best);
+        if (level == kNovice) {
+            if (d < dBest || (d - dBest < kTieMargin && e > eBest)) {
+                best = c;
+            }
+        } else if (d > dBest) {
+            best = c;
+        } else if (std::abs(d - dBest) < kTieMargin) {
+            if (e < eBest || (std::abs(e - eBest) < kTieMargin && landsSafe(c))) {
+                best = c;
+            }
+        }
+    }
+    return best;
+}
+
+} // namespace
+
+void CVeskDoc::TrialMove(int piece) {
+    if (CheckMove(curPlayer, piece, curThrow) == 0) {
+        return;
+    }
+    MovePiece(curPlayer, piece, curThrow);
+    // Judge the position with the next seat about to throw, as after a real move; a trial
+    // records no finisher and never ends the game.
+    savedPlayer = curPlayer;
+    curPlayer = FollowingSeat(curPlayer, nPlayers);
+    EvaluateAll();
+    curPlayer = savedPlayer;
+    savedPlayer = -1;
+}
+
+void CVeskDoc::EvaluateCandidates() {
+    savedStanding = standing;
+    standing.fill(0.0);
+    for (auto& row : candStanding) {
+        row.fill(0.0);
+    }
+    for (auto& row : candExposure) {
+        row.fill(0.0);
+    }
+    for (int p = 0; p < kSeats; ++p) {
+        for (int i = 0; i < nPieces; ++i) {
+            scratchPos[p][i] = piecePos[p][i];
+        }
+    }
+    const auto restore = [this] {
+        for (int p = 0; p < kSeats; ++p) {
+            for (int i = 0; i < nPieces; ++i) {
+                piecePos[p][i] = scratchPos[p][i];
+            }
+        }
+    };
+    for (int c = 0; c < movableCount; ++c) {
+        if (c > 0) {
+            restore();
+        }
+        TrialMove(movable[c]);
+        candStanding[c] = standing;
+        candExposure[c] = exposure;
+    }
+    restore();
+    standing = savedStanding;
+}
+
+void CVeskDoc::ChooseMove(int level) {
+    if (movableCount <= 0) {
+        selPiece = -1;
+        return;
+    }
+    // Levels are 0 Novice, 1 Medium, 2 Expert; any other value plays as the Expert.
+    const int best = level == kMedium
+                         ? ChooseMedium(*this)
+                         : ChooseAgainstTarget(*this, level == kNovice ? kNovice : kExpert);
+    selPiece = movable[best];
+}
+
+int CVeskDoc::ComputerLevel() const {
+    return nHumans > 0 ? PlayLevel : kExpert;
+}
 
 } // namespace tolvix

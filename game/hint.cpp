@@ -1,10 +1,29 @@
 // Hint: the Expert's choice for a human's turn, and where a piece's centre is.
-// PLACEHOLDER: empty definitions so the tree links; the owner replaces this file.
 #include "game/doc.h"
 
 namespace tolvix {
 
-int CVeskDoc::SuggestMove() { return -1; }
-Point CVeskDoc::PieceCentre(int) const { return {}; }
+namespace {
+constexpr int kHintLevel = 2; // the hint always answers as the Expert would
+} // namespace
+
+int CVeskDoc::SuggestMove() {
+    BuildMovableList();
+    if (movableCount == 0) {
+        return -1;
+    }
+    EvaluateCandidates();
+    ChooseMove(kHintLevel);
+    return selPiece;
+}
+
+Point CVeskDoc::PieceCentre(int seat) const {
+    // No piece chosen (or a seat out of range) has no rectangle to point at.
+    if (seat < 0 || seat >= kSeats || selPiece < 0 || selPiece >= kPieceSlots) {
+        return {};
+    }
+    const Rect& r = pieceRect[seat][selPiece];
+    return {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+}
 
 } // namespace tolvix

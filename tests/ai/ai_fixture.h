@@ -1,0 +1,39 @@
+// A document on a chosen board with pieces placed by hand, for the computer player's tests.
+#pragma once
+
+#include "support/fakes.h"
+
+#include <gtest/gtest.h>
+
+namespace tolvix::test {
+
+struct Board {
+    int shape = 0;
+    int size = 5;
+    int players = 2;
+    int pieces = 4;
+    int maxThrow = 6;
+};
+
+class AiTest : public ::testing::Test {
+  protected:
+    // A fresh game on `board` with every piece at its start.
+    CVeskDoc& SetUpBoard(const Board& board) {
+        CVeskDoc& d = harness.MakeDoc();
+        d.boardShape = board.shape;
+        d.boardSize = board.size;
+        d.nPlayers = board.players;
+        d.nPieces = board.pieces;
+        d.maxThrow = board.maxThrow;
+        d.nHumans = 1;
+        d.NewGame();
+        return d;
+    }
+    CVeskDoc& doc() { return *harness.doc; }
+    // Puts piece i of seat p on board cell `cell` (0 Home, nCells the start).
+    void PlaceOnCell(int p, int i, int cell) { doc().piecePos[p][i] = doc().ToTrackPos(cell, p); }
+
+    DocHarness harness;
+};
+
+} // namespace tolvix::test

@@ -1,0 +1,433 @@
+// The computer's move choice: the trials, the worked position, and each level's rules and ties.
+#include "ai_fixture.h"
+#include "simulator.h"
+
+#include <string>
+#include <vector>
+
+namespace tolvix::test {
+namespace {
+
+constexpr double kPrinted = 5e-5;
+
+using ChoiceTest = AiTest;
+
+// Square 5, 2 players, 2 pieces, seat 0 to move with a throw of 2.
+CVeskDoc& WorkedPosition(CVeskDoc& d) {
+    d.piecePos[0][0] = 25;
+    d.piecePos[0][1] = 15;
+    d.piecePos[2][0] = 13;
+    d.piecePos[2][1] = 21;
+    d.curPlayer = 0;
+    d.curThrow = 2;
+    d.EvaluateAll();
+    d.BuildMovableList();
+    return d;
+}
+
+TEST_F(ChoiceTest, WorkedExampleCandidatesAndEveryLevelsChoice) {
+    CVeskDoc& d = WorkedPosition(SetUpBoard({0, 5, 2, 2, 6}));
+    EXPECT_NEAR(d.standing[0], 10.05, kPrinted);
+    EXPECT_NEAR(d.standing[2], 13.3833, kPrinted);
+    ASSERT_EQ(d.movableCount, 2);
+    const auto before = d.piecePos;
+    const auto standingBefore = d.standing;
+
+    d.EvaluateCandidates();
+
+    EXPECT_NEAR(d.candStanding[0][0], 11.7167, kPrinted);
+    EXPECT_NEAR(d.candStanding[0][2], 13.7167, kPrinted);
+    EXPECT_NEAR(d.candExposure[0][0], 0, kPrinted);
+    EXPECT_NEAR(d.candExposure[0][2], 2, kPrinted);
+    EXPECT_NEAR(d.candStanding[1][0], 10.05, kPrinted);
+    EXPECT_NEAR(d.candStanding[1][2], 10.05, kPrinted);
+    EXPECT_NEAR(d.candExposure[1][0], 0, kPrinted);
+    EXPECT_NEAR(d.candExposure[1][2], 0, kPrinted);
+    EXPECT_NEAR(d.savedStanding[0], 10.05, kPrinted);
+    EXPECT_NEAR(d.savedStanding[2], 13.3833, kPrinted);
+    // The trials leave the position and the standings as they found them.
+    EXPECT_EQ(d.piecePos, before);
+    EXPECT_EQ(d.standing, standingBefore);
+    EXPECT_EQ(d.curPlayer, 0);
+    EXPECT_EQ(d.savedPlayer, -1);
+    EXPECT_EQ(d.bumpPlayer, -1);
+
+    d.ChooseMove(1);
+    EXPECT_EQ(d.selPiece, 0) << "Medium takes the higher own standing";
+    d.ChooseMove(2);
+    EXPECT_EQ(d.selPiece, 1) << "Expert takes the capture";
+    d.ChooseMove(0);
+    EXPECT_EQ(d.selPiece, 0) << "Novice takes the smallest lead";
+}
+
+TEST_F(ChoiceTest, TrialOfTheLastPieceHomeRecordsNoFinisher) {
+    CVeskDoc& d = SetUpBoard({0, 5, 2, 1, 6});
+    d.firstPlayer = 2;
+    d.piecePos[0][0] = 2;
+    d.curPlayer = 0;
+    d.curThrow = 2;
+    d.BuildMovableList();
+    ASSERT_EQ(d.movableCount, 1);
+    d.EvaluateCandidates();
+    EXPECT_EQ(d.nFinished, 0);
+    EXPECT_EQ(d.gameOver, 0);
+    EXPECT_EQ(d.finishOrder[0], -1);
+    EXPECT_EQ(d.piecePos[0][0], 2);
+    EXPECT_NEAR(d.candStanding[0][0], 25.05, kPrinted); // the trial did reach Home
+}
+
+TEST_F(ChoiceTest, SingleCandidateFillsRowZeroAndIsTakenAtEveryLevel) {
+    CVeskDoc& d = SetUpBoard({0, 5, 2, 2, 6});
+    d.piecePos[0][0] = 0; // at Home: refused
+    d.piecePos[0][1] = 15;
+    d.curPlayer = 0;
+    d.curThrow = 3;
+    for (auto& row : d.candStanding) {
+        row.fill(99);
+    }
+    d.BuildMovableList();
+    ASSERT_EQ(d.movableCount, 1);
+    d.EvaluateCandidates();
+    EXPECT_NEAR(d.candStanding[0][0], 38.05, kPrinted); // 25 + 13 travelled, on safe cell 12
+    for (int c = 1; c < 4; ++c) {
+        for (double v : d.candStanding[c]) {
+            EXPECT_EQ(v, 0.0);
+        }
+    }
+    for (int level : {0, 1, 2}) {
+        d.selPiece = -1;
+        d.ChooseMove(level);
+        EXPECT_EQ(d.selPiece, 1) << level;
+    }
+}
+
+// Each trial judges the position with the next seat in turn order about to throw: compare
+// every row with an evaluation of the moved position made with that seat named explicitly.
+struct NextSeatCase {
+    int players;
+    int mover;
+    int next;
+};
+
+class TrialNextSeatTest : public AiTest, public ::testing::WithParamInterface<NextSeatCase> {};
+
+TEST_P(TrialNextSeatTest, TrialEvaluatesWithTheFollowingSeat) {
+    const NextSeatCase& c = GetParam();
+    sim::SimOptions o;
+    o.players = c.players;
+    o.size = 7;
+    sim::Simulator game(o);
+    game.SetUpGame(3);
+    CVeskDoc& d = game.doc();
+    bool sensitive = false;
+    // Every position of a whole game, tried with every throw as if the mover were to play.
+    for (int turn = 1; d.gameOver == 0; ++turn) {
+        const int player = d.curPlayer;
+        const auto position = d.piecePos;
+        d.curPlayer = c.mover;
+        for (int t = 1; t <= d.maxThrow; ++t) {
+            d.curThrow = t;
+            d.BuildMovableList();
+            d.EvaluateCandidates();
+            for (int k = 0; k < d.movableCount; ++k) {
+                d.CheckMove(c.mover, d.movable[k], t);
+                d.MovePiece(c.mover, d.movable[k], t);
+                d.curPlayer = c.next;
+                d.EvaluateAll();
+                ASSERT_EQ(d.standing, d.candStanding[k]) << "turn " << turn << " throw " << t;
+                ASSERT_EQ(d.exposure, d.candExposure[k]) << "turn " << turn << " throw " << t;
+                for (int other = 0; other < kSeats; ++other) { // a wrong seat judges otherwise
+                    if (other != c.next) {
+                        d.curPlayer = other;
+                        d.EvaluateAll();
+                        sensitive |= d.standing != d.candStanding[k];
+                    }
+                }
+                d.piecePos = position;
+                d.curPlayer = c.mover;
+            }
+        }
+        d.curPlayer = player;
+        d.EvaluateAll();
+        game.PlayTurn(turn, nullptr);
+    }
+    EXPECT_TRUE(sensitive) << "no position tried depends on the seat about to throw";
+}
+
+INSTANTIATE_TEST_SUITE_P(Seats, TrialNextSeatTest,
+                         ::testing::Values(NextSeatCase{2, 0, 2}, NextSeatCase{2, 2, 0},
+                                           NextSeatCase{3, 1, 2}, NextSeatCase{3, 2, 0},
+                                           NextSeatCase{4, 2, 3}, NextSeatCase{4, 3, 0}));
+
+// The choice rules on candidate tables written by hand. The mover is seat 0 with a throw of 1;
+// candidate c is piece pieces[c] standing on track position from[c] (landing on from[c] - 1 on
+// the size 5 square: 21 lands on the safe cell 20, 1 lands Home, 23 and 22 land on ordinary
+// cells).
+struct ChoiceCase {
+    std::string name;
+    int players;
+    int level;
+    PerSeat<double> before;
+    std::vector<int> pieces;
+    std::vector<PerSeat<double>> standing;
+    std::vector<PerSeat<double>> exposure;
+    std::vector<int> from;
+    int expected;
+};
+
+class ChoiceRuleTest : public AiTest, public ::testing::WithParamInterface<ChoiceCase> {};
+
+TEST_P(ChoiceRuleTest, ChoosesTheExpectedPiece) {
+    const ChoiceCase& c = GetParam();
+    CVeskDoc& d = SetUpBoard({0, 5, c.players, 4, 6});
+    d.curPlayer = 0;
+    d.curThrow = 1;
+    d.movable.fill(-1);
+    d.movableCount = static_cast<int>(c.pieces.size());
+    d.savedStanding = c.before;
+    for (std::size_t k = 0; k < c.pieces.size(); ++k) {
+        d.movable[k] = c.pieces[k];
+        d.candStanding[k] = c.standing[k];
+        d.candExposure[k] = c.exposure[k];
+        d.piecePos[0][c.pieces[k]] = c.from[k];
+    }
+    d.ChooseMove(c.level);
+    EXPECT_EQ(d.selPiece, c.expected);
+}
+
+constexpr int kNovice = 0;
+constexpr int kMedium = 1;
+constexpr int kExpert = 2;
+const PerSeat<double> kEven{10, 10, 10, 10};
+const PerSeat<double> kZero{0, 0, 0, 0};
+
+INSTANTIATE_TEST_SUITE_P(
+    Rules, ChoiceRuleTest,
+    ::testing::Values(
+        // Medium: own standing only; a strictly higher one replaces, an equal one does not.
+        ChoiceCase{"MediumStrictlyHigherReplaces",
+                   2,
+                   kMedium,
+                   kEven,
+                   {0, 1, 2},
+                   {{5, 0, 0, 0}, {7, 0, 0, 0}, {7, 0, 0, 0}},
+                   {kZero, kZero, kZero},
+                   {23, 23, 23},
+                   1},
+        ChoiceCase{"MediumEqualKeepsEarliest",
+                   2,
+                   kMedium,
+                   kEven,
+                   {0, 1},
+                   {{5, 0, 0, 0}, {5, 0, 0, 0}},
+                   {kZero, kZero},
+                   {23, 21},
+                   0},
+        ChoiceCase{"MediumIgnoresOpponents",
+                   2,
+                   kMedium,
+                   kEven,
+                   {0, 1},
+                   {{5, 0, 0, 0}, {6, 0, 100, 0}},
+                   {{0, 0, 0, 0}, {9, 0, 0, 0}},
+                   {23, 23},
+                   1},
+        ChoiceCase{"MediumPiecesOneAndThree",
+                   2,
+                   kMedium,
+                   kEven,
+                   {1, 3},
+                   {{5, 0, 0, 0}, {5.001, 0, 0, 0}},
+                   {kZero, kZero},
+                   {23, 22},
+                   3},
+        // Expert: largest lead over the strongest opponent.
+        ChoiceCase{"ExpertLargestLead",
+                   2,
+                   kExpert,
+                   kEven,
+                   {0, 1},
+                   {{5, 0, 4, 0}, {6, 0, 3, 0}},
+                   {kZero, kZero},
+                   {23, 23},
+                   1},
+        ChoiceCase{"ExpertNearEqualLeadSmallerExposure",
+                   2,
+                   kExpert,
+                   kEven,
+                   {0, 1},
+                   {{5, 0, 4, 0}, {5, 0, 4.005, 0}},
+                   {{2, 0, 0, 0}, {1, 0, 0, 0}},
+                   {23, 23},
+                   1},
+        ChoiceCase{"ExpertNearEqualLeadLargerExposureStays",
+                   2,
+                   kExpert,
+                   kEven,
+                   {0, 1},
+                   {{5, 0, 4, 0}, {5, 0, 4.005, 0}},
+                   {{1, 0, 0, 0}, {2, 0, 0, 0}},
+                   {23, 21},
+                   0},
+        ChoiceCase{"ExpertLeadBeyondMarginStays",
+                   2,
+                   kExpert,
+                   kEven,
+                   {0, 1},
+                   {{5, 0, 4, 0}, {5, 0, 4.02, 0}},
+                   {{2, 0, 0, 0}, {0, 0, 0, 0}},
+                   {23, 21},
+                   0},
+        ChoiceCase{"ExpertExposureCountsAgainstTarget",
+                   2,
+                   kExpert,
+                   kEven,
+                   {0, 1},
+                   {{5, 0, 4, 0}, {5, 0, 4, 0}},
+                   {{2, 0, 0, 0}, {3, 0, 2, 0}},
+                   {23, 23},
+                   1},
+        ChoiceCase{"ExpertFullTieLaterSafeLandingWins",
+                   2,
+                   kExpert,
+                   kEven,
+                   {0, 1},
+                   {{5, 0, 4, 0}, {4.996, 0, 4, 0}},
+                   {{1, 0, 0, 0}, {1.005, 0, 0, 0}},
+                   {23, 21},
+                   1},
+        ChoiceCase{"ExpertFullTieLaterHomeLandingWins",
+                   2,
+                   kExpert,
+                   kEven,
+                   {2, 3},
+                   {{5, 0, 4, 0}, {5, 0, 4, 0}},
+                   {kZero, kZero},
+                   {22, 1},
+                   3},
+        ChoiceCase{"ExpertFullTieLaterOrdinaryLandingStays",
+                   2,
+                   kExpert,
+                   kEven,
+                   {0, 1},
+                   {{5, 0, 4, 0}, {5, 0, 4, 0}},
+                   {kZero, kZero},
+                   {21, 23},
+                   0},
+        // Target: the highest standing before the trials, the lowest seat among equals,
+        // never a seat out of play.
+        ChoiceCase{"ExpertTargetsTheStrongest",
+                   4,
+                   kExpert,
+                   {10, 12, 20, 15},
+                   {0, 1},
+                   {{5, 0, 0, 0}, {5, 9, -3, 9}},
+                   {kZero, kZero},
+                   {23, 23},
+                   1},
+        ChoiceCase{"ExpertEqualStrongestTakesLowerSeat",
+                   4,
+                   kExpert,
+                   {10, 20, 20, 15},
+                   {0, 1},
+                   {{5, 0, 3, 0}, {5, -1, 9, 0}},
+                   {kZero, kZero},
+                   {23, 23},
+                   1},
+        ChoiceCase{"ExpertNeverTargetsSeatOutOfPlay",
+                   2,
+                   kExpert,
+                   {-1, 0.05, -3, 0.05},
+                   {0, 1},
+                   {{5, 0, 0, 0}, {5, 9, -3, 9}},
+                   {kZero, kZero},
+                   {23, 23},
+                   1},
+        ChoiceCase{"ThreePlayersEqualOpponentsExpertTakesSeat1",
+                   3,
+                   kExpert,
+                   {5, 8, 8, 0.05},
+                   {0, 1},
+                   {{5, 3, 0, 0}, {5, 0, 3, 0}},
+                   {kZero, kZero},
+                   {23, 23},
+                   1},
+        // Novice: smallest lead over the weakest opponent; near-equals go to more exposure.
+        ChoiceCase{"NoviceSmallestLead",
+                   2,
+                   kNovice,
+                   kEven,
+                   {0, 1},
+                   {{6, 0, 3, 0}, {5, 0, 4, 0}},
+                   {kZero, kZero},
+                   {23, 23},
+                   1},
+        ChoiceCase{"NoviceNearEqualLeadLargerExposure",
+                   2,
+                   kNovice,
+                   kEven,
+                   {0, 1},
+                   {{5, 0, 4, 0}, {5.005, 0, 4, 0}},
+                   {{0, 0, 0, 0}, {1, 0, 0, 0}},
+                   {23, 23},
+                   1},
+        ChoiceCase{"NoviceNearEqualLeadSmallerExposureStays",
+                   2,
+                   kNovice,
+                   kEven,
+                   {0, 1},
+                   {{5, 0, 4, 0}, {5.005, 0, 4, 0}},
+                   {{1, 0, 0, 0}, {0, 0, 0, 0}},
+                   {23, 21},
+                   0},
+        ChoiceCase{"NoviceLeadBeyondMarginStays",
+                   2,
+                   kNovice,
+                   kEven,
+                   {0, 1},
+                   {{5, 0, 4, 0}, {5.02, 0, 4, 0}},
+                   {{0, 0, 0, 0}, {5, 0, 0, 0}},
+                   {23, 23},
+                   0},
+        ChoiceCase{"NoviceTargetsTheWeakest",
+                   4,
+                   kNovice,
+                   {10, 12, 2, 15},
+                   {0, 1},
+                   {{5, 0, 0, 0}, {5, -9, 7, -9}},
+                   {kZero, kZero},
+                   {23, 23},
+                   1},
+        ChoiceCase{"NoviceNeverTargetsSeatOutOfPlay",
+                   2,
+                   kNovice,
+                   {10, 0.05, 8, 0.05},
+                   {0, 1},
+                   {{5, 0, 4, 0}, {5, -9, 7, -9}},
+                   {kZero, kZero},
+                   {23, 23},
+                   1},
+        ChoiceCase{"ThreePlayersEqualOpponentsNoviceTakesSeat1",
+                   3,
+                   kNovice,
+                   {5, 2, 2, 0.05},
+                   {0, 1},
+                   {{5, 0, 3, 0}, {5, 3, 0, 0}},
+                   {kZero, kZero},
+                   {23, 23},
+                   1}),
+    [](const ::testing::TestParamInfo<ChoiceCase>& param) { return param.param.name; });
+
+TEST_F(ChoiceTest, ComputerLevelIsExpertOnlyInADemonstration) {
+    CVeskDoc& d = SetUpBoard({});
+    for (int level : {0, 1, 2}) {
+        d.PlayLevel = level;
+        d.nHumans = 1;
+        EXPECT_EQ(d.ComputerLevel(), level);
+        d.nHumans = 0;
+        EXPECT_EQ(d.ComputerLevel(), 2);
+    }
+}
+
+} // namespace
+} // namespace tolvix::test

@@ -1,0 +1,230 @@
+// The danger estimate: the worked position, and the edge cases of threats, windows and seats.
+#include "ai_fixture.h"
+
+#include <string>
+#include <vector>
+
+namespace tolvix::test {
+namespace {
+
+constexpr double kPrinted = 5e-5; // the worked examples are printed to four decimals
+constexpr double kExact = 1e-6;
+
+using DangerTest = AiTest;
+
+TEST_F(DangerTest, WorkedExampleOnePieceEach) {
+    CVeskDoc& d = SetUpBoard({0, 5, 2, 1, 6});
+    d.piecePos[0][0] = 15;
+    d.piecePos[2][0] = 25;
+    d.curPlayer = 2;
+    d.EvaluateAll();
+
+    EXPECT_NEAR(d.safety[0][0], 0.8333, kPrinted);
+    EXPECT_NEAR(d.ExpectedLoss(0, 0), 1.6667, kPrinted);
+    EXPECT_NEAR(d.risk[0], 1.6667, kPrinted);
+    EXPECT_DOUBLE_EQ(d.progress[0], 10.0);
+    EXPECT_NEAR(d.standing[0], 8.3833, kPrinted);
+    EXPECT_DOUBLE_EQ(d.safety[2][0], 1.0);
+    EXPECT_DOUBLE_EQ(d.progress[2], 0.0);
+    EXPECT_NEAR(d.standing[2], 0.05, kExact);
+}
+
+struct Placement {
+    int seat;
+    int piece;
+    int trackPos;
+};
+
+// Seat 0's piece 0 stands on track position (= cell) `target`; every piece not placed is at its
+// start. Expected values are for that piece.
+struct ThreatCase {
+    std::string name;
+    Board board;
+    int curPlayer;
+    int target;
+    std::vector<Placement> others;
+    double safety;
+    double loss;
+    double exposure;
+};
+
+class ThreatTest : public AiTest, public ::testing::WithParamInterface<ThreatCase> {};
+
+TEST_P(ThreatTest, SafetyLossAndExposureOfOnePiece) {
+    const ThreatCase& c = GetParam();
+    CVeskDoc& d = SetUpBoard(c.board);
+    d.piecePos[0][0] = c.target;
+    for (const Placement& p : c.others) {
+        d.piecePos[p.seat][p.piece] = p.trackPos;
+    }
+    d.curPlayer = c.curPlayer;
+    d.EvaluateAll();
+
+    EXPECT_NEAR(d.safety[0][0], c.safety, kExact);
+    EXPECT_NEAR(d.PieceSafety(0, 0), c.safety, kExact);
+    EXPECT_NEAR(d.ExpectedLoss(0, 0), c.loss, kExact);
+    EXPECT_NEAR(d.TwoTurnExposure(0, 0), c.exposure, kExact);
+}
+
+const double kSixth = 1.0 / 6.0;
+const double k36 = static_cast<double>(0.027777778f); // the two-dice factor, single precision
+
+INSTANTIATE_TEST_SUITE_P(
+    Threats, ThreatTest,
+    ::testing::Values(
+        // Seat 2's two pieces wait at their start, 3 behind cell 14: one threat, not two.
+        ThreatCase{"SharedStartCountsOnce", {0, 5, 2, 2, 6}, 2, 14, {}, 1 - kSixth, 11 * kSixth, 0},
+        // Both on seat 2's safe entry cell 24 (its track 16), 3 behind cell 21.
+        ThreatCase{"SharedSafeCellCountsOnce",
+                   {0, 5, 2, 2, 6},
+                   2,
+                   21,
+                   {{2, 0, 16}, {2, 1, 16}},
+                   1 - kSixth,
+                   4 * kSixth,
+                   0},
+        ThreatCase{"TwoDistancesBothCount",
+                   {0, 5, 2, 2, 6},
+                   2,
+                   9,
+                   {{2, 0, 19}, {2, 1, 22}},
+                   1 - 2 * kSixth,
+                   16 * 2 * kSixth,
+                   0},
+        // Seat 0 is about to throw: its piece is safe for now, but the loss still counts,
+        // each threat weighted by its own safety (seat 2's piece on cell 11 is 1 ahead of
+        // seat 0's piece on cell 12, the other threat is out of reach).
+        ThreatCase{"MoverLossWeighsTheThreatsOwnSafety",
+                   {0, 5, 2, 2, 6},
+                   0,
+                   9,
+                   {{0, 1, 12}, {2, 0, 19}, {2, 1, 22}},
+                   1,
+                   16 * (kSixth * (1 - kSixth) + kSixth * 1),
+                   0},
+        ThreatCase{"MaxThrowPlusOneBehindIsExposureOnly",
+                   {0, 5, 2, 1, 6},
+                   2,
+                   9,
+                   {{2, 0, 24}},
+                   1,
+                   0,
+                   16 * kSixth * 6},
+        ThreatCase{
+            "SharedStartCountsOnceForExposure", {0, 5, 2, 2, 6}, 2, 9, {}, 1, 0, 16 * kSixth * 5},
+        ThreatCase{"MaxThrow11WeighsSixAndEleven",
+                   {0, 7, 2, 2, 11},
+                   2,
+                   26,
+                   {{2, 0, 44}},
+                   1 - 7 * k36,
+                   23 * 7 * k36,
+                   0},
+        ThreatCase{"MaxThrow11HasNoExposure", {0, 7, 2, 2, 11}, 2, 25, {}, 1, 0, 0},
+        // Three opponents one step behind on the shared safe cell 24: 1 - 3 * 0.5.
+        ThreatCase{"SafetyIsNotClamped",
+                   {0, 5, 4, 1, 2},
+                   1,
+                   23,
+                   {{1, 0, 12}, {2, 0, 16}, {3, 0, 20}},
+                   -0.5,
+                   2 * 1.5,
+                   0},
+        // Seat 3's start is 2 behind cell 11; it threatens only when seat 3 plays.
+        ThreatCase{"SeatNotInPlayThreatensNothing3Players",
+                   {0, 5, 3, 1, 6},
+                   1,
+                   11,
+                   {{1, 0, 0}, {2, 0, 0}},
+                   1,
+                   0,
+                   0},
+        ThreatCase{"SameStartThreatensWith4Players",
+                   {0, 5, 4, 1, 6},
+                   1,
+                   11,
+                   {{1, 0, 0}, {2, 0, 0}},
+                   1 - kSixth,
+                   14 * kSixth,
+                   0},
+        ThreatCase{
+            "SeatsNotInPlayThreatenNothing2Players", {0, 5, 2, 1, 6}, 2, 11, {{2, 0, 0}}, 1, 0, 0},
+        // Seat 2's piece on its track 14 is 2 behind the safe cell 20.
+        ThreatCase{"SafeCellIsSafe", {0, 5, 2, 1, 6}, 2, 20, {{2, 0, 14}}, 1, 0, 0},
+        ThreatCase{"HomeIsSafe", {0, 5, 2, 1, 6}, 2, 0, {{2, 0, 3}}, 1, 0, 0},
+        ThreatCase{"StartIsSafe", {1, 5, 2, 1, 6}, 2, 33, {{2, 0, 10}}, 1, 0, 0}),
+    [](const ::testing::TestParamInfo<ThreatCase>& param) { return param.param.name; });
+
+TEST_F(DangerTest, SeatsNotInPlayComeOutNeutral) {
+    for (int players : {2, 3}) {
+        SCOPED_TRACE(players);
+        CVeskDoc& d = SetUpBoard({0, 5, players, 2, 6});
+        d.piecePos[0][0] = 9;
+        d.piecePos[0][1] = 22;
+        d.piecePos[2][0] = 19;
+        d.piecePos[2][1] = 14;
+        d.curPlayer = 0;
+        d.EvaluateAll();
+        for (int seat = players == 2 ? 1 : 3; seat < kSeats; seat += 2) {
+            for (int i = 0; i < 2; ++i) {
+                EXPECT_DOUBLE_EQ(d.safety[seat][i], 1.0);
+            }
+            EXPECT_DOUBLE_EQ(d.risk[seat], 0.0);
+            EXPECT_DOUBLE_EQ(d.exposure[seat], 0.0);
+            EXPECT_DOUBLE_EQ(d.progress[seat], 0.0);
+            EXPECT_DOUBLE_EQ(d.standing[seat], 0.05);
+        }
+        // The seats in play do see each other.
+        EXPECT_GT(d.risk[0] + d.risk[2], 0.0);
+    }
+}
+
+TEST_F(DangerTest, StandingIsProgressLessRiskOverAllPieces) {
+    CVeskDoc& d = SetUpBoard({1, 7, 4, 4, 6});
+    const std::array<std::array<int, 4>, 4> tracks{
+        {{40, 33, 2, 49}, {45, 20, 30, 0}, {47, 41, 12, 7}, {38, 49, 49, 26}}};
+    for (int p = 0; p < kSeats; ++p) {
+        for (int i = 0; i < 4; ++i) {
+            d.piecePos[p][i] = tracks[p][i];
+        }
+    }
+    d.curPlayer = 3;
+    d.EvaluateAll();
+    for (int p = 0; p < kSeats; ++p) {
+        double loss = 0;
+        double exposed = 0;
+        int travelled = 0;
+        for (int i = 0; i < 4; ++i) {
+            loss += d.ExpectedLoss(p, i);
+            exposed += d.TwoTurnExposure(p, i);
+            travelled += 49 - tracks[p][i];
+        }
+        EXPECT_DOUBLE_EQ(d.progress[p], travelled);
+        EXPECT_DOUBLE_EQ(d.risk[p], loss);
+        EXPECT_DOUBLE_EQ(d.exposure[p], exposed);
+        EXPECT_DOUBLE_EQ(d.standing[p], travelled - loss + 0.05);
+    }
+    EXPECT_GT(d.risk[0] + d.risk[1] + d.risk[2], 0.0); // the position does hold threats
+}
+
+TEST_F(DangerTest, ResetClearsScoresAndMakesEveryPieceSafe) {
+    CVeskDoc& d = SetUpBoard({0, 5, 2, 4, 6});
+    d.risk.fill(3);
+    d.standing.fill(4);
+    d.progress.fill(5);
+    for (auto& row : d.safety) {
+        row.fill(-2);
+    }
+    d.ResetEvaluation();
+    for (int p = 0; p < kSeats; ++p) {
+        EXPECT_EQ(d.risk[p], 0.0);
+        EXPECT_EQ(d.standing[p], 0.0);
+        EXPECT_EQ(d.progress[p], 0.0);
+        for (double s : d.safety[p]) {
+            EXPECT_EQ(s, 1.0);
+        }
+    }
+}
+
+} // namespace
+} // namespace tolvix::test

@@ -1,0 +1,191 @@
+// Parsing tolvix-sim's command line: every option, its range and its error message.
+#include "sim_options.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <charconv>
+#include <optional>
+#include <string_view>
+#include <type_traits>
+
+namespace tolvix::sim {
+
+namespace {
+
+constexpr std::int64_t kMaxGames = 1'000'000'000;
+constexpr std::int64_t kMaxSeed = 4'000'000'000'000; // keeps seed + game far from overflow
+
+std::optional<std::int64_t> ParseInt(std::string_view text, std::int64_t lo, std::int64_t hi) {
+    std::int64_t value = 0;
+    const char* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    if (text.empty() || ec != std::errc{} || ptr != end || value < lo || value > hi) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+std::string Lower(std::string_view text) {
+    std::string out(text);
+    std::transform(out.begin(), out.end(), out.begin(),
+                   [](unsigned char ch) { return static_cast<char>(std::tolower(ch)); });
+    return out;
+}
+
+std::optional<int> ParseLevel(std::string_view text) {
+    static constexpr std::array<std::string_view, 3> kNames{"novice", "medium", "expert"};
+    const std::string word = Lower(text);
+    for (int level = 0; level < 3; ++level) {
+        if (word == kNames[level] || word == std::to_string(level)) {
+            return level;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<std::array<int, 4>> ParseLevels(std::string_view text) {
+    std::array<int, 4> levels{};
+    std::size_t seat = 0;
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t comma = text.find(',', start);
+        const std::string_view item = text.substr(start, comma - start);
+        if (seat == levels.size()) {
+            return std::nullopt;
+        }
+        const auto level = ParseLevel(item);
+        if (!level) {
+            return std::nullopt;
+        }
+        levels[seat++] = *level;
+        if (comma == std::string_view::npos) {
+            break;
+        }
+        start = comma + 1;
+    }
+    if (seat != levels.size()) {
+        return std::nullopt;
+    }
+    return levels;
+}
+
+// Applies one option with its value; returns the error text, empty on success.
+std::string Apply(SimOptions& o, std::string_view name, std::string_view value) {
+    const auto bad = [&](std::string_view expected) {
+        return "tolvix-sim: bad value '" + std::string(value) + "' for --" + std::string(name) +
+               " (expected " + std::string(expected) + ")";
+    };
+    const auto setInt = [&](auto& field, std::int64_t lo, std::int64_t hi,
+                            std::string_view expected) -> std::string {
+        const auto v = ParseInt(value, lo, hi);
+        if (!v) {
+            return bad(expected);
+        }
+        field = static_cast<std::remove_reference_t<decltype(field)>>(*v);
+        return {};
+    };
+    if (name == "games") {
+        return setInt(o.games, 1, kMaxGames, "a whole number from 1 to 1000000000");
+    }
+    if (name == "seed") {
+        return setInt(o.seed, 0, kMaxSeed, "a whole number from 0 to 4000000000000");
+    }
+    if (name == "shape") {
+        const std::string word = Lower(value);
+        if (word == "square" || word == "circle") {
+            o.shape = word == "circle" ? 1 : 0;
+            return {};
+        }
+        return bad("square or circle");
+    }
+    if (name == "size") {
+        const auto v = ParseInt(value, 3, 7);
+        if (!v || *v % 2 == 0) {
+            return bad("3, 5 or 7");
+        }
+        o.size = static_cast<int>(*v);
+        return {};
+    }
+    if (name == "players") {
+        return setInt(o.players, 2, 4, "2, 3 or 4");
+    }
+    if (name == "pieces") {
+        return setInt(o.pieces, 1, 4, "1 to 4");
+    }
+    if (name == "max-throw") {
+        return setInt(o.maxThrow, 2, 11, "2 to 11");
+    }
+    if (name == "levels") {
+        const auto levels = ParseLevels(value);
+        if (!levels) {
+            return bad("four comma-separated levels, each 0, 1, 2, novice, medium or expert");
+        }
+        o.levels = *levels;
+        return {};
+    }
+    return "tolvix-sim: unknown option --" + std::string(name) + " (see --help)";
+}
+
+bool IsFlag(std::string_view name) {
+    return name == "trace" || name == "quiet" || name == "help";
+}
+
+} // namespace
+
+ParsedOptions ParseSimOptions(const std::vector<std::string>& args) {
+    ParsedOptions parsed;
+    for (std::size_t k = 0; k < args.size(); ++k) {
+        std::string_view arg = args[k];
+        if (arg.substr(0, 2) != "--" || arg.size() == 2) {
+            parsed.error = "tolvix-sim: unexpected argument '" + args[k] + "' (see --help)";
+            return parsed;
+        }
+        arg.remove_prefix(2);
+        const std::size_t eq = arg.find('=');
+        const std::string_view name = arg.substr(0, eq);
+        if (IsFlag(name)) {
+            if (eq != std::string_view::npos) {
+                parsed.error = "tolvix-sim: --" + std::string(name) + " takes no value";
+                return parsed;
+            }
+            parsed.options.trace |= name == "trace";
+            parsed.options.quiet |= name == "quiet";
+            parsed.help |= name == "help";
+            continue;
+        }
+        std::string_view value;
+        if (eq != std::string_view::npos) {
+            value = arg.substr(eq + 1);
+        } else if (k + 1 < args.size()) {
+            value = args[++k];
+        } else {
+            parsed.error = "tolvix-sim: --" + std::string(name) + " needs a value";
+            return parsed;
+        }
+        parsed.error = Apply(parsed.options, name, value);
+        if (!parsed.error.empty()) {
+            return parsed;
+        }
+    }
+    return parsed;
+}
+
+std::string SimUsage() {
+    return "Usage: tolvix-sim [options]\n"
+           "Plays whole games between computer seats and prints a summary.\n"
+           "  --games N          games to play (default 1000)\n"
+           "  --seed S           game g starts from calendar time S + g (default 1)\n"
+           "  --shape square|circle   board shape (default square)\n"
+           "  --size 3|5|7       board size (default 5)\n"
+           "  --players 2|3|4    players (default 2)\n"
+           "  --pieces 1..4      pieces per player (default 4)\n"
+           "  --max-throw 2..11  largest throw (default 6; a size 3 board caps it at 6)\n"
+           "  --levels L0,L1,L2,L3   level of seats 0 to 3: 0, 1, 2 or novice, medium,\n"
+           "                     expert (default expert,expert,expert,expert)\n"
+           "  --trace            print every turn instead of the summary\n"
+           "  --quiet            print only the summary, no progress\n"
+           "  --help             show this text\n";
+}
+
+} // namespace tolvix::sim

@@ -1,0 +1,211 @@
+// Playing and tracing games between computer seats, and the summary of a run.
+#include "simulator.h"
+
+#include <chrono>
+#include <cstdio>
+#include <ostream>
+#include <stdexcept>
+
+namespace tolvix::sim {
+
+namespace {
+
+std::string Number(double value) {
+    char text[40];
+    std::snprintf(text, sizeof text, "%.17g", value);
+    return text;
+}
+
+// "a,b,c", or "-" for an empty list.
+template <class Range> std::string List(const Range& values, int count) {
+    if (count <= 0) {
+        return "-";
+    }
+    std::string out;
+    for (int k = 0; k < count; ++k) {
+        if (k > 0) {
+            out += ',';
+        }
+        out += std::to_string(values[k]);
+    }
+    return out;
+}
+
+std::string SeatDoubles(const PerSeat<double>& values) {
+    std::string out;
+    for (int p = 0; p < kSeats; ++p) {
+        out += ' ';
+        out += Number(values[p]);
+    }
+    return out;
+}
+
+void TraceHeader(std::ostream& out, std::int64_t game, std::int64_t seed, const CVeskDoc& doc,
+                 const SimOptions& o) {
+    out << "game " << game << " seed " << seed << " shape " << doc.boardShape << " size "
+        << doc.boardSize << " players " << doc.nPlayers << " pieces " << doc.nPieces << " maxthrow "
+        << doc.maxThrow << " levels " << o.levels[0] << ' ' << o.levels[1] << ' ' << o.levels[2]
+        << ' ' << o.levels[3] << " first " << doc.firstPlayer << '\n';
+}
+
+void TraceState(std::ostream& out, const CVeskDoc& doc) {
+    out << "state";
+    for (int p = 0; p < kSeats; ++p) {
+        if (p > 0) {
+            out << " |";
+        }
+        for (int i = 0; i < doc.nPieces; ++i) {
+            out << ' ' << doc.piecePos[p][i];
+        }
+    }
+    out << " standing" << SeatDoubles(doc.standing) << " finished "
+        << List(doc.finishOrder, doc.nFinished) << '\n';
+}
+
+} // namespace
+
+Simulator::Simulator(const SimOptions& options) : options_(options) {}
+
+void Simulator::SetUpGame(std::int64_t game) {
+    CVeskDoc& d = doc();
+    d.boardShape = options_.shape;
+    d.boardSize = options_.size;
+    d.nPlayers = options_.players;
+    d.nPieces = options_.pieces;
+    d.maxThrow = options_.maxThrow;
+    d.nHumans = 0; // every seat is the computer's
+    env_.clock().calendar = options_.seed + game;
+    d.NewGame();
+    d.gameStarted = 1;
+}
+
+void Simulator::PlayTurn(int turnNumber, std::ostream* trace) {
+    CVeskDoc& d = doc();
+    const int seat = d.curPlayer;
+    d.curThrow = d.DrawThrow();
+    d.BuildMovableList();
+    if (trace != nullptr) {
+        *trace << "turn " << turnNumber << " seat " << seat << " throw " << d.curThrow
+               << " movable " << List(d.movable, d.movableCount) << '\n';
+    }
+    int moved = -1;
+    if (d.movableCount == 0) {
+        d.NextPlayer();
+    } else {
+        d.EvaluateCandidates();
+        if (trace != nullptr) {
+            for (int c = 0; c < d.movableCount; ++c) {
+                *trace << "cand " << c << " piece " << d.movable[c] << " standing"
+                       << SeatDoubles(d.candStanding[c]) << " exposure"
+                       << SeatDoubles(d.candExposure[c]) << '\n';
+            }
+        }
+        d.ChooseMove(options_.levels[seat]);
+        moved = d.selPiece;
+        if (d.CheckMove(seat, moved, d.curThrow) == 0) {
+            // The choice comes from the movable list, so this would be a fault of the rules.
+            throw std::logic_error("the chosen piece was refused");
+        }
+        d.ApplyMove(seat, moved, d.curThrow);
+    }
+    if (trace != nullptr) {
+        *trace << "move " << moved << '\n';
+        TraceState(*trace, d);
+    }
+}
+
+GameResult Simulator::PlayGame(std::int64_t game, std::ostream* trace,
+                               const TurnObserver& afterTurn) {
+    SetUpGame(game);
+    CVeskDoc& d = doc();
+    if (trace != nullptr) {
+        TraceHeader(*trace, game, options_.seed + game, d, options_);
+    }
+    GameResult result;
+    while (d.gameOver == 0) {
+        if (result.turns == kTurnCap) {
+            result.capped = true;
+            break;
+        }
+        ++result.turns;
+        PlayTurn(result.turns, trace);
+        if (afterTurn) {
+            afterTurn(d);
+        }
+    }
+    result.nFinished = d.nFinished;
+    result.finishOrder = d.finishOrder;
+    result.winner = d.nFinished == 1 ? d.finishOrder[0] : -1;
+    if (trace != nullptr) {
+        *trace << "end turns " << result.turns << " finished " << List(d.finishOrder, d.nFinished)
+               << " winner " << result.winner << '\n';
+    }
+    return result;
+}
+
+std::string FormatSummary(const SimSummary& s) {
+    const double games = static_cast<double>(s.games);
+    char text[256];
+    std::snprintf(text, sizeof text, "games %lld  mean turns %.2f  games/s %.1f\n",
+                  static_cast<long long>(s.games),
+                  s.games > 0 ? static_cast<double>(s.turns) / games : 0.0,
+                  s.seconds > 0.0 ? games / s.seconds : 0.0);
+    std::string out = text;
+    std::snprintf(text, sizeof text,
+                  "wins by seat: 0: %lld  1: %lld  2: %lld  3: %lld  ties: %lld\n",
+                  static_cast<long long>(s.winsBySeat[0]), static_cast<long long>(s.winsBySeat[1]),
+                  static_cast<long long>(s.winsBySeat[2]), static_cast<long long>(s.winsBySeat[3]),
+                  static_cast<long long>(s.ties));
+    out += text;
+    std::snprintf(text, sizeof text, "wins by level: novice %lld  medium %lld  expert %lld\n",
+                  static_cast<long long>(s.winsByLevel[0]),
+                  static_cast<long long>(s.winsByLevel[1]),
+                  static_cast<long long>(s.winsByLevel[2]));
+    out += text;
+    return out;
+}
+
+int RunSim(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    const ParsedOptions parsed = ParseSimOptions(args);
+    if (!parsed.error.empty()) {
+        err << parsed.error << '\n';
+        return kExitBadOption;
+    }
+    if (parsed.help) {
+        out << SimUsage();
+        return 0;
+    }
+    const SimOptions& o = parsed.options;
+    Simulator sim(o);
+    SimSummary summary;
+    const bool progress = !o.quiet && !o.trace;
+    const std::int64_t progressStep = o.games >= 10 ? o.games / 10 : 1;
+    const auto start = std::chrono::steady_clock::now();
+    for (std::int64_t g = 0; g < o.games; ++g) {
+        const GameResult r = sim.PlayGame(g, o.trace ? &out : nullptr);
+        if (r.capped) {
+            err << "tolvix-sim: game " << g << " (seed " << o.seed + g << ") did not end within "
+                << kTurnCap << " turns\n";
+            return kExitRunFailed;
+        }
+        ++summary.games;
+        summary.turns += r.turns;
+        if (r.winner >= 0) {
+            ++summary.winsBySeat[r.winner];
+            ++summary.winsByLevel[o.levels[r.winner]];
+        } else {
+            ++summary.ties;
+        }
+        if (progress && (g + 1) % progressStep == 0) {
+            err << "played " << g + 1 << " of " << o.games << " games\n";
+        }
+    }
+    summary.seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    if (!o.trace) {
+        out << FormatSummary(summary);
+    }
+    return 0;
+}
+
+} // namespace tolvix::sim
