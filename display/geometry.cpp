@@ -1,16 +1,381 @@
 // Board layout geometry: cell centres, lanes, piece rectangles, the Click Me square.
-// PLACEHOLDER: empty definitions so the tree links; the owner replaces this file.
+#include "display/geometry_tables.h"
 #include "game/doc.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace tolvix {
 
-void CVeskDoc::ComputeGeometry() {}
-void CVeskDoc::BuildCellTables() {}
-int CVeskDoc::PlacePiece(int, int, int) { return 1; }
-void CVeskDoc::SettlePiece(int, int) {}
-void CVeskDoc::PlaceAllAtStart() {}
-int CVeskDoc::CellAtPoint(int, int) const { return -1; }
-void CVeskDoc::LayoutForResize(int, int, int, int) {}
-void CVeskDoc::CheckColourDepth() {}
+namespace {
+
+using namespace geometry;
+
+int Trunc(double v) {
+    return static_cast<int>(v);
+}
+
+int Part(int length, Fraction f) {
+    return length * f.mul / f.div;
+}
+
+int& Coord(Point& p, Axis axis) {
+    return axis == Axis::X ? p.x : p.y;
+}
+
+// Index of a board size 3, 5, 7 in the per-size tables.
+int SizeIndex(int boardSize) {
+    return std::clamp(boardSize / 2 - 1, 0, 2);
+}
+
+// nCells as an index that is safe for every table (the start slot of a 49-cell board is 49).
+int CellLimit(const CVeskDoc& doc) {
+    return std::clamp(doc.nCells, 1, kMaxCells - 1);
+}
+
+int PieceLimit(const CVeskDoc& doc) {
+    return std::clamp(doc.nPieces, 0, kPieceSlots);
+}
+
+int RecordedPos(const CVeskDoc& doc, int seat, int piece) {
+    return doc.piecePos[static_cast<std::size_t>(seat)][static_cast<std::size_t>(piece)];
+}
+
+double SpiralAt(const CVeskDoc& doc, int trackPos) {
+    return doc.spiralRadius[static_cast<std::size_t>(std::clamp(trackPos, 1, kMaxCells - 2))];
+}
+
+// Every scalar field and the two rectangles, from the stored client size and bar heights.
+void LayOutScalars(CVeskDoc& d) {
+    const int available = d.clientHeight - d.captionHeight - d.menuHeight;
+    d.centreX = d.clientWidth / 2;
+    d.centreY = available / 2;
+    // A window lower than its bars would give negative sizes; such a board is simply empty.
+    d.layoutSize = std::max(0, std::min(d.clientWidth / 10 * 10, available / 10 * 10));
+    const auto size = static_cast<std::size_t>(SizeIndex(d.boardSize));
+    if (d.boardShape == 1) {
+        const int j = d.layoutSize / (d.boardSize + 2) / 10 * 5 + 5;
+        d.cellSize = 2 * j;
+        d.clickMeSide = j * kCircleClickMeSide[size] / 10;
+    } else {
+        const int k = d.layoutSize / (d.boardSize + 2) / 10;
+        d.cellSize = 10 * k;
+        d.clickMeSide = kSquareClickMeSide[size] * k;
+    }
+    d.pieceSize = d.cellSize / 12 * 2;
+
+    const int L = d.cellSize;
+    const int side = d.clickMeSide;
+    const int u = d.Southpaw == 1 ? (-1 - d.boardSize / 2) * L + L / 4 - side
+                                  : (d.boardSize / 2 + 1) * L - L / 4;
+    const int left = d.centreX + u;
+    const int top = d.centreY - side / 2;
+    d.clickMeRect = Rect{left, top, left + side, top + side};
+
+    d.boardTop = d.centreY - L * d.boardSize / 2;
+    d.boardLeft = d.centreX - L * d.boardSize / 2;
+
+    const Rect& r = d.clickMeRect;
+    const int w = r.right - r.left;
+    const int v = r.bottom - r.top;
+    d.photoRect = Rect{r.left + w * 17 / 100, r.top + v * 17 / 100, r.left + w * 83 / 100,
+                       r.top + v * 83 / 100};
+}
+
+void BuildSquareTables(CVeskDoc& d) {
+    const int L = d.cellSize;
+    const int half = d.pieceSize / 2;
+    const Point centre{d.centreX, d.centreY};
+    const int limit = CellLimit(d);
+    const int rings = std::clamp(d.boardSize / 2, 0, 3);
+
+    d.cellCentre[0] = centre;
+    for (auto& seat : d.seatPoint) {
+        seat[0] = centre;
+    }
+    int cell = 1;
+    for (int r = 1; r <= rings; ++r) {
+        Point at{-r, r}; // the ring's last cell; its first cell is one step up from there
+        for (std::size_t s = 0; s < kRingSides.size(); ++s) {
+            const RingSide& side = kRingSides[s];
+            for (int step = 1; step <= 2 * r && cell < limit; ++step, ++cell) {
+                at.x += side.dx;
+                at.y += side.dy;
+                const Point mid{centre.x + at.x * L, centre.y + at.y * L};
+                const auto c = static_cast<std::size_t>(cell);
+                d.cellCentre[c] = mid;
+                for (std::size_t p = 0; p < kSeats; ++p) {
+                    Point lane = mid;
+                    Coord(lane, side.moved) += Part(L, side.lane[p]) - half;
+                    d.seatPoint[p][c] = lane;
+                }
+                if (step == 2 * r) {
+                    for (const CornerNudge& n : kCornerNudges) {
+                        if (n.side == static_cast<int>(s)) {
+                            const auto p = static_cast<std::size_t>(n.seat);
+                            Coord(d.seatPoint[p][c], n.axis) += Part(L, n.offset);
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    const int reach = L * d.boardSize / 2;
+    const auto start = static_cast<std::size_t>(limit);
+    for (std::size_t p = 0; p < kSeats; ++p) {
+        d.seatPoint[p][start] =
+            Point{centre.x + kSeatCorner[p].x * reach, centre.y + kSeatCorner[p].y * reach};
+    }
+}
+
+void BuildCircleTables(CVeskDoc& d) {
+    const int L = d.cellSize;
+    const int half = d.pieceSize / 2;
+    const int X = d.centreX;
+    const int Y = d.centreY;
+    const int limit = CellLimit(d);
+
+    for (int c : kCircleSafeCells) {
+        if (c < limit) {
+            d.safeCell[static_cast<std::size_t>(c)] = 1;
+        }
+    }
+
+    d.cellRadius[0] = 0;
+    d.cellAngle[0] = 0;
+    d.cellCentre[0] = Point{X, Y};
+    for (int c = 1; c < limit; ++c) {
+        const auto i = static_cast<std::size_t>(c);
+        d.cellRadius[i] = ((c - 1) / kCircleRingCells + 1) * L;
+        double a = c * kCellStepDegrees + kFirstCellDegrees;
+        a = a + Trunc(a) / (-360) * 360;
+        d.cellAngle[i] = a * kPi / 180;
+        d.cellCentre[i] = Point{Trunc(std::cos(d.cellAngle[i]) * d.cellRadius[i]) + X,
+                                Trunc(std::sin(d.cellAngle[i]) * d.cellRadius[i]) + Y};
+    }
+
+    const double h = L * kSpiralStep;
+    for (int m = 1; m < kMaxCells - 1; ++m) {
+        const double base = kSpiralBase[static_cast<std::size_t>((m - 1) / kCircleRingCells)];
+        d.spiralRadius[static_cast<std::size_t>(m)] = (m - 1) * h + base * L;
+    }
+
+    const int reach = Trunc((d.boardSize / 2 + 0.5) * L * kStartDiagonal);
+    for (std::size_t p = 0; p < kSeats; ++p) {
+        const int seat = static_cast<int>(p);
+        d.seatPoint[p][0] = Point{X, Y};
+        for (int c = 1; c < limit; ++c) {
+            const auto i = static_cast<std::size_t>(c);
+            const double radius = SpiralAt(d, d.ToTrackPos(c, seat));
+            d.seatPoint[p][i] = Point{Trunc(std::cos(d.cellAngle[i]) * radius) - half + X,
+                                      Trunc(std::sin(d.cellAngle[i]) * radius) - half + Y};
+        }
+        d.seatPoint[p][static_cast<std::size_t>(limit)] =
+            Point{X + kSeatCorner[p].x * reach, Y + kSeatCorner[p].y * reach};
+    }
+}
+
+// Slot k of the 2 by 2 (or larger) block at (X, Y), pointing toward the seat's corner.
+Point GroupSlot(Point at, int seat, int piece, int ps, int divisor) {
+    const int c = piece % 2;
+    const int r = piece / 2;
+    const Signs dir = kSeatCorner[static_cast<std::size_t>(seat)];
+    const int left = dir.x < 0 ? at.x - ((c + 1) * ps) / divisor - (c + 1) * ps
+                               : at.x + ((c + 1) * ps) / divisor + c * ps;
+    const int top = dir.y > 0 ? at.y + ((r + 1) * ps) / divisor + r * ps
+                              : at.y - ((r + 1) * ps) / divisor - (r + 1) * ps;
+    return Point{left, top};
+}
+
+// How many of seat's first `count` pieces have their recorded position on cell.
+int PiecesOnCell(const CVeskDoc& d, int seat, int cell, int count) {
+    const int limit = CellLimit(d);
+    const auto p = static_cast<std::size_t>(seat);
+    int n = 0;
+    for (int j = 0; j < count; ++j) {
+        const int pos = d.piecePos[p][static_cast<std::size_t>(j)];
+        if (pos >= 0 && pos <= limit && d.ToCell(pos, seat) == cell) {
+            ++n;
+        }
+    }
+    return n;
+}
+
+// The square board spreads a stack on a safe corner; rank 0 and ranks above 3 stay put.
+void ShiftOnCorner(Point& at, int cell, int seat, int rank, int ps) {
+    if (rank < 1 || rank > 3) {
+        return;
+    }
+    for (const CornerShift& corner : kCornerShifts) {
+        if (cell != corner.cells[0] && cell != corner.cells[1]) {
+            continue;
+        }
+        const SeatShift& s = corner.seat[static_cast<std::size_t>(seat)];
+        const int f =
+            kShiftFactors[static_cast<std::size_t>(s.name)][static_cast<std::size_t>(rank - 1)];
+        Coord(at, corner.axis) += s.sign * (f * ps * 6 / 5);
+        return;
+    }
+}
+
+// Rectangle of piece (seat, piece) shown at track position t; `settle` picks the stack rank.
+void Place(CVeskDoc& d, int seat, int piece, int t, bool settle) {
+    const int limit = CellLimit(d);
+    const int ps = d.pieceSize;
+    const auto p = static_cast<std::size_t>(seat);
+    t = std::clamp(t, 0, limit);
+    Point at;
+    if (t == 0 || t == limit) {
+        at = GroupSlot(d.seatPoint[p][static_cast<std::size_t>(t)], seat, piece, ps,
+                       d.boardShape == 1 ? 6 : 2);
+    } else {
+        const int cell = std::clamp(d.ToCell(t, seat), 0, limit);
+        const auto c = static_cast<std::size_t>(cell);
+        at = d.seatPoint[p][c];
+        if (d.safeCell[c] == 1 && cell != 0 && cell != limit) {
+            if (d.boardShape == 1) {
+                const double delta = (kFanStartDegrees - kFanStepDegrees * piece) * kPi / 180;
+                const double radius = SpiralAt(d, d.ToTrackPos(cell, seat));
+                at.x = Trunc(std::cos(d.cellAngle[c] - delta) * radius) + d.centreX - ps / 2;
+                at.y = Trunc(std::sin(d.cellAngle[c] - delta) * radius) + d.centreY - ps / 2;
+            } else {
+                const int rank = settle ? PiecesOnCell(d, seat, cell, piece)
+                                        : PiecesOnCell(d, seat, cell, PieceLimit(d));
+                ShiftOnCorner(at, cell, seat, rank, ps);
+            }
+        }
+    }
+    d.pieceRect[p][static_cast<std::size_t>(piece)] = Rect{at.x, at.y, at.x + ps, at.y + ps};
+}
+
+int SquareCellAt(const CVeskDoc& d, int x, int y) {
+    const int span = d.cellSize * d.boardSize;
+    if (x < d.boardLeft || x > d.boardLeft + span || y < d.boardTop || y > d.boardTop + span) {
+        return d.nCells;
+    }
+    const int half = d.cellSize / 2;
+    const int limit = CellLimit(d);
+    for (int c = 0; c < limit; ++c) {
+        const Point& m = d.cellCentre[static_cast<std::size_t>(c)];
+        if (m.x - half < x && x < m.x + half && m.y - half < y && y < m.y + half) {
+            return c;
+        }
+    }
+    return -1;
+}
+
+int CircleCellAt(const CVeskDoc& d, int x, int y) {
+    // Doubles from the start: a point far outside must not overflow the squares.
+    double dx = static_cast<double>(x) - d.centreX;
+    if (dx == 0) {
+        dx = 1;
+    }
+    const double dy = static_cast<double>(y) - d.centreY;
+    const double rho = std::sqrt(dx * dx + dy * dy);
+    if (rho >= (d.cellSize * d.boardSize) / 2) {
+        return d.nCells;
+    }
+    if (rho <= d.cellSize / 2) {
+        return 0;
+    }
+    double theta = std::atan2(dy, dx);
+    if (theta < 0) {
+        theta += kFullTurn;
+    }
+    const int half = d.cellSize / 2;
+    const int limit = CellLimit(d);
+    for (int c = 1; c < limit; ++c) {
+        const auto i = static_cast<std::size_t>(c);
+        const double radius = d.cellRadius[i];
+        if (!(radius - half < rho && rho < radius + half)) {
+            continue;
+        }
+        const double from = d.cellAngle[i] - kSectorHalfWidth;
+        const double to = d.cellAngle[i] + kSectorHalfWidth;
+        const bool inside = from < theta && theta < to;
+        const bool wrapped = from < 0 && from + kFullTurn < theta && theta < to + kFullTurn;
+        if (inside || wrapped) {
+            return c;
+        }
+    }
+    return -1;
+}
+
+} // namespace
+
+void CVeskDoc::ComputeGeometry() {
+    const ScreenInfo info = services.screen.Read();
+    if (sized == 0) {
+        screenWidth = info.screenWidth;
+        screenHeight = info.screenHeight;
+        CheckColourDepth();
+        clientWidth = info.fullClientWidth;
+        clientHeight = info.fullClientHeight;
+    }
+    captionHeight = info.captionHeight;
+    menuHeight = info.menuHeight;
+    LayOutScalars(*this);
+}
+
+void CVeskDoc::BuildCellTables() {
+    if (boardShape == 1) {
+        BuildCircleTables(*this);
+    } else {
+        BuildSquareTables(*this);
+    }
+}
+
+int CVeskDoc::PlacePiece(int seat, int piece, int offset) {
+    Place(*this, seat, piece, RecordedPos(*this, seat, piece) - offset, false);
+    return 1;
+}
+
+void CVeskDoc::SettlePiece(int seat, int piece) {
+    Place(*this, seat, piece, RecordedPos(*this, seat, piece), true);
+}
+
+void CVeskDoc::PlaceAllAtStart() {
+    const int limit = CellLimit(*this);
+    const int pieces = PieceLimit(*this);
+    for (int k = 0; k < pieces; ++k) {
+        for (int p = 0; p < kSeats; ++p) {
+            const auto s = static_cast<std::size_t>(p);
+            const Point at = GroupSlot(seatPoint[s][static_cast<std::size_t>(limit)], p, k,
+                                       pieceSize, boardShape == 1 ? 6 : 2);
+            pieceRect[s][static_cast<std::size_t>(k)] =
+                Rect{at.x, at.y, at.x + pieceSize, at.y + pieceSize};
+        }
+    }
+}
+
+int CVeskDoc::CellAtPoint(int x, int y) const {
+    return boardShape == 1 ? CircleCellAt(*this, x, y) : SquareCellAt(*this, x, y);
+}
+
+void CVeskDoc::LayoutForResize(int clientW, int clientH, int captionH, int menuH) {
+    sized = 1;
+    clientWidth = clientW;
+    clientHeight = clientH;
+    // The view has just read the bar heights; they stand for this layout's re-read.
+    captionHeight = captionH;
+    menuHeight = menuH;
+    LayOutScalars(*this);
+    BuildCellTables();
+    const int pieces = PieceLimit(*this);
+    for (int p = 0; p < kSeats; ++p) {
+        for (int k = 0; k < pieces; ++k) {
+            PlacePiece(p, k, 0);
+        }
+    }
+    boardDirty = 1;
+}
+
+void CVeskDoc::CheckColourDepth() {
+    const int colours = services.screen.Read().colourCount;
+    if (colours > 0 && colours <= 16) {
+        services.notifier.Message(kColourDepthWarning);
+    }
+}
 
 } // namespace tolvix
