@@ -16,18 +16,6 @@ constexpr double kTieMargin = 0.01;
 // The score of a seat not in play, so that it is never taken as the target opponent.
 constexpr double kNotInPlayScore = -10000.0;
 
-// The seat after `seat` in turn order, without the end-of-game test of NextPlayer.
-int FollowingSeat(int seat, int nPlayers) {
-    int next = (seat + 1) % kSeats;
-    if (nPlayers == 2 && next % 2 == 1) {
-        next = (next + 1) % kSeats;
-    }
-    if (nPlayers == 3 && next == 3) {
-        next = 0;
-    }
-    return next;
-}
-
 // The opponent the Novice (lowest standing) or Expert (highest standing) measures itself
 // against, judged on the standings before the trials; the lowest seat among equals.
 int TargetOpponent(const CVeskDoc& doc, int level) {
@@ -103,7 +91,7 @@ void CVeskDoc::TrialMove(int piece) {
     // Judge the position with the next seat about to throw, as after a real move; a trial
     // records no finisher and never ends the game.
     savedPlayer = curPlayer;
-    curPlayer = FollowingSeat(curPlayer, nPlayers);
+    curPlayer = SeatAfter(curPlayer);
     EvaluateAll();
     curPlayer = savedPlayer;
     savedPlayer = -1;

@@ -127,6 +127,8 @@ public:
     void CompleteTurn();
     int AllHome() const;
     void NextPlayer();
+    // The seat in play after seat in turn order (no end-of-game test).
+    int SeatAfter(int seat) const;
     int CountOnCell(int seat, int cell, int firstN) const;
     bool InPlay(int seat) const;
 

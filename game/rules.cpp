@@ -180,13 +180,18 @@ int CVeskDoc::AllHome() const {
     return 1;
 }
 
-void CVeskDoc::NextPlayer() {
-    curPlayer = (curPlayer + 1) % 4;
-    if (nPlayers == 2 && curPlayer % 2 == 1) {
-        curPlayer = (curPlayer + 1) % 4;
-    } else if (nPlayers == 3 && curPlayer == 3) {
-        curPlayer = 0;
+int CVeskDoc::SeatAfter(int seat) const {
+    int next = (seat + 1) % kSeats;
+    if (nPlayers == 2 && next % 2 == 1) {
+        next = (next + 1) % kSeats;
+    } else if (nPlayers == 3 && next == 3) {
+        next = 0;
     }
+    return next;
+}
+
+void CVeskDoc::NextPlayer() {
+    curPlayer = SeatAfter(curPlayer);
     if (nFinished > 0 && curPlayer == firstPlayer) {
         gameOver = 1;
         curPlayer = finishOrder[0];
