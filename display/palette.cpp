@@ -1,1 +1,19 @@
-// Photo palettes (placeholder until the photo work lands).
+// Photo palettes: the logical palette record made from a photo's colour table.
+#include "display/palette.h"
+
+namespace tolvix {
+
+std::optional<PaletteRecord> MakePhotoPalette(Bytes packed) {
+    const auto colours = ReadColourTable(packed);
+    if (!colours) {
+        return std::nullopt;
+    }
+    PaletteRecord record;
+    record.entries.reserve(colours->size());
+    for (const Rgb& c : *colours) {
+        record.entries.push_back(PaletteEntry{c.r, c.g, c.b, 0});
+    }
+    return record;
+}
+
+} // namespace tolvix

@@ -1,0 +1,69 @@
+// tolvix-assets: writes every generated picture of the game into the folder it is given.
+#include "bitmap.h"
+#include "pictures.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+using namespace tolvix::assets;
+
+namespace {
+
+struct Output {
+    const char* file;
+    std::function<RgbImage()> draw;
+};
+
+std::vector<Output> Outputs() {
+    return {
+        {"token_red.bmp",
+         [] {
+             return TokenTile({255, 0, 0});
+         }},
+        {"token_cyan.bmp",
+         [] {
+             return TokenTile({0, 255, 255});
+         }},
+        {"token_yellow.bmp",
+         [] {
+             return TokenTile({255, 255, 0});
+         }},
+        {"token_magenta.bmp",
+         [] {
+             return TokenTile({255, 0, 255});
+         }},
+        {"photo0.bmp", PortraitRusty},
+        {"photo1.bmp", PortraitSunny},
+        {"photo2.bmp", PortraitCurly},
+        {"photo3.bmp", PortraitGrandpa},
+        {"computer.bmp", ComputerPicture},
+        {"emblem.bmp", Emblem},
+        {"icon.bmp", ProgramIcon},
+        {"colours_icon0.bmp", ColoursIconPalette},
+        {"colours_icon1.bmp", ColoursIconBrush},
+        {"colours_icon2.bmp", ColoursIconPieces},
+        {"colours_icon3.bmp", ColoursIconPaintPot},
+    };
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s OUTPUT_FOLDER\n", argv[0]);
+        return 2;
+    }
+    const std::filesystem::path folder(argv[1]);
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    for (const Output& out : Outputs()) {
+        if (!WriteFile(folder / out.file, EncodeBmp(Quantise(out.draw())))) {
+            std::fprintf(stderr, "%s: cannot write %s\n", argv[0], (folder / out.file).c_str());
+            return 1;
+        }
+    }
+    return 0;
+}
