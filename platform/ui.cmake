@@ -1,2 +1,11 @@
-# Qt implementations of the platform services.
-# (files are added here by the application shell)
+# Qt implementations of the platform services: message box, beep, cursor, pumps and waits,
+# devices and screen metrics, the help window.
+target_sources(tolvix_ui PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/qt_feedback.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/qt_cursor.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/qt_message_pump.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/qt_wait_loop.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/qt_wait_loop.h
+  ${CMAKE_CURRENT_LIST_DIR}/qt_devices.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/qt_help.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/qt_help.h)

@@ -1,0 +1,10 @@
+// The program's entry: the application object's start-up, its event loop and its exit.
+#include "app/veskapp.h"
+
+int main(int argc, char** argv) {
+    tolvix::CVeskApp app(argc, argv);
+    if (!app.InitInstance()) {
+        return 1;
+    }
+    return app.Run();
+}

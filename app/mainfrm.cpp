@@ -1,0 +1,239 @@
+// CMainFrame: the main window with its menu bar, status bar, turn timer and palette choice.
+#include "app/mainfrm.h"
+
+#include "app/menu_table.h"
+#include "app/status_bar.h"
+#include "control/rect_convert.h"
+#include "control/veskview.h"
+#include "platform/qt_wait_loop.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDialog>
+#include <QMenuBar>
+#include <QScreen>
+#include <QStatusTipEvent>
+#include <QTimer>
+
+namespace tolvix {
+
+namespace {
+
+QString ToQString(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+int Flip(int flag) {
+    return flag == 0 ? 1 : 0;
+}
+
+} // namespace
+
+int PhotoSlotOnShow(const CVeskDoc& doc) {
+    return doc.gameOver == 1 ? doc.winnerPhoto : doc.SeatPhoto(doc.curPlayer);
+}
+
+CMainFrame::CMainFrame(CVeskDoc& doc, const ViewServices& services)
+    : doc_(doc), services_(services),
+      statusBar_(new CGameStatusBar(doc, services.screen.Read().screenWidth / 4, this)),
+      view_(new CVeskView(doc, services, *this)) {
+    setObjectName(QStringLiteral("mainFrame"));
+    setStatusBar(statusBar_);
+    setCentralWidget(view_);
+    BuildMenus();
+    SyncCheckMarks();
+    view_->setFocus();
+    // The size it gets back from maximized, and without a window manager.
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        resize(screen->availableSize() * 3 / 4);
+    }
+    // A tick that fell due during a wait is delivered once the wait is over, merged into one.
+    connect(&services_.waits, &WaitLoop::waitsEnded, this, [this] {
+        if (tickDeferred_) {
+            tickDeferred_ = false;
+            QTimer::singleShot(0, this, [this] {
+                if (turnTimer_.isActive()) {
+                    TurnTick();
+                }
+            });
+        }
+    });
+}
+
+QAction* CMainFrame::MakeAction(const MenuEntry& entry) {
+    auto* action = new QAction(ToQString(entry.text), this);
+    action->setObjectName(ToQString(entry.objectName));
+    action->setStatusTip(ToQString(entry.prompt));
+    action->setCheckable(entry.checkField != nullptr);
+    action->setEnabled(entry.built);
+    if (entry.shortcutKey != 0) {
+        action->setShortcut(QKeySequence(entry.shortcutKey));
+        action->setShortcutContext(Qt::WindowShortcut);
+    }
+    const int command = entry.command;
+    connect(action, &QAction::triggered, this, [this, command] { Dispatch(command); });
+    addAction(action); // accelerators work anywhere in the window
+    actions_[command] = action;
+    return action;
+}
+
+void CMainFrame::BuildMenus() {
+    QMenuBar* bar = menuBar();
+    QMenu* game = nullptr;
+    QMenu* help = nullptr;
+    for (const MenuEntry& entry : MenuTable()) {
+        QMenu* menu = nullptr;
+        switch (entry.place) {
+        case MenuPlace::GameMenu:
+            if (game == nullptr) {
+                game = bar->addMenu(ToQString(kGameMenuTitle));
+                game->setObjectName(QStringLiteral("menuGame"));
+            }
+            menu = game;
+            break;
+        case MenuPlace::HelpMenu:
+            if (help == nullptr) {
+                help = bar->addMenu(ToQString(kHelpMenuTitle));
+                help->setObjectName(QStringLiteral("menuHelp"));
+            }
+            menu = help;
+            break;
+        case MenuPlace::Bar:
+        case MenuPlace::None:
+            break;
+        }
+        if (entry.command == 0) {
+            if (menu != nullptr) {
+                menu->addSeparator();
+            }
+            continue;
+        }
+        QAction* action = MakeAction(entry);
+        if (menu != nullptr) {
+            menu->addAction(action);
+        } else if (entry.place == MenuPlace::Bar) {
+            bar->addAction(action);
+        }
+    }
+    for (QMenu* menu : {game, help}) {
+        if (menu == nullptr) {
+            continue;
+        }
+        connect(menu, &QMenu::aboutToShow, this, &CMainFrame::SyncCheckMarks);
+        connect(menu, &QMenu::aboutToHide, this,
+                [this] { statusBar_->SetPaneText(ToQString(kIdleText)); });
+    }
+}
+
+QAction* CMainFrame::Action(int command) const {
+    const auto it = actions_.find(command);
+    return it == actions_.end() ? nullptr : it->second;
+}
+
+void CMainFrame::Dispatch(int command) {
+    const MenuEntry* entry = FindMenuEntry(command);
+    if (entry == nullptr || entry->handler == nullptr) {
+        return;
+    }
+    emit commandIssued(command);
+    CommandTargets targets{*this, *view_};
+    entry->handler(targets);
+    SyncCheckMarks();
+}
+
+void CMainFrame::SyncCheckMarks() {
+    for (const MenuEntry& entry : MenuTable()) {
+        if (entry.checkField == nullptr) {
+            continue;
+        }
+        if (QAction* action = Action(entry.command)) {
+            action->setChecked(doc_.*entry.checkField != 0);
+        }
+    }
+}
+
+// Menu prompts go to our own first pane. An empty prompt (a separator or a menu title)
+// blanks the pane while a menu is open; outside menus the pane goes back to the idle text.
+bool CMainFrame::event(QEvent* event) {
+    if (event->type() == QEvent::StatusTip) {
+        const QString tip = static_cast<QStatusTipEvent*>(event)->tip();
+        if (tip.isEmpty() && QApplication::activePopupWidget() == nullptr) {
+            statusBar_->SetPaneText(ToQString(kIdleText));
+        } else {
+            statusBar_->SetPaneText(tip);
+        }
+        return true;
+    }
+    return QMainWindow::event(event);
+}
+
+void CMainFrame::StartTurnTimer() {
+    turnTimer_.start(kTurnTimerMs, this);
+}
+
+void CMainFrame::StopTurnTimer() {
+    turnTimer_.stop();
+    tickDeferred_ = false;
+}
+
+void CMainFrame::timerEvent(QTimerEvent* event) {
+    if (event->timerId() == turnTimer_.timerId()) {
+        TurnTick();
+        return;
+    }
+    QMainWindow::timerEvent(event);
+}
+
+void CMainFrame::TurnTick() {
+    if (services_.waits.Waiting()) {
+        tickDeferred_ = true;
+        return;
+    }
+    view_->OnTurnTimer();
+}
+
+void CMainFrame::closeEvent(QCloseEvent* event) {
+    StopTurnTimer();
+    services_.waits.Abort(); // a wait under way ends now; the program is on its way out
+    for (QWidget* child : findChildren<QDialog*>(QString(), Qt::FindDirectChildrenOnly)) {
+        child->close();
+    }
+    event->accept();
+    emit closed();
+}
+
+void CMainFrame::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
+        RealizePhotoPalette();
+    }
+    QMainWindow::changeEvent(event);
+}
+
+// True-colour displays need no realising; the choice is what remains of it.
+void CMainFrame::RealizePhotoPalette() {
+    lastPaletteSlot_ = PhotoSlotOnShow(doc_);
+}
+
+// ---- Frame commands ----------------------------------------------------------------------
+// Those whose work lands with a later part of the game stay greyed in the menu until then.
+
+void CMainFrame::OnSelectPlayers() {}
+void CMainFrame::OnSelectColors() {}
+void CMainFrame::OnDemo() {}
+void CMainFrame::OnStart() {}
+
+void CMainFrame::OnDisplayPhotos() {
+    doc_.DisplayPhotos = Flip(doc_.DisplayPhotos);
+    view_->display().DrawClickMe();
+    view_->display().Present(ToQRect(doc_.clickMeRect));
+}
+
+void CMainFrame::OnDiceSound() {
+    doc_.diceSound = Flip(doc_.diceSound);
+}
+
+void CMainFrame::OnExit() {
+    close();
+}
+
+} // namespace tolvix

@@ -1,0 +1,86 @@
+// CMainFrame: the main window with its menu bar, status bar, turn timer and palette choice.
+#pragma once
+
+#include "control/view_services.h"
+#include "game/doc.h"
+
+#include <QBasicTimer>
+#include <QMainWindow>
+#include <map>
+
+class QMenu;
+
+namespace tolvix {
+
+class CGameStatusBar;
+class CVeskView;
+struct MenuEntry;
+
+inline constexpr int kTurnTimerMs = 300;
+
+// The photo slot whose palette is on show: the winner's once the game is over, else the
+// slot of the seat whose turn it is (the computer's photo while a computer plays humans).
+int PhotoSlotOnShow(const CVeskDoc& doc);
+
+class CMainFrame : public QMainWindow {
+    Q_OBJECT
+
+  public:
+    // The status bar's score pane is a quarter of the screen width.
+    CMainFrame(CVeskDoc& doc, const ViewServices& services);
+
+    CVeskView& view() { return *view_; }
+    CGameStatusBar& statusBar() { return *statusBar_; }
+    // The action of a command (also of the menu-less Start), or null.
+    QAction* Action(int command) const;
+
+    // Runs a command's handler, as its menu item or accelerator does.
+    void Dispatch(int command);
+    // Check marks from the document's flags.
+    void SyncCheckMarks();
+
+    // The turn timer: one 300 ms timer whose ticks run the view's tick handler.
+    void StartTurnTimer();
+    void StopTurnTimer();
+    bool TurnTimerActive() const { return turnTimer_.isActive(); }
+
+    // The slot chosen by the last palette notification (activation), -1 before any.
+    int LastPaletteSlot() const { return lastPaletteSlot_; }
+
+    // Commands the frame handles.
+    void OnSelectPlayers();
+    void OnSelectColors();
+    void OnDisplayPhotos();
+    void OnDiceSound();
+    void OnDemo();
+    void OnStart();
+    void OnExit();
+
+  signals:
+    void commandIssued(int command);
+    // The window has closed (the close box, Exit or a quit signal); the program ends.
+    void closed();
+
+  protected:
+    bool event(QEvent* event) override;
+    void timerEvent(QTimerEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+  private:
+    void BuildMenus();
+    QAction* MakeAction(const MenuEntry& entry);
+    void TurnTick();
+    void RealizePhotoPalette();
+
+    CVeskDoc& doc_;
+    ViewServices services_;
+    CGameStatusBar* statusBar_;
+    CVeskView* view_;
+    std::map<int, QAction*> actions_;
+    QBasicTimer turnTimer_;
+    bool tickDeferred_ = false;
+    int lastPaletteSlot_ = -1;
+};
+
+} // namespace tolvix

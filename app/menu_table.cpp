@@ -1,0 +1,97 @@
+// The menu bar as data: every item's command, text, prompt, check mark and handler.
+#include "app/menu_table.h"
+
+#include "app/commands.h"
+#include "app/mainfrm.h"
+#include "app/veskapp.h"
+#include "control/veskview.h"
+
+#include <Qt>
+#include <array>
+
+namespace tolvix {
+
+namespace {
+
+using P = MenuPlace;
+using H = HandledBy;
+
+constexpr MenuEntry Separator(MenuPlace place) {
+    return {place, 0, {}, {}, nullptr, H::Frame, {}, true, nullptr, 0};
+}
+
+// Prompts of "Select &Players..." and "&About Tolvix..." are our own words.
+constexpr std::array kTable{
+    MenuEntry{P::GameMenu, cmd::kNew, "&New\tF2", "Start a new Game", nullptr, H::View, "actionNew",
+              false, [](CommandTargets& t) { t.view.OnNewGame(); }, Qt::Key_F2},
+    Separator(P::GameMenu),
+    MenuEntry{P::GameMenu, cmd::kSelectPlayers, "Select &Players...",
+              "Choose the people whose photos play in the game", nullptr, H::Frame,
+              "actionSelectPlayers", false, [](CommandTargets& t) { t.frame.OnSelectPlayers(); },
+              0},
+    MenuEntry{P::GameMenu, cmd::kSelectColors, "Select  &Colors...",
+              "Select the game piece colors for  players", nullptr, H::Frame, "actionSelectColors",
+              false, [](CommandTargets& t) { t.frame.OnSelectColors(); }, 0},
+    Separator(P::GameMenu),
+    MenuEntry{P::GameMenu, cmd::kSouthpaw, "South&paw", "Check for left handed mouse users",
+              &CVeskDoc::Southpaw, H::View, "actionSouthpaw", true,
+              [](CommandTargets& t) { t.view.OnSouthpaw(); }, 0},
+    MenuEntry{P::GameMenu, cmd::kDisplayPhotos, "&Display Photos",
+              "Turn Display of Photos On or Off", &CVeskDoc::DisplayPhotos, H::Frame,
+              "actionDisplayPhotos", true, [](CommandTargets& t) { t.frame.OnDisplayPhotos(); }, 0},
+    MenuEntry{P::GameMenu, cmd::kSound, "&Sound", "Turn Sound On or Off", &CVeskDoc::playSound,
+              H::View, "actionSound", true, [](CommandTargets& t) { t.view.OnSound(); }, 0},
+    MenuEntry{P::GameMenu, cmd::kDiceSound, "D&ice Sound",
+              "Turn the sound on or off during dice throw", &CVeskDoc::diceSound, H::Frame,
+              "actionDiceSound", true, [](CommandTargets& t) { t.frame.OnDiceSound(); }, 0},
+    Separator(P::GameMenu),
+    MenuEntry{P::GameMenu, cmd::kGameSpeed, "&Game Speed...", "Change Game Piece Speed", nullptr,
+              H::View, "actionGameSpeed", false, [](CommandTargets& t) { t.view.OnGameSpeed(); },
+              0},
+    MenuEntry{P::GameMenu, cmd::kNumberSpeed, "Number &Speed",
+              "Speed at which numbers are displayed to assist in a move", nullptr, H::View,
+              "actionNumberSpeed", false, [](CommandTargets& t) { t.view.OnNumberSpeed(); }, 0},
+    Separator(P::GameMenu),
+    MenuEntry{P::GameMenu, cmd::kUndo, "&Undo", "Undo the last move (Will not allow a rethrow)",
+              nullptr, H::View, "actionUndo", false, [](CommandTargets& t) { t.view.OnUndo(); }, 0},
+    Separator(P::GameMenu),
+    MenuEntry{P::GameMenu, cmd::kScoreBoard, "Score &Board...", "Display the List of Winners",
+              nullptr, H::View, "actionScoreBoard", false,
+              [](CommandTargets& t) { t.view.OnScoreBoard(); }, 0},
+    Separator(P::GameMenu),
+    MenuEntry{P::GameMenu, cmd::kExit, "E&xit", "Quit the application", nullptr, H::Frame,
+              "actionExit", true, [](CommandTargets& t) { t.frame.OnExit(); }, 0},
+    Separator(P::GameMenu),
+    MenuEntry{P::Bar, cmd::kOptions, "&Options...",
+              "Tolvix  Shape, Size, Players, Pieces, Level & Throw value", nullptr, H::View,
+              "actionOptions", false, [](CommandTargets& t) { t.view.OnOptions(); }, 0},
+    MenuEntry{P::Bar, cmd::kHint, "H&int!", "Suggest a move or the next step", nullptr, H::View,
+              "actionHint", false, [](CommandTargets& t) { t.view.OnHint(); }, 0},
+    MenuEntry{P::Bar, cmd::kDemo, "&Demo!", "Begin A Computer Demonstartion of the game!", nullptr,
+              H::Frame, "actionDemo", false, [](CommandTargets& t) { t.frame.OnDemo(); }, 0},
+    MenuEntry{P::HelpMenu, cmd::kRules, "&Rules of the Game", "Display Tolvix  Help Contents",
+              nullptr, H::View, "actionRules", true,
+              [](CommandTargets& t) { t.view.OnRulesOfTheGame(); }, 0},
+    MenuEntry{P::HelpMenu, cmd::kAbout, "&About Tolvix...",
+              "Show the name, version and emblem of Tolvix", nullptr, H::App, "actionAbout", true,
+              [](CommandTargets& t) { CVeskApp::OnAppAbout(&t.frame); }, 0},
+    MenuEntry{P::None, cmd::kStart, "Start", "Start the Game", nullptr, H::Frame, "actionStart",
+              false, [](CommandTargets& t) { t.frame.OnStart(); }, 0},
+};
+
+} // namespace
+
+std::span<const MenuEntry> MenuTable() {
+    return kTable;
+}
+
+const MenuEntry* FindMenuEntry(int command) {
+    for (const MenuEntry& entry : kTable) {
+        if (entry.command == command && command != 0) {
+            return &entry;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace tolvix

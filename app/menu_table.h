@@ -1,0 +1,53 @@
+// The menu bar as data: every item's command, text, prompt, check mark and handler.
+#pragma once
+
+#include "game/doc.h"
+
+#include <span>
+#include <string_view>
+
+namespace tolvix {
+
+class CVeskView;
+class CMainFrame;
+
+inline constexpr std::string_view kGameMenuTitle = "&Game";
+inline constexpr std::string_view kHelpMenuTitle = "&Help";
+// The first status pane whenever a menu closes.
+inline constexpr std::string_view kIdleText = "Click the Right Button or hit F1 key for Hint";
+
+enum class MenuPlace {
+    GameMenu, // in the "&Game" menu
+    Bar,      // on the menu bar itself
+    HelpMenu, // in the "&Help" menu
+    None,     // a command with an action but no menu item
+};
+
+enum class HandledBy { View, Frame, App };
+
+// Who a command's handler reaches.
+struct CommandTargets {
+    CMainFrame& frame;
+    CVeskView& view;
+};
+
+struct MenuEntry {
+    MenuPlace place;
+    int command; // 0 = separator
+    std::string_view text;
+    std::string_view prompt;   // the status tip shown while the item is highlighted
+    int CVeskDoc::*checkField; // the flag behind the check mark, or null
+    HandledBy handledBy;
+    std::string_view objectName; // of the QAction
+    bool built;                  // false: greyed until the part of the game behind it exists
+    void (*handler)(CommandTargets&);
+    int shortcutKey; // Qt::Key of a window-wide accelerator, 0 = none
+};
+
+// In menu order: the "&Game" menu, the bar items, the "&Help" menu, then menu-less commands.
+std::span<const MenuEntry> MenuTable();
+
+// The entry of a command, or null.
+const MenuEntry* FindMenuEntry(int command);
+
+} // namespace tolvix

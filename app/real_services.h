@@ -1,0 +1,36 @@
+// The program's real platform services, owned together by the application object.
+#pragma once
+
+#include "control/view_services.h"
+#include "game/doc.h"
+#include "platform/profile.h"
+#include "platform/qt_cursor.h"
+#include "platform/qt_devices.h"
+#include "platform/qt_feedback.h"
+#include "platform/qt_message_pump.h"
+#include "platform/qt_wait_loop.h"
+#include "platform/system_clock.h"
+
+#include <filesystem>
+
+namespace tolvix {
+
+struct RealServices {
+    explicit RealServices(std::filesystem::path profilePath)
+        : profile(std::move(profilePath)), waits(clock) {}
+
+    DocServices ForDocument() { return {profile, clock, sound, screen, notifier}; }
+    ViewServices ForView() { return {screen, waits, pump, beeper, cursor}; }
+
+    ProfileFile profile;
+    SystemClock clock;
+    QtSoundDevices sound;
+    QtScreenMetrics screen;
+    QtNotifier notifier;
+    QtBeeper beeper;
+    QtCursor cursor;
+    QtMessagePump pump;
+    WaitLoop waits;
+};
+
+} // namespace tolvix

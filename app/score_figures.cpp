@@ -1,0 +1,63 @@
+// The figures of the status bar's score pane, computed from the document.
+#include "app/score_figures.h"
+
+#include <cmath>
+#include <limits>
+
+namespace tolvix {
+
+std::string ScoreFigure(double value, bool opener) {
+    double tenths = std::trunc(value * 10.0);
+    if (std::isnan(tenths)) {
+        tenths = 0.0;
+    }
+    constexpr double kLow = std::numeric_limits<int>::min();
+    constexpr double kHigh = std::numeric_limits<int>::max();
+    const int figure = static_cast<int>(tenths < kLow ? kLow : tenths > kHigh ? kHigh : tenths);
+    std::string text = std::to_string(figure);
+    if (opener) {
+        text += '*';
+    }
+    return text;
+}
+
+int HoveredCandidate(const CVeskDoc& doc) {
+    if (doc.numbersPiece < 0) {
+        return -1;
+    }
+    int found = -1;
+    for (int c = 0; c < kSeats; ++c) {
+        if (doc.movable[c] == doc.numbersPiece) {
+            found = c;
+        }
+    }
+    return found;
+}
+
+bool ShowsFigure(const CVeskDoc& doc, int seat) {
+    switch (seat) {
+    case 0:
+    case 2:
+        return true;
+    case 1:
+        return doc.nPlayers > 2;
+    case 3:
+        return doc.nPlayers == 4;
+    default:
+        return false;
+    }
+}
+
+std::array<std::string, kSeats> ScoreTexts(const CVeskDoc& doc) {
+    const int candidate = HoveredCandidate(doc);
+    const PerSeat<double>& values = candidate >= 0 ? doc.candStanding[candidate] : doc.standing;
+    std::array<std::string, kSeats> texts{};
+    for (int k = 0; k < kSeats; ++k) {
+        if (ShowsFigure(doc, k)) {
+            texts[k] = ScoreFigure(values[k], k == doc.firstPlayer && doc.gameStarted == 1);
+        }
+    }
+    return texts;
+}
+
+} // namespace tolvix

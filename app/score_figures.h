@@ -1,0 +1,26 @@
+// The figures of the status bar's score pane, computed from the document.
+#pragma once
+
+#include "game/doc.h"
+
+#include <array>
+#include <string>
+
+namespace tolvix {
+
+// trunc(value * 10) in decimal, "*" appended for the seat that opened a started game.
+// A value that is not finite shows 0; figures beyond the 32-bit range are held at its ends.
+std::string ScoreFigure(double value, bool opener);
+
+// The candidate whose standings the pane shows while the pointer is over a movable piece:
+// the last c with movable[c] == numbersPiece, or -1 (also when no piece is hovered).
+int HoveredCandidate(const CVeskDoc& doc);
+
+// Whether the pane writes a figure for seat k: seats 0 and 2 always, 1 with more than two
+// players, 3 with four.
+bool ShowsFigure(const CVeskDoc& doc, int seat);
+
+// The four cells' texts; empty for the seats that are not in play.
+std::array<std::string, kSeats> ScoreTexts(const CVeskDoc& doc);
+
+} // namespace tolvix

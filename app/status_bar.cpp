@@ -1,0 +1,117 @@
+// CGameStatusBar: the message pane and the four seats' score cells, painted by ourselves.
+#include "app/status_bar.h"
+
+#include "app/score_figures.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <algorithm>
+
+namespace tolvix {
+
+namespace {
+
+const QColor kPaneFace(192, 192, 192);
+constexpr int kTopBorder = 2; // the border along the bar's top edge
+constexpr int kPaneTop = 3;
+constexpr int kPaneBottomMargin = 1;
+constexpr int kSideMargin = 2;
+constexpr int kPaneGap = 2;
+
+QColor ToQColor(const Rgb& c) {
+    return {c.r, c.g, c.b};
+}
+
+} // namespace
+
+CGameStatusBar::CGameStatusBar(const CVeskDoc& doc, int secondPaneWidth, QWidget* parent)
+    : QStatusBar(parent), doc_(doc), secondPaneWidth_(std::max(secondPaneWidth, 0)) {
+    setObjectName(QStringLiteral("gameStatusBar"));
+    setSizeGripEnabled(false);
+}
+
+QSize CGameStatusBar::sizeHint() const {
+    return {QStatusBar::sizeHint().width(), fontMetrics().height() + 8};
+}
+
+QSize CGameStatusBar::minimumSizeHint() const {
+    return sizeHint();
+}
+
+QRect CGameStatusBar::ScorePaneRect() const {
+    const int w = std::min(secondPaneWidth_, std::max(width() - 2 * kSideMargin, 0));
+    return {width() - kSideMargin - w, kPaneTop, w, height() - kPaneTop - kPaneBottomMargin};
+}
+
+QRect CGameStatusBar::MessagePaneRect() const {
+    const QRect scores = ScorePaneRect();
+    const int right = scores.left() - kPaneGap;
+    return {kSideMargin, kPaneTop, std::max(right - kSideMargin, 0), scores.height()};
+}
+
+QRect CGameStatusBar::ScoreCellRect(int seat) const {
+    const QRect pane = ScorePaneRect();
+    const int q = pane.width() / 4;
+    return {pane.left() + seat * q, pane.top(), q, pane.height()};
+}
+
+// The old font was asked for by its character-cell height; Qt's pixel size is the em
+// height, so it is scaled down until the cell fits the pane.
+QFont CGameStatusBar::PaneFont(int height) {
+    QFont font(QStringLiteral("Arial"));
+    font.setStyleHint(QFont::SansSerif, QFont::PreferQuality);
+    font.setWeight(QFont::Normal);
+    const int wanted = std::max(height, 1);
+    font.setPixelSize(wanted);
+    for (int size = wanted; size > 1 && QFontMetrics(font).height() > wanted;) {
+        size = std::min(size - 1, wanted * size / QFontMetrics(font).height());
+        font.setPixelSize(std::max(size, 1));
+    }
+    return font;
+}
+
+void CGameStatusBar::SetPaneText(const QString& text) {
+    paneText_ = text;
+    repaint(MessagePaneRect());
+}
+
+void CGameStatusBar::RepaintScores() {
+    repaint(ScorePaneRect());
+}
+
+void CGameStatusBar::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), palette().window());
+    painter.fillRect(QRect(0, 0, width(), kTopBorder - 1), palette().mid());
+
+    const QRect message = MessagePaneRect();
+    const QRect scores = ScorePaneRect();
+    painter.setFont(PaneFont(message.height()));
+    painter.setPen(Qt::black);
+    painter.setBackgroundMode(Qt::TransparentMode);
+
+    if (!message.isEmpty()) {
+        painter.fillRect(message, kPaneFace);
+        painter.drawRect(message.adjusted(0, 0, -1, -1));
+        const QRect text(message.left() + 1, message.top(), message.width() - 1, message.height());
+        painter.save();
+        painter.setClipRect(message);
+        painter.drawText(text, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, paneText_);
+        painter.restore();
+    }
+
+    const auto texts = ScoreTexts(doc_);
+    const int q = scores.width() / 4;
+    for (int k = 0; k < kSeats; ++k) {
+        const QRect cell = ScoreCellRect(k);
+        painter.fillRect(cell, ToQColor(doc_.seatColour[k]));
+        if (!texts[k].empty()) {
+            const int centre = cell.left() + q / 2;
+            const QRect around(centre - q, cell.top(), 2 * q, cell.height());
+            painter.drawText(around, Qt::AlignHCenter | Qt::AlignTop | Qt::TextSingleLine,
+                             QString::fromStdString(texts[k]));
+        }
+    }
+}
+
+} // namespace tolvix

@@ -1,0 +1,44 @@
+// CGameStatusBar: the message pane and the four seats' score cells, painted by ourselves.
+#pragma once
+
+#include "game/doc.h"
+
+#include <QStatusBar>
+
+namespace tolvix {
+
+// The bar keeps only the first pane's text; everything else is read from the document at
+// each paint. QStatusBar's own message display is never used.
+class CGameStatusBar : public QStatusBar {
+    Q_OBJECT
+
+  public:
+    // secondPaneWidth: a quarter of the screen width.
+    CGameStatusBar(const CVeskDoc& doc, int secondPaneWidth, QWidget* parent);
+
+    // Sets the first pane and repaints it at once, so it shows during waits too.
+    void SetPaneText(const QString& text);
+    const QString& PaneText() const { return paneText_; }
+    // Repaints the score pane at once.
+    void RepaintScores();
+
+    QRect MessagePaneRect() const;
+    QRect ScorePaneRect() const;
+    // Cell k of the score pane.
+    QRect ScoreCellRect(int seat) const;
+    // "Arial" whose character cell is the given height in pixels.
+    static QFont PaneFont(int height);
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+
+  private:
+    const CVeskDoc& doc_;
+    int secondPaneWidth_;
+    QString paneText_;
+};
+
+} // namespace tolvix

@@ -1,0 +1,77 @@
+// CVeskApp: the application object that starts and ends the program.
+#include "app/veskapp.h"
+
+#include "app/dialog_colours.h"
+#include "app/quit_signals.h"
+#include "control/veskview.h"
+#include "dialogs/about_box.h"
+
+#include <QMenuBar>
+#include <QMessageBox>
+#include <exception>
+
+namespace tolvix {
+
+CVeskApp::CVeskApp(int& argc, char** argv) : QApplication(argc, argv) {
+    setApplicationName(QString::fromLatin1(kApplicationName));
+    setApplicationVersion(QStringLiteral(TOLVIX_VERSION));
+    // The program ends with its main window, whatever other windows are still open.
+    setQuitOnLastWindowClosed(false);
+    quitSignals_ = new QuitSignals(this);
+    connect(quitSignals_, &QuitSignals::quitRequested, this, [this] {
+        if (session_) {
+            session_->frame().close();
+        }
+        EndProgram();
+    });
+}
+
+CVeskApp::~CVeskApp() {
+    ExitInstance();
+}
+
+bool CVeskApp::InitInstance() {
+    showState_ = Qt::WindowMaximized;                                 // 1. show state
+    services_ = std::make_unique<RealServices>(DefaultProfilePath()); // 2. TOLVIX.INI
+    ApplyDialogColours();                                             // 3. dialog colours
+    // 4. and 5.: one document, one frame with its view; the document reads TOLVIX.INI.
+    try {
+        session_ = std::make_unique<GameSession>(services_->ForDocument(), services_->ForView());
+    } catch (const std::exception& error) {
+        QMessageBox::critical(nullptr, QString::fromLatin1(kApplicationName),
+                              tr("The main window could not be created: %1")
+                                  .arg(QString::fromLocal8Bit(error.what())));
+        session_.reset();
+        return false;
+    }
+    CMainFrame& frame = session_->frame();
+    services_->cursor.SetClient(&frame.view());
+    services_->screen.SetMenuBar(frame.menuBar());
+    connect(&frame, &CMainFrame::closed, this, &CVeskApp::EndProgram);
+    session_->Show(showState_); // 6. shown, and captioned "Tolvix: Orbel!"
+    return true;                // 7.
+}
+
+void CVeskApp::EndProgram() {
+    ending_ = true;
+    quit();
+}
+
+int CVeskApp::Run() {
+    if (!ending_) {
+        exec();
+    }
+    return ExitInstance();
+}
+
+int CVeskApp::ExitInstance() {
+    session_.reset();
+    return 0;
+}
+
+void CVeskApp::OnAppAbout(QWidget* parent) {
+    CAboutBox box(parent);
+    box.exec();
+}
+
+} // namespace tolvix

@@ -1,0 +1,76 @@
+// CVeskView: the board window. Window image and paint sequence, turn-timer tick, view commands.
+#pragma once
+
+#include "control/view_services.h"
+#include "display/display_host.h"
+#include "display/view_display.h"
+
+#include <QRegion>
+#include <QWidget>
+
+namespace tolvix {
+
+class CMainFrame;
+
+// The widget shows display().screen(), an image of exactly what the window shows. Only
+// rectangles the program invalidates (Invalidate) are composed into it, and composing
+// happens outside paint events and never inside a wait, so that drawing made directly on
+// the window image stays until the program replaces it. Exposes from the window system
+// only copy the image.
+class CVeskView : public QWidget, public DisplayHost {
+    Q_OBJECT
+
+  public:
+    CVeskView(CVeskDoc& doc, const ViewServices& services, CMainFrame& frame);
+
+    ViewDisplay& display() { return display_; }
+    CVeskDoc& doc() { return doc_; }
+
+    // DisplayHost.
+    void ShowNow(const QRect& rect) override;
+    void Invalidate(const QRect& rect) override;
+    void SetStatusText(const QString& text) override;
+    void Delay(int milliseconds) override;
+
+    void InvalidateAll() { Invalidate(rect()); }
+    // The platform's "update the window": compose what is pending and show it at once.
+    void UpdateNow();
+    // Program invalidations not yet composed.
+    const QRegion& PendingRegion() const { return pending_; }
+    bool InitialUpdateDone() const { return initialUpdateDone_; }
+
+    // The turn timer's tick (run by the frame for every tick outside waits).
+    void OnTurnTimer();
+
+    // Commands the view handles (the menu table routes them here).
+    void OnNewGame();
+    void OnSouthpaw();
+    void OnSound();
+    void OnGameSpeed();
+    void OnNumberSpeed();
+    void OnUndo();
+    void OnScoreBoard();
+    void OnOptions();
+    void OnHint();
+    void OnRulesOfTheGame();
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+  private:
+    void ScheduleCompose();
+    void ComposePending();
+
+    CVeskDoc& doc_;
+    ViewServices services_;
+    CMainFrame& frame_;
+    ViewDisplay display_;
+    QRegion pending_;
+    bool composeQueued_ = false;
+    bool composing_ = false;
+    bool initialUpdateDone_ = false;
+};
+
+} // namespace tolvix

@@ -1,0 +1,19 @@
+// The platform services the view and its play controller use; all outlive the view.
+#pragma once
+
+#include "platform/services.h"
+#include "platform/window_services.h"
+
+namespace tolvix {
+
+class WaitLoop;
+
+struct ViewServices {
+    ScreenMetrics& screen;
+    WaitLoop& waits;
+    MessagePump& pump;
+    Beeper& beeper;
+    CursorControl& cursor;
+};
+
+} // namespace tolvix

@@ -1,0 +1,19 @@
+// Qt message box and beep.
+#include "platform/qt_feedback.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+namespace tolvix {
+
+void QtNotifier::Message(const std::string& text) {
+    QMessageBox box(QMessageBox::Warning, QString::fromLatin1(kMessageCaption),
+                    QString::fromStdString(text), QMessageBox::Ok, QApplication::activeWindow());
+    box.exec();
+}
+
+void QtBeeper::Beep() {
+    QApplication::beep();
+}
+
+} // namespace tolvix

@@ -1,0 +1,32 @@
+// Interfaces of the window-system services the view's controller calls; Qt code or test fakes
+// implement them.
+#pragma once
+
+#include "game/types.h"
+
+namespace tolvix {
+
+// The exclamation beep that goes with a refused move.
+class Beeper {
+  public:
+    virtual ~Beeper() = default;
+    virtual void Beep() = 0;
+};
+
+// The mouse cursor, in client coordinates of the view.
+class CursorControl {
+  public:
+    virtual ~CursorControl() = default;
+    virtual Point Position() const = 0;
+    virtual void MoveTo(Point client) = 0;
+};
+
+// The fixed message pumps of the play controller: let input and timers through for a moment.
+class MessagePump {
+  public:
+    virtual ~MessagePump() = default;
+    // Dispatches "messages" pending messages (one pass of the event queue each), never waiting.
+    virtual void Pump(int messages) = 0;
+};
+
+} // namespace tolvix

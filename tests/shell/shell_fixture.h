@@ -1,0 +1,69 @@
+// A game session on test doubles: fake clock (waits cost no real time), one sound device,
+// fake screen, notifier, beeper and cursor, with TOLVIX.INI where DefaultProfilePath says.
+#pragma once
+
+#include "app/session.h"
+#include "platform/profile.h"
+#include "platform/qt_message_pump.h"
+#include "platform/qt_wait_loop.h"
+#include "support/fakes.h"
+
+#include <QTest>
+#include <functional>
+#include <memory>
+
+namespace tolvix::test {
+
+class FakeBeeper : public Beeper {
+  public:
+    int beeps = 0;
+    void Beep() override { ++beeps; }
+};
+
+class FakeCursor : public CursorControl {
+  public:
+    Point position{};
+    Point Position() const override { return position; }
+    void MoveTo(Point client) override { position = client; }
+};
+
+struct ShellFixture {
+    // Waits advance the fake clock instead of the real one, unless a test sets idle.
+    ShellFixture()
+        : profile(DefaultProfilePath()), waits(clock, [this](int ms) {
+              if (idle) {
+                  idle(ms);
+              } else {
+                  clock.millis += ms;
+              }
+          }) {}
+
+    DocServices ForDocument() { return {profile, clock, sound, screen, notifier}; }
+    ViewServices ForView() { return {screen, waits, pump, beeper, cursor}; }
+
+    // A new session, shown normally and made the active window.
+    GameSession& Start(Qt::WindowState state = Qt::WindowNoState) {
+        session.reset();
+        session = std::make_unique<GameSession>(ForDocument(), ForView());
+        session->frame().resize(900, 700);
+        session->Show(state);
+        session->frame().activateWindow();
+        [[maybe_unused]] const bool active = QTest::qWaitForWindowActive(&session->frame());
+        return *session;
+    }
+    void Stop() { session.reset(); }
+
+    ProfileFile profile;
+    FakeClock clock;
+    FakeSound sound;
+    FakeScreen screen;
+    FakeNotifier notifier;
+    FakeBeeper beeper;
+    FakeCursor cursor;
+    QtMessagePump pump;
+    std::function<void(int)> idle;
+    WaitLoop waits;
+    std::unique_ptr<GameSession> session;
+};
+
+} // namespace tolvix::test

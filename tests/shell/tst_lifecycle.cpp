@@ -1,0 +1,275 @@
+// Start and stop of the shell: title, show state, settings kept across runs, timer, palette
+// choice, quit signals, the About box, the help window, and the dialogs' colours and place.
+#include "app/dialog_colours.h"
+#include "app/mainfrm.h"
+#include "app/quit_signals.h"
+#include "app/status_bar.h"
+#include "control/veskview.h"
+#include "dialogs/about_box.h"
+#include "dialogs/centre_dialog.h"
+#include "platform/qt_help.h"
+#include "shell_fixture.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBrowser>
+#include <csignal>
+#include <optional>
+
+using namespace tolvix;
+
+class LifecycleTest : public QObject {
+    Q_OBJECT
+
+  private:
+    QTemporaryDir config_;
+    std::optional<test::ShellFixture> fx_;
+
+    CMainFrame& Frame() { return fx_->session->frame(); }
+    QAction* Find(const char* name) { return Frame().findChild<QAction*>(QString::fromUtf8(name)); }
+    QString ProfileText() const {
+        QFile file(QString::fromStdString(DefaultProfilePath().string()));
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    }
+
+  private slots:
+    void initTestCase() {
+        QVERIFY(config_.isValid());
+        qputenv("XDG_CONFIG_HOME", config_.path().toUtf8());
+        ApplyDialogColours();
+    }
+    void init() {
+        QFile::remove(QString::fromStdString(DefaultProfilePath().string()));
+        fx_.emplace();
+    }
+    void cleanup() { fx_.reset(); }
+
+    void profileLivesInTheConfigFolder() {
+        QCOMPARE(QString::fromStdString(DefaultProfilePath().string()),
+                 config_.path() + QStringLiteral("/tolvix/TOLVIX.INI"));
+    }
+
+    void titledAndMaximized() {
+        GameSession& session = fx_->Start(Qt::WindowMaximized);
+        QCOMPARE(session.frame().windowTitle(), QStringLiteral("Tolvix: Orbel!"));
+        QVERIFY(session.frame().windowState().testFlag(Qt::WindowMaximized));
+        QCOMPARE(session.frame().centralWidget(), &session.frame().view());
+        QCOMPARE(session.frame().statusBar().objectName(), QStringLiteral("gameStatusBar"));
+    }
+
+    // The menu's toggles are written at exit and read back at the next start.
+    void settingsSurviveARestart() {
+        fx_->Start();
+        QCOMPARE(fx_->session->doc().playSound, 1);
+        QCOMPARE(fx_->session->doc().Southpaw, 0);
+        Find("actionSound")->trigger();
+        Find("actionSouthpaw")->trigger();
+        Frame().close();
+        fx_->Stop();
+        const QString written = ProfileText();
+        QVERIFY2(written.contains(QStringLiteral("[Tolvix]")), qPrintable(written));
+        QVERIFY2(written.contains(QStringLiteral("playSound=0")), qPrintable(written));
+        QVERIFY2(written.contains(QStringLiteral("Southpaw=1")), qPrintable(written));
+
+        fx_->Start();
+        QCOMPARE(fx_->session->doc().playSound, 0);
+        QCOMPARE(fx_->session->doc().Southpaw, 1);
+        QVERIFY(!Find("actionSound")->isChecked());
+        QVERIFY(Find("actionSouthpaw")->isChecked());
+    }
+
+    void closingStopsTheTimerAndEndsWaits() {
+        fx_->Start();
+        QSignalSpy closed(&Frame(), &CMainFrame::closed);
+        Frame().StartTurnTimer();
+        QVERIFY(Frame().TurnTimerActive());
+        Frame().close();
+        QVERIFY(!Frame().TurnTimerActive());
+        QCOMPARE(closed.count(), 1);
+        QVERIFY(fx_->waits.Aborted());
+        const auto before = fx_->clock.millis;
+        fx_->waits.Delay(5000); // the program is on its way out: no more waiting
+        QCOMPARE(fx_->clock.millis, before);
+    }
+
+    // Every tick toggles tickPhase: 0 becomes 1, anything else 0.
+    void tickTogglesThePhase() {
+        fx_->Start();
+        CVeskDoc& doc = fx_->session->doc();
+        doc.tickPhase = 0;
+        Frame().view().OnTurnTimer();
+        QCOMPARE(doc.tickPhase, 1);
+        Frame().view().OnTurnTimer();
+        QCOMPARE(doc.tickPhase, 0);
+        doc.tickPhase = 7;
+        Frame().view().OnTurnTimer();
+        QCOMPARE(doc.tickPhase, 0);
+
+        Frame().StartTurnTimer();
+        QTRY_COMPARE_WITH_TIMEOUT(doc.tickPhase, 1, 3000);
+        Frame().StopTurnTimer();
+        QVERIFY(!Frame().TurnTimerActive());
+    }
+
+    void paletteChoiceOnActivation() {
+        fx_->Start();
+        CVeskDoc& doc = fx_->session->doc();
+        doc.gameOver = 0;
+        QCOMPARE(PhotoSlotOnShow(doc), doc.SeatPhoto(doc.curPlayer));
+        doc.gameOver = 1;
+        doc.winnerPhoto = 5;
+        QCOMPARE(PhotoSlotOnShow(doc), 5);
+
+        QWidget other;
+        other.show();
+        other.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+        Frame().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&Frame()));
+        QCOMPARE(Frame().LastPaletteSlot(), 5);
+    }
+
+    void displayPhotosFlipsAndRepaintsTheSquare() {
+        fx_->Start();
+        CVeskDoc& doc = fx_->session->doc();
+        const int before = doc.DisplayPhotos;
+        Find("actionDisplayPhotos")->trigger();
+        QCOMPARE(doc.DisplayPhotos, before == 0 ? 1 : 0);
+        QCOMPARE(Find("actionDisplayPhotos")->isChecked(), doc.DisplayPhotos != 0);
+    }
+
+    // SIGTERM and SIGINT arrive as an event, not inside the handler.
+    void quitSignalsReachTheEventLoop_data() {
+        QTest::addColumn<int>("signal");
+        QTest::newRow("SIGTERM") << SIGTERM;
+        QTest::newRow("SIGINT") << SIGINT;
+    }
+    void quitSignalsReachTheEventLoop() {
+        QFETCH(int, signal);
+        QuitSignals quitSignals;
+        QVERIFY(quitSignals.Installed());
+        QSignalSpy quit(&quitSignals, &QuitSignals::quitRequested);
+        std::raise(signal);
+        std::raise(signal); // two in a row are one request or two, never a lost one
+        QTRY_VERIFY(quit.count() >= 1);
+    }
+
+    void aboutBoxShowsNameVersionAndEmblemIfAny() {
+        fx_->Start();
+        CAboutBox box(&Frame());
+        const auto labels = box.findChildren<QLabel*>();
+        QStringList texts;
+        for (const QLabel* label : labels) {
+            texts << label->text();
+        }
+        QVERIFY(texts.contains(QStringLiteral("Tolvix: Orbel!")));
+        QVERIFY(texts.contains(QStringLiteral("Version ") + QStringLiteral(TOLVIX_VERSION)));
+        const bool emblem = !QPixmap(QString::fromLatin1(kEmblemResource)).isNull();
+        QCOMPARE(box.HasEmblem(), emblem);
+        auto* picture = box.findChild<QLabel*>(QStringLiteral("emblemLabel"));
+        QVERIFY(picture != nullptr);
+        QCOMPARE(picture->isVisibleTo(&box), emblem);
+    }
+
+    // Every page the contents link to is there and has text.
+    void helpWindowOpensOnTheContents() {
+        fx_->Start();
+        Find("actionRules")->trigger();
+        auto* help = Frame().findChild<HelpWindow*>();
+        QVERIFY(help != nullptr);
+        QVERIFY(help->isVisible());
+        QTextBrowser& browser = help->browser();
+        QCOMPARE(browser.source(), QUrl(QStringLiteral("qrc:/help/index.html")));
+        QVERIFY(browser.toPlainText().contains(QStringLiteral("Tolvix: Orbel!")));
+        const QStringList pages{"rules.html", "playing.html", "computer.html", "files.html"};
+        for (const QString& page : pages) {
+            browser.setSource(QUrl(QStringLiteral("qrc:/help/") + page));
+            QVERIFY2(browser.toPlainText().size() > 200, qPrintable(page));
+        }
+        QVERIFY(browser.toPlainText().contains(QStringLiteral("TOLVIX.INI")));
+        // A second request reuses the window and goes back to the contents.
+        Find("actionRules")->trigger();
+        QCOMPARE(Frame().findChildren<HelpWindow*>().size(), 1);
+        QCOMPARE(browser.source(), QUrl(QStringLiteral("qrc:/help/index.html")));
+    }
+
+    void dialogsAreGreyWithBlackText() {
+        QDialog dialog;
+        auto* label = new QLabel(QStringLiteral("text"), &dialog);
+        QMessageBox box;
+        QWidget plain;
+        box.ensurePolished();
+        dialog.ensurePolished();
+        label->ensurePolished();
+        QCOMPARE(dialog.palette().color(QPalette::Window), QColor(192, 192, 192));
+        QCOMPARE(label->palette().color(QPalette::WindowText), QColor(Qt::black));
+        QCOMPARE(box.palette().color(QPalette::Window), QColor(192, 192, 192));
+        QCOMPARE(plain.palette().color(QPalette::Window),
+                 QApplication::palette().color(QPalette::Window));
+    }
+
+    // Outer size W x H, centre (cx, cy) of the main window's client area (below its menu
+    // bar) on the screen: the dialog's corner goes to (cx - W/2, cy - H/2).
+    void dialogCentresOnTheMainWindow_data() {
+        QTest::addColumn<QRect>("mainGeometry");
+        QTest::addColumn<QSize>("dialogSize");
+        QTest::newRow("odd sizes") << QRect(101, 77, 801, 601) << QSize(301, 201);
+        QTest::newRow("even sizes") << QRect(0, 0, 640, 480) << QSize(200, 100);
+        QTest::newRow("dialog larger than window") << QRect(300, 300, 300, 200) << QSize(401, 301);
+    }
+    void dialogCentresOnTheMainWindow() {
+        QFETCH(QRect, mainGeometry);
+        QFETCH(QSize, dialogSize);
+        QMainWindow main;
+        main.menuBar()->addMenu(QStringLiteral("&Game"));
+        main.setCentralWidget(new QWidget);
+        main.setGeometry(mainGeometry);
+        main.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        const int menu = main.menuBar()->height();
+        QVERIFY(menu > 0);
+        const QPoint clientTop = main.mapToGlobal(QPoint(0, menu));
+        const int clientHeight = main.height() - menu;
+        const QPoint centre(clientTop.x() + main.width() / 2, clientTop.y() + clientHeight / 2);
+
+        CentredDialog dialog(&main);
+        dialog.setFixedSize(dialogSize);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        const QSize outer = dialog.frameGeometry().size();
+        QCOMPARE(dialog.frameGeometry().topLeft(),
+                 QPoint(centre.x() - outer.width() / 2, centre.y() - outer.height() / 2));
+        QCOMPARE(dialog.size(), dialogSize);
+
+        // Opened again after the main window moved: centred again.
+        dialog.hide();
+        const QPoint before = main.pos();
+        main.move(before + QPoint(40, 30));
+        QTRY_COMPARE(main.pos(), before + QPoint(40, 30));
+        dialog.show();
+        QCOMPARE(dialog.frameGeometry().topLeft(),
+                 QPoint(centre.x() + 40 - outer.width() / 2, centre.y() + 30 - outer.height() / 2));
+    }
+
+    void dialogWithoutMainWindowCentresOnTheDesktop() {
+        CentredDialog dialog;
+        dialog.setFixedSize(333, 111);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        const QRect desktop = QGuiApplication::primaryScreen()->geometry();
+        const QSize outer = dialog.frameGeometry().size();
+        QCOMPARE(dialog.frameGeometry().topLeft(),
+                 QPoint(desktop.left() + desktop.width() / 2 - outer.width() / 2,
+                        desktop.top() + desktop.height() / 2 - outer.height() / 2));
+    }
+};
+
+QTEST_MAIN(LifecycleTest)
+#include "tst_lifecycle.moc"

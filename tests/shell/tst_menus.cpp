@@ -1,0 +1,252 @@
+// The menu bar: texts, order, separators, check marks and grey items; F2; prompts in the status
+// bar.
+#include "app/mainfrm.h"
+#include "app/status_bar.h"
+#include "control/veskview.h"
+#include "shell_fixture.h"
+
+#include <QFile>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <optional>
+
+using namespace tolvix;
+
+namespace {
+
+// What the menus should hold, written out on its own rather than read from the menu table.
+// An item with no name is a separator; a prompt of nullptr means "any non-empty prompt".
+struct Item {
+    const char* name;
+    const char* text;
+    const char* prompt;
+    bool checkable;
+    bool enabled; // greyed while the part of the game behind it does not exist yet
+};
+
+constexpr Item kSep{nullptr, nullptr, nullptr, false, true};
+
+const std::vector<Item> kGameMenu{
+    {"actionNew", "&New\tF2", "Start a new Game", false, false},
+    kSep,
+    {"actionSelectPlayers", "Select &Players...", nullptr, false, false},
+    {"actionSelectColors", "Select  &Colors...", "Select the game piece colors for  players", false,
+     false},
+    kSep,
+    {"actionSouthpaw", "South&paw", "Check for left handed mouse users", true, true},
+    {"actionDisplayPhotos", "&Display Photos", "Turn Display of Photos On or Off", true, true},
+    {"actionSound", "&Sound", "Turn Sound On or Off", true, true},
+    {"actionDiceSound", "D&ice Sound", "Turn the sound on or off during dice throw", true, true},
+    kSep,
+    {"actionGameSpeed", "&Game Speed...", "Change Game Piece Speed", false, false},
+    {"actionNumberSpeed", "Number &Speed",
+     "Speed at which numbers are displayed to assist in a move", false, false},
+    kSep,
+    {"actionUndo", "&Undo", "Undo the last move (Will not allow a rethrow)", false, false},
+    kSep,
+    {"actionScoreBoard", "Score &Board...", "Display the List of Winners", false, false},
+    kSep,
+    {"actionExit", "E&xit", "Quit the application", false, true},
+    kSep,
+};
+
+// The bar itself: a menu title has text only.
+const std::vector<Item> kBar{
+    {nullptr, "&Game", nullptr, false, true},
+    {"actionOptions", "&Options...", "Tolvix  Shape, Size, Players, Pieces, Level & Throw value",
+     false, false},
+    {"actionHint", "H&int!", "Suggest a move or the next step", false, false},
+    {"actionDemo", "&Demo!", "Begin A Computer Demonstartion of the game!", false, false},
+    {nullptr, "&Help", nullptr, false, true},
+};
+
+const std::vector<Item> kHelpMenu{
+    {"actionRules", "&Rules of the Game", "Display Tolvix  Help Contents", false, true},
+    {"actionAbout", "&About Tolvix...", nullptr, false, true},
+};
+
+const QString kIdle = QStringLiteral("Click the Right Button or hit F1 key for Hint");
+
+void CompareItems(const QList<QAction*>& actions, const std::vector<Item>& expected,
+                  const char* where) {
+    QVERIFY2(actions.size() == static_cast<qsizetype>(expected.size()), where);
+    for (size_t i = 0; i < expected.size(); ++i) {
+        const QAction* action = actions[static_cast<qsizetype>(i)];
+        const Item& item = expected[i];
+        const QByteArray at = QByteArray(where) + " item " + QByteArray::number(i);
+        if (item.name == nullptr && item.text == nullptr) {
+            QVERIFY2(action->isSeparator(), at);
+            continue;
+        }
+        QVERIFY2(!action->isSeparator(), at);
+        QCOMPARE(action->text(), QString::fromUtf8(item.text));
+        if (item.name != nullptr) {
+            QCOMPARE(action->objectName(), QString::fromUtf8(item.name));
+            if (item.prompt != nullptr) {
+                QCOMPARE(action->statusTip(), QString::fromUtf8(item.prompt));
+            } else {
+                QVERIFY2(!action->statusTip().isEmpty(), at);
+            }
+            QCOMPARE(action->isCheckable(), item.checkable);
+            QCOMPARE(action->isEnabled(), item.enabled);
+        }
+    }
+}
+
+} // namespace
+
+class MenuTest : public QObject {
+    Q_OBJECT
+
+  private:
+    QTemporaryDir config_;
+    std::optional<test::ShellFixture> fx_;
+
+    CMainFrame& Frame() { return fx_->session->frame(); }
+    QAction* Find(const char* name) { return Frame().findChild<QAction*>(QString::fromUtf8(name)); }
+    QMenu* GameMenu() { return Frame().menuBar()->actions().at(0)->menu(); }
+
+  private slots:
+    void initTestCase() {
+        QVERIFY(config_.isValid());
+        qputenv("XDG_CONFIG_HOME", config_.path().toUtf8());
+    }
+    void init() {
+        QFile::remove(QString::fromStdString(DefaultProfilePath().string()));
+        fx_.emplace();
+        fx_->Start();
+        // The first paint (the opening screen) has come and gone.
+        QTRY_VERIFY(Frame().view().PendingRegion().isEmpty());
+    }
+    void cleanup() { fx_.reset(); }
+
+    void menuBarHoldsTheGamesItems() {
+        const QList<QAction*> bar = Frame().menuBar()->actions();
+        CompareItems(bar, kBar, "bar");
+        QVERIFY(bar.at(0)->menu() != nullptr);
+        QVERIFY(bar.at(4)->menu() != nullptr);
+        CompareItems(bar.at(0)->menu()->actions(), kGameMenu, "game menu");
+        CompareItems(bar.at(4)->menu()->actions(), kHelpMenu, "help menu");
+    }
+
+    // Start is a command with a prompt but no menu item; it waits for the play controller.
+    void startHasAnActionButNoItem() {
+        QAction* start = Find("actionStart");
+        QVERIFY(start != nullptr);
+        QCOMPARE(start->statusTip(), QStringLiteral("Start the Game"));
+        QVERIFY(!start->isEnabled());
+        for (QMenu* menu : Frame().findChildren<QMenu*>()) {
+            QVERIFY(!menu->actions().contains(start));
+        }
+        QVERIFY(!Frame().menuBar()->actions().contains(start));
+    }
+
+    void checkMarksFollowTheDocumentAndFlip_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("field"); // 0 Southpaw, 1 DisplayPhotos, 2 playSound, 3 diceSound
+        QTest::newRow("southpaw") << "actionSouthpaw" << 0;
+        QTest::newRow("photos") << "actionDisplayPhotos" << 1;
+        QTest::newRow("sound") << "actionSound" << 2;
+        QTest::newRow("dice") << "actionDiceSound" << 3;
+    }
+    void checkMarksFollowTheDocumentAndFlip() {
+        QFETCH(QString, name);
+        QFETCH(int, field);
+        CVeskDoc& doc = fx_->session->doc();
+        int* const flags[] = {&doc.Southpaw, &doc.DisplayPhotos, &doc.playSound, &doc.diceSound};
+        int& flag = *flags[field];
+        QAction* action = Frame().findChild<QAction*>(name);
+        QVERIFY(action != nullptr);
+        const int before = flag;
+        QCOMPARE(action->isChecked(), before != 0);
+        action->trigger();
+        QCOMPARE(flag, before == 0 ? 1 : 0);
+        QCOMPARE(action->isChecked(), flag != 0);
+        action->trigger();
+        QCOMPARE(flag, before);
+        QCOMPARE(action->isChecked(), before != 0);
+        // A change made elsewhere (a dialog) shows when the menu opens.
+        flag = flag == 0 ? 1 : 0;
+        emit GameMenu()->aboutToShow();
+        QCOMPARE(action->isChecked(), flag != 0);
+    }
+
+    // Southpaw moves the Click Me square to the other side of the board.
+    void southpawLaysTheSquareOutAgain() {
+        CVeskDoc& doc = fx_->session->doc();
+        QVERIFY(doc.Southpaw == 0);
+        QVERIFY(doc.clickMeRect.left >= doc.centreX);
+        Find("actionSouthpaw")->trigger();
+        QVERIFY(doc.clickMeRect.right <= doc.centreX);
+        Find("actionSouthpaw")->trigger();
+        QVERIFY(doc.clickMeRect.left >= doc.centreX);
+    }
+
+    void f2IssuesNewAnywhereInTheWindow() {
+        QSignalSpy issued(&Frame(), &CMainFrame::commandIssued);
+        QAction* newGame = Find("actionNew");
+        QCOMPARE(newGame->shortcut(), QKeySequence(Qt::Key_F2));
+        // Greyed until a new game can be set up: the accelerator does nothing either.
+        QTest::keyClick(&Frame().view(), Qt::Key_F2);
+        QCOMPARE(issued.count(), 0);
+
+        newGame->setEnabled(true); // as it will be once the new-game work exists
+        QTest::keyClick(&Frame().view(), Qt::Key_F2);
+        QTest::keyClick(&Frame().statusBar(), Qt::Key_F2);
+        QTest::keyClick(Frame().menuBar(), Qt::Key_F2);
+        QCOMPARE(issued.count(), 3);
+        for (const auto& call : issued) {
+            QCOMPARE(call.at(0).toInt(), 32772);
+        }
+    }
+
+    void highlightedItemShowsItsPromptThenIdleTextWhenTheMenuCloses() {
+        CGameStatusBar& bar = Frame().statusBar();
+        bar.SetPaneText(QStringLiteral("Computer's turn to move"));
+        QMenu* game = GameMenu();
+        Frame().menuBar()->setActiveAction(game->menuAction());
+        QTRY_VERIFY(game->isVisible());
+        game->setActiveAction(Find("actionDiceSound"));
+        QCOMPARE(bar.PaneText(), QStringLiteral("Turn the sound on or off during dice throw"));
+        game->setActiveAction(Find("actionExit"));
+        QCOMPARE(bar.PaneText(), QStringLiteral("Quit the application"));
+        QTest::keyClick(game, Qt::Key_Escape);
+        QTRY_VERIFY(!game->isVisible());
+        QCOMPARE(bar.PaneText(), kIdle);
+        if (Frame().menuBar()->activeAction() != nullptr) {
+            QTest::keyClick(Frame().menuBar(), Qt::Key_Escape);
+        }
+        QCoreApplication::processEvents();
+        QCOMPARE(bar.PaneText(), kIdle);
+    }
+
+    // A game message replaces the idle text; the next menu use brings it back.
+    void gameMessageStaysUntilAMenuCloses() {
+        CGameStatusBar& bar = Frame().statusBar();
+        bar.SetPaneText(QStringLiteral("Please Select a piece for moving"));
+        QCoreApplication::processEvents();
+        QCOMPARE(bar.PaneText(), QStringLiteral("Please Select a piece for moving"));
+        QMenu* help = Frame().menuBar()->actions().at(4)->menu();
+        Frame().menuBar()->setActiveAction(help->menuAction());
+        QTRY_VERIFY(help->isVisible());
+        help->setActiveAction(Find("actionRules"));
+        QCOMPARE(bar.PaneText(), QStringLiteral("Display Tolvix  Help Contents"));
+        help->hide();
+        QCOMPARE(bar.PaneText(), kIdle);
+    }
+
+    void exitClosesTheWindowAndStopsTheTimer() {
+        QSignalSpy closed(&Frame(), &CMainFrame::closed);
+        Frame().StartTurnTimer();
+        Find("actionExit")->trigger();
+        QCOMPARE(closed.count(), 1);
+        QVERIFY(!Frame().isVisible());
+        QVERIFY(!Frame().TurnTimerActive());
+    }
+};
+
+QTEST_MAIN(MenuTest)
+#include "tst_menus.moc"
