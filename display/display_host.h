@@ -7,7 +7,7 @@
 namespace tolvix {
 
 class DisplayHost {
-public:
+  public:
     virtual ~DisplayHost() = default;
     // Repaint rect of the window from the window image at once, without composing.
     virtual void ShowNow(const QRect& rect) = 0;

@@ -33,7 +33,7 @@ template <class T> using PerSeat = std::array<T, kSeats>;
 template <class T> using PerPiece = std::array<std::array<T, kPieceSlots>, kSeats>;
 
 class CVeskDoc {
-public:
+  public:
     // Reads TOLVIX.INI, repairs the values and sets up the first game.
     explicit CVeskDoc(DocServices services);
     // Writes the settings keys back.

@@ -6,7 +6,7 @@
 namespace tolvix {
 
 class Random {
-public:
+  public:
     void srand(std::uint32_t seed) { state_ = seed; }
     // Next draw in 0..32767: bits 16..30 of state * 214013 + 2531011 (mod 2^32).
     int rand() {
@@ -15,7 +15,7 @@ public:
     }
     std::uint32_t state() const { return state_; }
 
-private:
+  private:
     std::uint32_t state_ = 1;
 };
 

@@ -1,4 +1,5 @@
-// Interfaces of the operating-system services the model calls; Qt, POSIX or test fakes implement them.
+// Interfaces of the operating-system services the model calls; Qt, POSIX or test fakes implement
+// them.
 #pragma once
 
 #include <cstdint>
@@ -8,7 +9,7 @@ namespace tolvix {
 
 // Calendar time and a process clock. Tests and the simulator set both.
 class Clock {
-public:
+  public:
     virtual ~Clock() = default;
     virtual std::int64_t CalendarSeconds() const = 0; // seconds since the epoch
     virtual std::int64_t Milliseconds() const = 0;    // since the program started
@@ -16,7 +17,7 @@ public:
 
 // Sound output as far as the model needs it: is there any device at all.
 class SoundDevices {
-public:
+  public:
     virtual ~SoundDevices() = default;
     virtual int WaveOutputCount() const = 0;
 };
@@ -25,7 +26,7 @@ public:
 struct ScreenInfo {
     int screenWidth = 1024;
     int screenHeight = 768;
-    int fullClientWidth = 1024;  // client area of a maximized main window
+    int fullClientWidth = 1024; // client area of a maximized main window
     int fullClientHeight = 700;
     int captionHeight = 18;
     int menuHeight = 18;
@@ -33,14 +34,14 @@ struct ScreenInfo {
 };
 
 class ScreenMetrics {
-public:
+  public:
     virtual ~ScreenMetrics() = default;
     virtual ScreenInfo Read() const = 0;
 };
 
 // A message box with an OK button.
 class Notifier {
-public:
+  public:
     virtual ~Notifier() = default;
     virtual void Message(const std::string& text) = 0;
 };

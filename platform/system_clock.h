@@ -8,7 +8,7 @@
 namespace tolvix {
 
 class SystemClock : public Clock {
-public:
+  public:
     std::int64_t CalendarSeconds() const override {
         return std::chrono::duration_cast<std::chrono::seconds>(
                    std::chrono::system_clock::now().time_since_epoch())
@@ -20,7 +20,7 @@ public:
             .count();
     }
 
-private:
+  private:
     std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
 };
 

@@ -13,7 +13,7 @@
 namespace tolvix::test {
 
 class FakeClock : public Clock {
-public:
+  public:
     std::int64_t calendar = 1000000;
     std::int64_t millis = 0;
     std::int64_t CalendarSeconds() const override { return calendar; }
@@ -21,40 +21,40 @@ public:
 };
 
 class FakeSound : public SoundDevices {
-public:
+  public:
     int devices = 1;
     int WaveOutputCount() const override { return devices; }
 };
 
 class FakeScreen : public ScreenMetrics {
-public:
+  public:
     ScreenInfo info{};
     ScreenInfo Read() const override { return info; }
 };
 
 class FakeNotifier : public Notifier {
-public:
+  public:
     std::vector<std::string> messages;
     void Message(const std::string& text) override { messages.push_back(text); }
 };
 
 // A fresh folder under the system's temporary directory, removed with the object.
 class TempDir {
-public:
+  public:
     TempDir();
     ~TempDir();
     TempDir(const TempDir&) = delete;
     TempDir& operator=(const TempDir&) = delete;
     const std::filesystem::path& path() const { return path_; }
 
-private:
+  private:
     std::filesystem::path path_;
 };
 
 // Everything a CVeskDoc needs, with its profile in a temporary folder.
 // Write the profile text first (WriteProfile), then MakeDoc().
 class DocHarness {
-public:
+  public:
     DocHarness();
     void WriteProfile(const std::string& text) const;
     std::string ReadProfile() const;
