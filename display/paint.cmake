@@ -1,3 +1,12 @@
 # Painting: surfaces, board, pieces, Click Me square, messages.
 target_sources(tolvix_ui PRIVATE
-  ${CMAKE_CURRENT_LIST_DIR}/view_display.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/view_display.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/bevel.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/board_painter.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/seat_routes.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/flood_fill.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/piece_painter.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/click_me.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/messages.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/opening_screen.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/fonts.cpp)

@@ -1,0 +1,76 @@
+// How long painting takes at 1920 x 1080: a paint of the whole window, and the empty board.
+#include "display/board_painter.h"
+#include "paint_fixture.h"
+
+#include <QApplication>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+using tolvix::test::GameSetup;
+using tolvix::test::PaintRig;
+
+GameSetup FullHd(int shape) {
+    return {.shape = shape,
+            .size = 7,
+            .players = 4,
+            .humans = 1,
+            .level = 0,
+            .clientWidth = 1920,
+            .clientHeight = 1020,
+            .screenWidth = 1920,
+            .screenHeight = 1080};
+}
+
+// An ordinary paint of the whole window during play: background copy, pieces, the square and
+// its texts, then the copy into the window image.
+void BM_FullPaint(benchmark::State& state) {
+    PaintRig rig(FullHd(static_cast<int>(state.range(0))));
+    rig.Start(0);
+    rig.doc().awaitingMove = 1;
+    rig.PaintAll(); // the board itself is painted once, by the first paint
+    for (auto _ : state) {
+        rig.PaintAll();
+        benchmark::DoNotOptimize(rig.view().screen().constBits());
+    }
+}
+BENCHMARK(BM_FullPaint)->ArgName("circle")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The paint after a resize: the empty board too.
+void BM_PaintAfterResize(benchmark::State& state) {
+    PaintRig rig(FullHd(static_cast<int>(state.range(0))));
+    rig.PaintAll();
+    for (auto _ : state) {
+        rig.doc().boardDirty = 1;
+        rig.PaintAll();
+        benchmark::DoNotOptimize(rig.view().screen().constBits());
+    }
+}
+BENCHMARK(BM_PaintAfterResize)->ArgName("circle")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// PaintBoard alone on a grey surface, size 7.
+void BM_PaintBoard(benchmark::State& state) {
+    PaintRig rig(FullHd(static_cast<int>(state.range(0))));
+    QImage surface(1920, 1080, QImage::Format_RGB32);
+    const QRect all = surface.rect();
+    for (auto _ : state) {
+        surface.fill(QColor(128, 128, 128));
+        tolvix::paint::PaintBoard(surface, all, rig.doc());
+        benchmark::DoNotOptimize(surface.constBits());
+    }
+}
+BENCHMARK(BM_PaintBoard)->ArgName("circle")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return 1;
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

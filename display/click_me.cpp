@@ -1,0 +1,48 @@
+// Drawing the Click Me square and the photo inside it.
+#include "display/click_me.h"
+
+#include "display/bevel.h"
+#include "display/paint_tables.h"
+#include "display/paint_util.h"
+#include "display/piece_painter.h"
+
+namespace tolvix::paint {
+
+void DrawClickMe(QPainter& painter, const CVeskDoc& doc, const PhotoSet& photos) {
+    if (doc.gameStarted == 0 && doc.gameOver == 0) {
+        DrawBevel(painter, doc.clickMeRect, kGreenFamily);
+        return;
+    }
+    if (doc.boardShape == 0) {
+        DrawClickMeFace(painter, doc);
+    } else {
+        DrawDisc(painter, SeatColour(doc, doc.curPlayer), ToQRect(doc.clickMeRect));
+    }
+    DrawPhoto(painter, doc, photos);
+}
+
+void DrawClickMeFace(QPainter& painter, const CVeskDoc& doc) {
+    if (doc.boardShape != 0) {
+        return;
+    }
+    DrawBevel(painter, doc.clickMeRect, SeatFamily(doc, doc.curPlayer));
+}
+
+void DrawPhoto(QPainter& painter, const CVeskDoc& doc, const PhotoSet& photos) {
+    if (doc.DisplayPhotos == 0) {
+        return;
+    }
+    const int index = doc.SeatPhoto(ClampIndex(doc.curPlayer, kSeats));
+    if (index < 0 || index >= kPhotos) {
+        return;
+    }
+    const QImage& photo = photos.image[static_cast<std::size_t>(index)];
+    const int side = photos.size[static_cast<std::size_t>(index)] - 1;
+    if (photo.isNull() || side <= 0) {
+        return;
+    }
+    // The source is one pixel short of the photo on each axis, as the picture was always shown.
+    painter.drawImage(ToQRect(doc.photoRect), photo, QRect(0, 0, side, side));
+}
+
+} // namespace tolvix::paint

@@ -1,0 +1,52 @@
+// The fonts of the board's texts, and text placed by its top centre.
+#include "display/fonts.h"
+
+#include <QFontMetrics>
+#include <algorithm>
+
+namespace tolvix::paint {
+
+namespace {
+
+// Liberation Sans is installed with fonts-liberation2 and is what fontconfig gives for "Arial".
+constexpr const char* kSystemFace = "Liberation Sans";
+constexpr const char* kArialFace = "Arial";
+constexpr int kSystemPixelSize = 14; // about 16 pixels of line height, like the old system font
+
+QFont MakeFont(const char* face, int pixelHeight, int weight) {
+    QFont font(QString::fromLatin1(face));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(std::max(1, pixelHeight));
+    font.setWeight(static_cast<QFont::Weight>(weight));
+    // Exact pixels: no smoothing, so a text is drawn in its colour only.
+    font.setStyleStrategy(
+        static_cast<QFont::StyleStrategy>(QFont::NoAntialias | QFont::NoSubpixelAntialias));
+    return font;
+}
+
+} // namespace
+
+QFont SystemFont() {
+    return MakeFont(kSystemFace, kSystemPixelSize, QFont::Bold);
+}
+
+QFont ReducedCaptionFont(int pixelHeight) {
+    return MakeFont(kArialFace, pixelHeight, QFont::Medium);
+}
+
+QFont ValueFont(int pixelHeight) {
+    return MakeFont(kArialFace, pixelHeight, QFont::Bold);
+}
+
+TextMetrics MetricsOf(const QFont& font) {
+    const QFontMetrics metrics(font);
+    return {metrics.height(), std::max(1, metrics.averageCharWidth())};
+}
+
+void DrawTextTopCentre(QPainter& painter, int x, int y, const QString& text) {
+    const QFontMetrics metrics(painter.font());
+    const int width = metrics.horizontalAdvance(text);
+    painter.drawText(x - width / 2, y + metrics.ascent(), text);
+}
+
+} // namespace tolvix::paint

@@ -1,0 +1,30 @@
+// The fonts of the board's texts and the one way texts are placed: centred on x, top at y.
+#pragma once
+
+#include <QFont>
+#include <QPainter>
+#include <QString>
+
+namespace tolvix::paint {
+
+// The window's and surfaces' default font: every text that does not name its own font.
+QFont SystemFont();
+
+// The Click Me captions' font on a square too narrow for eight average characters.
+QFont ReducedCaptionFont(int pixelHeight);
+
+// The bold font of the thrown value.
+QFont ValueFont(int pixelHeight);
+
+// The two figures the old text metrics gave.
+struct TextMetrics {
+    int tmHeight = 0;
+    int tmAveCharWidth = 0;
+};
+TextMetrics MetricsOf(const QFont& font);
+
+// Writes text with the painter's pen and font, centred horizontally on x with its top at y,
+// on a transparent background.
+void DrawTextTopCentre(QPainter& painter, int x, int y, const QString& text);
+
+} // namespace tolvix::paint

@@ -1,0 +1,118 @@
+// The Click Me square's texts, the status pane messages, and the "Sorry!" panel.
+#include "display/messages.h"
+
+#include "display/bevel.h"
+#include "display/board_texts.h"
+#include "display/fonts.h"
+#include "display/paint_tables.h"
+#include "display/paint_util.h"
+
+#include <algorithm>
+
+namespace tolvix::paint {
+
+namespace {
+
+constexpr int kMaxValueFont = 30;
+
+QString Words(const char* latin1) {
+    return QString::fromLatin1(latin1);
+}
+
+bool CurrentIsHuman(const CVeskDoc& doc) {
+    return doc.isHuman[static_cast<std::size_t>(ClampIndex(doc.curPlayer, kSeats))] != 0;
+}
+
+// The caption font: the system font, unless eight average characters of it would not fit in
+// nine tenths of the square; then an Arial scaled to the square.
+QFont CaptionFont(const CVeskDoc& doc) {
+    const QFont system = SystemFont();
+    const TextMetrics m = MetricsOf(system);
+    if (doc.clickMeSide * 9 / 10 >= 8 * m.tmAveCharWidth) {
+        return system;
+    }
+    const double ratio = static_cast<double>(m.tmHeight) / m.tmAveCharWidth;
+    return ReducedCaptionFont(static_cast<int>(ratio * (doc.clickMeSide / 10)));
+}
+
+} // namespace
+
+void DrawClickMeTexts(QPainter& painter, const CVeskDoc& doc, DisplayHost& host) {
+    if (doc.demoPaused != 0) {
+        host.SetStatusText(Words(text::kStatusContinueDemo));
+    }
+    painter.save();
+    painter.setPen(Qt::black);
+    painter.setFont(CaptionFont(doc));
+    const int tmHeight = MetricsOf(painter.font()).tmHeight;
+    const Rect& square = doc.clickMeRect;
+    const int x = square.left + doc.clickMeSide / 2;
+    const int y1 = (doc.photoRect.top + square.top + 4) / 2 - tmHeight / 2;
+    const bool human = CurrentIsHuman(doc);
+
+    if (doc.gameOver == 1) {
+        const char* verdict = doc.nFinished != 1 ? text::kTied
+                              : human            ? text::kYouWin
+                                                 : text::kWins;
+        DrawTextTopCentre(painter, x, y1, Words(verdict));
+        painter.restore();
+        return;
+    }
+
+    if (doc.awaitingMove != 0) {
+        DrawTextTopCentre(painter, x, y1, Words(human ? text::kMoveBy : text::kMyMove));
+        if (human) {
+            host.SetStatusText(Words(text::kStatusSelect));
+        }
+        painter.setFont(ValueFont(std::min(square.height() / 5, kMaxValueFont)));
+        const int valueHeight = MetricsOf(painter.font()).tmHeight;
+        const int y2 = (doc.photoRect.bottom + square.bottom - 4) / 2 - valueHeight / 2;
+        DrawTextTopCentre(painter, x, y2, QString::number(doc.curThrow));
+    } else {
+        DrawTextTopCentre(painter, x, y1, Words(text::kNoCaption));
+        if (doc.gameStarted == 0) {
+            DrawTextTopCentre(painter, x, square.top + doc.clickMeSide / 2 - tmHeight / 2,
+                              Words(text::kStart));
+            host.SetStatusText(Words(text::kStatusStart));
+        } else if (human) {
+            DrawTextTopCentre(painter, x, y1, Words(text::kClickMe));
+        } else {
+            DrawTextTopCentre(painter, x, y1, Words(text::kMyClick));
+            if (doc.nHumans == 0) {
+                host.SetStatusText(Words(text::kStatusPauseDemo));
+            }
+        }
+    }
+    painter.restore();
+}
+
+QRect NoMovesPanel(const CVeskDoc& doc) {
+    const TextMetrics m = MetricsOf(SystemFont());
+    const int centre = doc.clickMeRect.left + doc.clickMeSide / 2;
+    const int half = 12 * m.tmAveCharWidth;
+    const int bottom = doc.clickMeRect.top - doc.clickMeSide / 2;
+    const int top = bottom - m.tmHeight * 7 / 2;
+    return QRect(QPoint(centre - half, top), QPoint(centre + half - 1, bottom - 1));
+}
+
+void ShowNoMoves(QImage& screen, const CVeskDoc& doc, DisplayHost& host) {
+    const QRect panel = NoMovesPanel(doc);
+    if (!screen.isNull()) {
+        QPainter painter(&screen);
+        const Rect r{panel.left(), panel.top(), panel.left() + panel.width(),
+                     panel.top() + panel.height()};
+        DrawBevel(painter, r, SeatFamily(doc, doc.curPlayer));
+        painter.setFont(SystemFont());
+        painter.setPen(Qt::black);
+        const int tmHeight = MetricsOf(painter.font()).tmHeight;
+        const int x = (r.left + r.right) / 2;
+        const int y = (r.top + r.bottom) / 2 - tmHeight;
+        DrawTextTopCentre(painter, x, y, Words(text::kSorry));
+        DrawTextTopCentre(painter, x, y + tmHeight, Words(text::kNoMoves));
+    }
+    host.ShowNow(panel);
+    host.Delay(kSorryWaitMs);
+    host.Invalidate(panel);
+}
+
+} // namespace tolvix::paint

@@ -1,0 +1,24 @@
+// The opening screen of the first paint: scattered pieces, the blue panel and the emblem.
+#pragma once
+
+#include "display/display_host.h"
+#include "display/photo_set.h"
+#include "display/piece_painter.h"
+#include "game/doc.h"
+
+#include <QImage>
+#include <functional>
+#include <string_view>
+
+namespace tolvix::paint {
+
+// Plays a named sound to its end; false when it could not be played.
+using SoundPlayer = std::function<bool(std::string_view name)>;
+
+// Draws the opening screen over the client area of the window image and shows it, waits
+// (through "OPEN" when sounds are on and a player is given, else 3000 ms) and invalidates the
+// client area so that the board replaces it. Draws from the document's one generator.
+void ShowOpeningScreen(QImage& screen, CVeskDoc& doc, const TokenTiles& tiles,
+                       const PhotoSet& photos, DisplayHost& host, const SoundPlayer& playSound);
+
+} // namespace tolvix::paint

@@ -1,0 +1,67 @@
+// Small conversions shared by the painters: colours, rectangles, which seats take part.
+#pragma once
+
+#include "display/paint_tables.h"
+#include "game/doc.h"
+#include "game/types.h"
+
+#include <QColor>
+#include <QRect>
+#include <algorithm>
+#include <cstdlib>
+
+namespace tolvix::paint {
+
+inline QColor ToQColor(Rgb c) {
+    return QColor(c.r, c.g, c.b);
+}
+
+// A window-style rectangle (right and bottom one past the last pixel) as a QRect.
+inline QRect ToQRect(const Rect& r) {
+    return QRect(r.left, r.top, r.width(), r.height());
+}
+
+// The pixels a bar (left, top, width, height) covers; a negative extent is normalised.
+inline QRect NormalisedBar(int left, int top, int width, int height) {
+    const int x0 = std::min(left, left + width);
+    const int y0 = std::min(top, top + height);
+    return QRect(x0, y0, std::abs(width), std::abs(height));
+}
+
+// Seats 0 and 2 always play; seat 1 with three or four players, seat 3 with four.
+inline bool SeatPlays(const CVeskDoc& doc, int seat) {
+    switch (seat) {
+    case 0:
+    case 2:
+        return true;
+    case 1:
+        return doc.nPlayers == 3 || doc.nPlayers == 4;
+    case 3:
+        return doc.nPlayers == 4;
+    default:
+        return false;
+    }
+}
+
+// The colour index of a seat, always 0..3 (a stray seat number or index reads as 0).
+inline int ColourIndexOf(const CVeskDoc& doc, int seat) {
+    const int index =
+        doc.color[static_cast<unsigned>(seat) < doc.color.size() ? static_cast<unsigned>(seat)
+                                                                 : 0u];
+    return static_cast<unsigned>(index) < kSeatFamilies.size() ? index : 0;
+}
+
+inline const ColourFamily& SeatFamily(const CVeskDoc& doc, int seat) {
+    return FamilyOf(ColourIndexOf(doc, seat));
+}
+
+inline QColor SeatColour(const CVeskDoc& doc, int seat) {
+    return ToQColor(FullColour(ColourIndexOf(doc, seat)));
+}
+
+// An index into a table of n entries, clamped so that a stray value never reads past it.
+inline int ClampIndex(int i, int n) {
+    return std::clamp(i, 0, n - 1);
+}
+
+} // namespace tolvix::paint

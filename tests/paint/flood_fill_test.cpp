@@ -1,0 +1,139 @@
+// The flood fill the circle board's cells are painted with: 4-connected, bounded, clipped.
+#include "display/flood_fill.h"
+#include "suites.h"
+
+#include <QPainter>
+#include <QTest>
+
+namespace tolvix::test {
+
+namespace {
+
+const QRgb kWall = qRgb(255, 255, 255);
+const QRgb kPaint = qRgb(0, 0, 30);
+const QRgb kGround = qRgb(128, 128, 128);
+
+QImage Ground(int w, int h) {
+    QImage image(w, h, QImage::Format_RGB32);
+    image.fill(kGround);
+    return image;
+}
+
+int Count(const QImage& image, QRgb c) {
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            n += image.pixel(x, y) == c ? 1 : 0;
+        }
+    }
+    return n;
+}
+
+} // namespace
+
+class FloodFillTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    // A one-pixel diagonal wall holds a 4-connected fill: the other side stays as it was.
+    void diagonalWallHolds() {
+        QImage image = Ground(40, 40);
+        for (int i = 0; i < 40; ++i) {
+            image.setPixel(i, i, kWall);
+        }
+        paint::FloodFill(image, QPoint(30, 5), kPaint, kWall, image.rect());
+        QCOMPARE(image.pixel(39, 0), kPaint);
+        QCOMPARE(image.pixel(1, 0), kPaint);
+        QCOMPARE(image.pixel(0, 1), kGround);
+        QCOMPARE(image.pixel(0, 39), kGround);
+        QCOMPARE(Count(image, kPaint), 40 * 39 / 2);
+    }
+
+    // Everything that is not the wall colour is filled over, other colours included, and a
+    // region already in the fill colour is filled again without end.
+    void fillsOverAnyOtherColour() {
+        QImage image = Ground(20, 20);
+        image.setPixel(5, 5, qRgb(255, 0, 0));
+        image.setPixel(6, 5, kPaint);
+        paint::FloodFill(image, QPoint(0, 0), kPaint, kWall, image.rect());
+        QCOMPARE(Count(image, kPaint), 400);
+        paint::FloodFill(image, QPoint(3, 3), kPaint, kWall, image.rect());
+        QCOMPARE(Count(image, kPaint), 400);
+    }
+
+    // Pixels outside the clip are neither changed nor passed through.
+    void staysInsideClip() {
+        QImage image = Ground(30, 10);
+        const QRect clip(0, 0, 15, 10);
+        paint::FloodFill(image, QPoint(2, 2), kPaint, kWall, clip);
+        QCOMPARE(Count(image, kPaint), 150);
+        QCOMPARE(image.pixel(15, 0), kGround);
+        // A region whose only link is outside the clip is not reached.
+        QImage split = Ground(30, 10);
+        for (int y = 0; y < 9; ++y) {
+            split.setPixel(10, y, kWall); // open only in the last row
+        }
+        paint::FloodFill(split, QPoint(2, 2), kPaint, kWall, QRect(0, 0, 30, 9));
+        QCOMPARE(split.pixel(20, 2), kGround);
+        QCOMPARE(split.pixel(20, 9), kGround);
+    }
+
+    void nothingFromABadSeed_data() {
+        QTest::addColumn<QPoint>("seed");
+        QTest::newRow("on-the-wall") << QPoint(5, 5);
+        QTest::newRow("outside-the-clip") << QPoint(15, 2);
+        QTest::newRow("outside-the-image") << QPoint(-1, 40);
+    }
+    void nothingFromABadSeed() {
+        QFETCH(QPoint, seed);
+        QImage image = Ground(20, 20);
+        image.setPixel(5, 5, kWall);
+        paint::FloodFill(image, seed, kPaint, kWall, QRect(0, 0, 12, 20));
+        QCOMPARE(Count(image, kPaint), 0);
+    }
+
+    // A long winding corridor (a region far deeper than any call stack) is filled to its end.
+    void windingCorridor() {
+        const int side = 1001;
+        QImage image = Ground(side, side);
+        {
+            QPainter p(&image);
+            p.setPen(QColor(kWall));
+            for (int x = 1; x < side; x += 2) {
+                // Walls from alternate edges leave a one-pixel serpentine path.
+                const bool fromTop = (x / 2) % 2 == 0;
+                p.drawLine(x, fromTop ? 0 : 1, x, fromTop ? side - 2 : side - 1);
+            }
+        }
+        const int open = Count(image, kGround);
+        paint::FloodFill(image, QPoint(0, 0), kPaint, kWall, image.rect());
+        QCOMPARE(Count(image, kPaint), open);
+    }
+
+    // One filler for many fills (as the circle board uses it) fills each region once.
+    void sharedFillerKeepsFillsApart() {
+        QImage image = Ground(300, 1);
+        for (int x = 1; x < 300; x += 2) {
+            image.setPixel(x, 0, kWall);
+        }
+        paint::FloodFiller filler(image, image.rect());
+        for (int x = 0; x < 300; x += 2) { // 150 fills: past the filler's mark wrap-around
+            filler.Fill(QPoint(x, 0), qRgb(x % 256, 1, 2), kWall);
+        }
+        for (int x = 0; x < 300; x += 2) {
+            QCOMPARE(image.pixel(x, 0), qRgb(x % 256, 1, 2));
+        }
+        for (int x = 0; x < 300; x += 2) {
+            filler.Fill(QPoint(x, 0), kPaint, kWall);
+        }
+        QCOMPARE(Count(image, kPaint), 150);
+    }
+};
+
+std::unique_ptr<QObject> MakeFloodFillTest() {
+    return std::make_unique<FloodFillTest>();
+}
+
+} // namespace tolvix::test
+
+#include "flood_fill_test.moc"

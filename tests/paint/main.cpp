@@ -1,0 +1,30 @@
+// Runs the test classes of the paint suite on the offscreen platform: paint_tests [Class] [args].
+#include "suites.h"
+
+#include <QApplication>
+#include <QTest>
+#include <cstring>
+#include <vector>
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    // A first argument naming a class runs that class alone (and the rest goes to Qt Test).
+    const char* only = nullptr;
+    std::vector<char*> args(argv, argv + argc);
+    if (argc > 1 && std::strstr(argv[1], "Test") != nullptr && argv[1][0] != '-') {
+        only = argv[1];
+        args.erase(args.begin() + 1);
+    }
+    int failures = 0;
+    for (auto make : {tolvix::test::MakeBoardPaintTest, tolvix::test::MakeClickMeTest,
+                      tolvix::test::MakePaintSequenceTest, tolvix::test::MakeFloodFillTest}) {
+        const std::unique_ptr<QObject> suite = make();
+        const QString name = QString::fromLatin1(suite->metaObject()->className());
+        if (only != nullptr && !name.endsWith(QLatin1String("::") + QLatin1String(only))) {
+            continue;
+        }
+        failures += QTest::qExec(suite.get(), static_cast<int>(args.size()), args.data());
+    }
+    return failures == 0 ? 0 : 1;
+}

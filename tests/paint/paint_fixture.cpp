@@ -1,0 +1,114 @@
+// The paint tests' rig: a laid-out document, a recording window, and pixel helpers.
+#include "paint_fixture.h"
+
+#include <map>
+#include <sstream>
+#include <tuple>
+
+namespace tolvix::test {
+
+std::vector<int> RecordingHost::Delays() const {
+    std::vector<int> out;
+    for (const Call& c : calls) {
+        if (c.kind == Call::Delay) {
+            out.push_back(c.ms);
+        }
+    }
+    return out;
+}
+
+std::vector<QString> RecordingHost::Statuses() const {
+    std::vector<QString> out;
+    for (const Call& c : calls) {
+        if (c.kind == Call::Status) {
+            out.push_back(c.text);
+        }
+    }
+    return out;
+}
+
+std::string ProfileText(const GameSetup& s) {
+    std::ostringstream out;
+    out << "[Tolvix]\n"
+        << "boardShape=" << s.shape << "\nboardSize=" << s.size << "\nnPlayers=" << s.players
+        << "\nnHumans=" << s.humans << "\nPlayLevel=" << s.level << "\nnPieces=" << s.pieces
+        << "\nDisplayPhotos=" << s.photos << "\nplaySound=0\nSouthpaw=0\n";
+    return out.str();
+}
+
+PaintRig::PaintRig(const GameSetup& s, bool withOpening) : setup(s) {
+    harness.screen.info.screenWidth = s.screenWidth;
+    harness.screen.info.screenHeight = s.screenHeight;
+    harness.screen.info.fullClientWidth = s.clientWidth;
+    harness.screen.info.fullClientHeight = s.clientHeight;
+    harness.screen.info.captionHeight = 18;
+    harness.screen.info.menuHeight = 18;
+    harness.WriteProfile(ProfileText(s));
+    harness.MakeDoc();
+    doc().LayoutForResize(s.clientWidth, s.clientHeight, 18, 18);
+    if (!withOpening) {
+        doc().openingShown = 1;
+    }
+    display = std::make_unique<ViewDisplay>(doc(), host);
+    display->CreateSurfaces();
+    if (s.humans == 0) {
+        // A demonstration: the profile never holds 0 humans (and loading the photos counts
+        // them again); the Demo command sets it and starts a new game.
+        doc().nHumans = 0;
+        doc().NewGame();
+    }
+}
+
+void PaintRig::Start(int seat) {
+    CVeskDoc& d = doc();
+    d.gameStarted = 1;
+    d.curPlayer = seat;
+}
+
+QColor ToColour(Rgb c) {
+    return QColor(c.r, c.g, c.b);
+}
+
+bool AnyPixel(const QImage& image, const QRect& rect, const QColor& c) {
+    return !InkBox(image, rect, c).isNull();
+}
+
+QRect InkBox(const QImage& image, const QRect& rect, const QColor& c) {
+    const QRect area = rect.intersected(image.rect());
+    const QRgb want = c.rgb() & 0xffffffu;
+    QRect box;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            if ((image.pixel(x, y) & 0xffffffu) == want) {
+                box = box.united(QRect(x, y, 1, 1));
+            }
+        }
+    }
+    return box;
+}
+
+QColor Dominant(const QImage& image, const std::vector<QPoint>& points) {
+    std::map<QRgb, int> count;
+    for (const QPoint& p : points) {
+        if (image.rect().contains(p)) {
+            ++count[image.pixel(p) & 0xffffffu];
+        }
+    }
+    QRgb best = 0;
+    int most = -1;
+    for (const auto& [colour, n] : count) {
+        if (n > most) {
+            best = colour;
+            most = n;
+        }
+    }
+    return QColor(best);
+}
+
+std::string Describe(const QColor& c) {
+    std::ostringstream out;
+    out << "(" << c.red() << ", " << c.green() << ", " << c.blue() << ")";
+    return out.str();
+}
+
+} // namespace tolvix::test

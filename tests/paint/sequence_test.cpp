@@ -1,0 +1,239 @@
+// The paint sequence: the opening screen, partial repaints, the pieces and their repair.
+#include "expected_colours.h"
+#include "paint_fixture.h"
+#include "platform/random.h"
+#include "suites.h"
+
+#include <QTest>
+#include <string>
+
+namespace tolvix::test {
+
+namespace {
+
+QRect ToQ(const Rect& r) {
+    return QRect(r.left, r.top, r.width(), r.height());
+}
+
+bool SameOutside(const QImage& a, const QImage& b, const QRect& hole) {
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            if (!hole.contains(x, y) && a.pixel(x, y) != b.pixel(x, y)) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+// A token's middle is its full colour whichever tile is loaded.
+bool LooksLikeSeat(const QImage& image, const Rect& r, const QColor& full) {
+    return AnyPixel(image, ToQ(r).adjusted(1, 1, -1, -1), full);
+}
+
+} // namespace
+
+class PaintSequenceTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    // The first paint shows the opening screen, waits three seconds and hands the window to
+    // the board; later paints do not show it again.
+    void openingScreenOnce() {
+        PaintRig rig({.shape = 0, .size = 5}, true);
+        CVeskDoc& d = rig.doc();
+        Random expected = d.random;
+        for (int i = 0; i < 60 * 5; ++i) {
+            expected.rand();
+        }
+        QImage during;
+        rig.host.onDelay = [&](int) { during = rig.view().screen().copy(); };
+        rig.PaintAll();
+
+        QCOMPARE(d.openingShown, 1);
+        QCOMPARE(rig.host.Delays(), std::vector<int>{3000});
+        using Call = RecordingHost::Call;
+        const auto& calls = rig.host.calls;
+        const auto delay = std::find_if(calls.begin(), calls.end(),
+                                        [](const Call& c) { return c.kind == Call::Delay; });
+        QVERIFY(std::any_of(calls.begin(), delay, [&](const Call& c) {
+            return c.kind == Call::ShowNow && c.rect == rig.client();
+        }));
+        QVERIFY(std::any_of(delay, calls.end(), [&](const Call& c) {
+            return c.kind == Call::Invalidate && c.rect == rig.client();
+        }));
+        // 60 pieces of five draws each, from the document's one generator.
+        QCOMPARE(d.random.state(), expected.state());
+
+        // While it waits: the blue panel in the middle over grey with a black edge.
+        QCOMPARE(during.pixelColor(d.centreX, d.centreY), colours::kOpening.face);
+        QCOMPARE(during.pixelColor(0, 0), colours::kBlack);
+        QCOMPARE(during.pixelColor(rig.client().right(), rig.client().bottom()), colours::kBlack);
+        // Afterwards the board took its place.
+        QCOMPARE(rig.view().screen().pixelColor(d.centreX + 3, d.centreY + 3), colours::kNavy);
+
+        rig.PaintAll();
+        rig.Start(0);
+        rig.PaintAll();
+        QCOMPARE(rig.host.Delays(), std::vector<int>{3000});
+    }
+
+    void openingSound_data() {
+        QTest::addColumn<int>("playSound");
+        QTest::addColumn<bool>("soundWorks");
+        QTest::addColumn<int>("plays");
+        QTest::addColumn<std::vector<int>>("delays");
+        QTest::newRow("sound-on") << 1 << true << 1 << std::vector<int>{};
+        QTest::newRow("sound-off") << 0 << true << 0 << std::vector<int>{3000};
+        QTest::newRow("sound-fails") << 1 << false << 1 << std::vector<int>{3000};
+    }
+    // With sounds on, "OPEN" takes the place of the three-second wait.
+    void openingSound() {
+        QFETCH(int, playSound);
+        QFETCH(bool, soundWorks);
+        QFETCH(int, plays);
+        QFETCH(std::vector<int>, delays);
+        PaintRig rig({.shape = 1, .size = 3}, true);
+        rig.doc().playSound = playSound;
+        std::vector<std::string> played;
+        rig.view().SetSoundPlayer([&](std::string_view name) {
+            played.emplace_back(name);
+            return soundWorks;
+        });
+        rig.PaintAll();
+        QCOMPARE(static_cast<int>(played.size()), plays);
+        if (plays > 0) {
+            QCOMPARE(played.front(), std::string("OPEN"));
+        }
+        QCOMPARE(rig.host.Delays(), delays);
+    }
+
+    // A paint of part of the window changes only that part of the surfaces, even when the
+    // board itself has to be repainted.
+    void partialDamage() {
+        PaintRig rig({.shape = 0, .size = 5, .players = 4});
+        CVeskDoc& d = rig.doc();
+        rig.PaintAll();
+        const QImage screenBefore = rig.view().screen().copy();
+        const QImage backgroundBefore = rig.view().background().copy();
+
+        d.LayoutForResize(700, 520, 18, 18); // the board moves and shrinks
+        rig.Start(1);
+        const QRect damage(150, 90, 260, 170);
+        rig.view().Paint(damage);
+        QVERIFY(SameOutside(rig.view().screen(), screenBefore, damage));
+        QVERIFY(SameOutside(rig.view().background(), backgroundBefore, damage));
+        QVERIFY(rig.view().screen().copy(damage) != screenBefore.copy(damage));
+        const QImage partial = rig.view().screen().copy(damage);
+        const QImage partialBackground = rig.view().background().copy(damage);
+
+        // The damaged part is exactly what a whole repaint shows there.
+        d.boardDirty = 1;
+        rig.view().Paint(QRect(0, 0, 700, 520));
+        QCOMPARE(partial, rig.view().screen().copy(damage));
+        QCOMPARE(partialBackground, rig.view().background().copy(damage));
+    }
+
+    // Painting nothing at all, or before the surfaces exist, is harmless.
+    void emptyAndEarlyPaints() {
+        PaintRig rig({.shape = 1, .size = 7});
+        const QImage before = rig.view().screen().copy();
+        rig.view().Paint(QRect());
+        rig.view().Paint(QRect(-500, -500, 100, 100));
+        QCOMPARE(rig.view().screen(), before);
+        QCOMPARE(rig.doc().boardDirty, 1);
+
+        ViewDisplay fresh(rig.doc(), rig.host);
+        fresh.Paint(rig.client());
+        fresh.ShowNoMoves();
+        QVERIFY(fresh.screen().isNull());
+    }
+
+    void pieceRepair_data() {
+        QTest::addColumn<int>("shape");
+        QTest::addColumn<int>("seat");
+        QTest::addColumn<int>("piece");
+        QTest::addColumn<int>("beyond"); // added to nCells; negative: below 0
+        QTest::newRow("square-seat0-past-start") << 0 << 0 << 1 << 7;
+        QTest::newRow("square-seat2-past-start") << 0 << 2 << 3 << 1;
+        QTest::newRow("square-seat1-below-home") << 0 << 1 << 0 << -1;
+        QTest::newRow("circle-seat3-past-start") << 1 << 3 << 2 << 40;
+    }
+    // A stored position outside the board is brought back to the start (or Home) and the
+    // piece is drawn there, at the full size of a piece.
+    void pieceRepair() {
+        QFETCH(int, shape);
+        QFETCH(int, seat);
+        QFETCH(int, piece);
+        QFETCH(int, beyond);
+        PaintRig rig({.shape = shape, .size = 5, .players = 4});
+        CVeskDoc& d = rig.doc();
+        rig.Start(0);
+        const bool high = beyond >= 0;
+        d.piecePos[seat][piece] = high ? d.nCells + beyond : beyond;
+        rig.PaintAll();
+
+        const int stored = high ? d.nCells : 0;
+        QCOMPARE(d.piecePos[seat][piece], stored);
+        const Point anchor = d.seatPoint[seat][stored];
+        const int ps = d.pieceSize;
+        const int column = piece % 2;
+        const int row = piece / 2;
+        const Rect& r = d.pieceRect[seat][piece];
+        QCOMPARE(r.left, anchor.x - ((column + 1) * ps) / 2 - (column + 1) * ps);
+        QCOMPARE(r.top, anchor.y + ((row + 1) * ps) / 2 + row * ps);
+        QCOMPARE(r.width(), ps);
+        QCOMPARE(r.height(), ps);
+        QVERIFY(LooksLikeSeat(rig.view().screen(), r, colours::kSeat[d.color[seat]].highlight));
+    }
+
+    void seatsInPlay_data() {
+        QTest::addColumn<int>("shape");
+        QTest::addColumn<int>("players");
+        for (int shape : {0, 1}) {
+            for (int players : {2, 3, 4}) {
+                QTest::addRow("%s-%d", shape == 0 ? "square" : "circle", players)
+                    << shape << players;
+            }
+        }
+    }
+    // The pieces of the seats in play stand at their starts; the others are never drawn.
+    void seatsInPlay() {
+        QFETCH(int, shape);
+        QFETCH(int, players);
+        PaintRig rig({.shape = shape, .size = 5, .players = players});
+        CVeskDoc& d = rig.doc();
+        rig.PaintAll();
+        const bool plays[4] = {true, players >= 3, true, players == 4};
+        for (int seat = 0; seat < 4; ++seat) {
+            const QColor full = colours::kSeat[d.color[seat]].highlight;
+            for (int k = 0; k < d.nPieces; ++k) {
+                const Rect& r = d.pieceRect[seat][k];
+                QCOMPARE(r.width(), d.pieceSize);
+                QCOMPARE(LooksLikeSeat(rig.view().screen(), r, full), plays[seat]);
+            }
+        }
+    }
+
+    // On the circle board a piece is a disc: its colour at the middle, not in the corners.
+    void discPieces() {
+        PaintRig rig(
+            {.shape = 1, .size = 7, .players = 2, .clientWidth = 1000, .clientHeight = 740});
+        CVeskDoc& d = rig.doc();
+        rig.PaintAll();
+        const QImage& screen = rig.view().screen();
+        const Rect& r = d.pieceRect[0][0];
+        QCOMPARE(screen.pixelColor(ToQ(r).center()), colours::kSeat[d.color[0]].highlight);
+        QVERIFY(screen.pixelColor(r.left, r.top) != colours::kSeat[d.color[0]].highlight);
+        QVERIFY(screen.pixelColor(r.right - 1, r.bottom - 1) !=
+                colours::kSeat[d.color[0]].highlight);
+    }
+};
+
+std::unique_ptr<QObject> MakePaintSequenceTest() {
+    return std::make_unique<PaintSequenceTest>();
+}
+
+} // namespace tolvix::test
+
+#include "sequence_test.moc"

@@ -1,0 +1,14 @@
+// The test classes of the paint suite, run one after another by main().
+#pragma once
+
+#include <QObject>
+#include <memory>
+
+namespace tolvix::test {
+
+std::unique_ptr<QObject> MakeBoardPaintTest();
+std::unique_ptr<QObject> MakeClickMeTest();
+std::unique_ptr<QObject> MakePaintSequenceTest();
+std::unique_ptr<QObject> MakeFloodFillTest();
+
+} // namespace tolvix::test
