@@ -1,6 +1,6 @@
 // The computer's move choice: the trials, the worked position, and each level's rules and ties.
-#include "ai_fixture.h"
 #include "simulator.h"
+#include "support/board_fixture.h"
 
 #include <string>
 #include <vector>
@@ -10,7 +10,7 @@ namespace {
 
 constexpr double kPrinted = 5e-5;
 
-using ChoiceTest = AiTest;
+using ChoiceTest = BoardTest;
 
 // Square 5, 2 players, 2 pieces, seat 0 to move with a throw of 2.
 CVeskDoc& WorkedPosition(CVeskDoc& d) {
@@ -109,7 +109,7 @@ struct NextSeatCase {
     int next;
 };
 
-class TrialNextSeatTest : public AiTest, public ::testing::WithParamInterface<NextSeatCase> {};
+class TrialNextSeatTest : public BoardTest, public ::testing::WithParamInterface<NextSeatCase> {};
 
 TEST_P(TrialNextSeatTest, TrialEvaluatesWithTheFollowingSeat) {
     const NextSeatCase& c = GetParam();
@@ -175,7 +175,7 @@ struct ChoiceCase {
     int expected;
 };
 
-class ChoiceRuleTest : public AiTest, public ::testing::WithParamInterface<ChoiceCase> {};
+class ChoiceRuleTest : public BoardTest, public ::testing::WithParamInterface<ChoiceCase> {};
 
 TEST_P(ChoiceRuleTest, ChoosesTheExpectedPiece) {
     const ChoiceCase& c = GetParam();

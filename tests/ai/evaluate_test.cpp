@@ -1,5 +1,5 @@
 // The danger estimate: the worked position, and the edge cases of threats, windows and seats.
-#include "ai_fixture.h"
+#include "support/board_fixture.h"
 
 #include <string>
 #include <vector>
@@ -10,7 +10,7 @@ namespace {
 constexpr double kPrinted = 5e-5; // the worked examples are printed to four decimals
 constexpr double kExact = 1e-6;
 
-using DangerTest = AiTest;
+using DangerTest = BoardTest;
 
 TEST_F(DangerTest, WorkedExampleOnePieceEach) {
     CVeskDoc& d = SetUpBoard({0, 5, 2, 1, 6});
@@ -39,7 +39,7 @@ struct Placement {
 // start. Expected values are for that piece.
 struct ThreatCase {
     std::string name;
-    Board board;
+    BoardSetup board;
     int curPlayer;
     int target;
     std::vector<Placement> others;
@@ -48,7 +48,7 @@ struct ThreatCase {
     double exposure;
 };
 
-class ThreatTest : public AiTest, public ::testing::WithParamInterface<ThreatCase> {};
+class ThreatTest : public BoardTest, public ::testing::WithParamInterface<ThreatCase> {};
 
 TEST_P(ThreatTest, SafetyLossAndExposureOfOnePiece) {
     const ThreatCase& c = GetParam();

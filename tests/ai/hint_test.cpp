@@ -1,11 +1,11 @@
 // The hint: the Expert's choice whatever the play level, with the position left alone.
-#include "ai_fixture.h"
 #include "simulator.h"
+#include "support/board_fixture.h"
 
 namespace tolvix::test {
 namespace {
 
-using HintTest = AiTest;
+using HintTest = BoardTest;
 
 // The worked position of the move choice: Expert captures with piece 1, Novice and Medium
 // would move piece 0.

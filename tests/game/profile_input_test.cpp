@@ -1,5 +1,5 @@
 // Broken TOLVIX.INI files load calm values; the save at exit keeps every foreign line.
-#include "game_fixture.h"
+#include "support/board_fixture.h"
 
 #include <cstdint>
 #include <ostream>

@@ -1,6 +1,6 @@
 // Move rules and turn order: legality, blocking, capture, finishing, the end of a game, seats.
-#include "game_fixture.h"
 #include "platform/random.h"
+#include "support/board_fixture.h"
 
 #include <array>
 #include <ostream>
@@ -71,7 +71,7 @@ const MoveCase kMoveCases[] = {
      -1},
 };
 
-class MoveRuleTest : public GameTest, public ::testing::WithParamInterface<MoveCase> {};
+class MoveRuleTest : public BoardTest, public ::testing::WithParamInterface<MoveCase> {};
 
 TEST_P(MoveRuleTest, CheckMove) {
     const MoveCase& c = GetParam();
@@ -96,7 +96,7 @@ TEST_P(MoveRuleTest, CheckMove) {
 INSTANTIATE_TEST_SUITE_P(Rules, MoveRuleTest, ::testing::ValuesIn(kMoveCases),
                          [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
-class RulesTest : public GameTest {
+class RulesTest : public BoardTest {
   protected:
     void Place(int seat, std::vector<int> tracks) {
         for (int i = 0; i < static_cast<int>(tracks.size()); ++i) {
@@ -227,7 +227,7 @@ TEST_F(RulesTest, TwoPlayersEndAtOnceWhenTheSeatBeforeTheOpenerFinishes) {
 }
 
 TEST_F(RulesTest, ThreePlayersTieWhenTwoFinishInOneRound) {
-    CVeskDoc& d = SetUpBoard({.players = 3, .humans = 3, .pieces = 1});
+    CVeskDoc& d = SetUpBoard({.players = 3, .pieces = 1, .humans = 3});
     d.photoList = {5, 6, 7, 4};
     d.firstPlayer = 0;
     d.curPlayer = 1;

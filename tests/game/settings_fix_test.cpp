@@ -1,5 +1,5 @@
 // The repairs the dialogs share: FixColours, LimitPhotoSelection, BuildPhotoList, FixImages.
-#include "game_fixture.h"
+#include "support/board_fixture.h"
 
 #include <algorithm>
 #include <array>
@@ -28,7 +28,7 @@ void PrintTo(const SeatFixCase& c, std::ostream* os) {
         << c.humans;
 }
 
-class SettingsFixTest : public GameTest {
+class SettingsFixTest : public BoardTest {
   protected:
     void SetUp() override { harness.MakeDoc(); }
 };

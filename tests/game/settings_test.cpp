@@ -1,5 +1,5 @@
 // Settings from TOLVIX.INI: defaults and repairs at load, the keys written at exit, SeatPhoto.
-#include "game_fixture.h"
+#include "support/board_fixture.h"
 
 #include <filesystem>
 #include <ostream>

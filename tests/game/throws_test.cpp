@@ -1,6 +1,6 @@
 // Throws: the generator, the drawn distributions, the probability table and the Novice handicap.
-#include "game_fixture.h"
 #include "platform/random.h"
+#include "support/board_fixture.h"
 
 #include <array>
 #include <cstdint>
@@ -30,7 +30,7 @@ TEST(Random, KnownFirstValues) {
     }
 }
 
-class ThrowTest : public GameTest {};
+class ThrowTest : public BoardTest {};
 
 TEST_F(ThrowTest, ProbabilityTable) {
     struct Case {
@@ -113,11 +113,11 @@ const HandicapCase kHandicapCases[] = {
     {"novice_computer_at_top_goes_down", {.pieces = 1, .maxThrow = 6}, 0, 2, {6}, 6, 5},
     {"human_never", {.pieces = 2, .maxThrow = 6}, 0, 0, {0, 2}, 2, 0},
     {"medium_computer_never", {.pieces = 2, .maxThrow = 6}, 1, 2, {0, 2}, 2, 0},
-    {"demonstration_never", {.humans = 0, .pieces = 2, .maxThrow = 6}, 0, 2, {0, 2}, 2, 0},
+    {"demonstration_never", {.pieces = 2, .maxThrow = 6, .humans = 0}, 0, 2, {0, 2}, 2, 0},
     {"two_movable_never", {.pieces = 2, .maxThrow = 6}, 0, 2, {2, 10}, 2, 0},
 };
 
-class HandicapTest : public GameTest, public ::testing::WithParamInterface<HandicapCase> {};
+class HandicapTest : public BoardTest, public ::testing::WithParamInterface<HandicapCase> {};
 
 TEST_P(HandicapTest, EightOfNineHomeThrowsAreSpoiled) {
     const HandicapCase& c = GetParam();

@@ -1,6 +1,6 @@
 // Board topology: each seat's track against the worked tables, inverses, safe cells and positions.
 #include "game/topology.h"
-#include "game_fixture.h"
+#include "support/board_fixture.h"
 
 #include <array>
 #include <cmath>
@@ -34,14 +34,14 @@ const Board kBoards[] = {
     {1, 7, 49, {48, 44, 40, 36}, {0, 20, 24, 28, 32, 36, 40, 44, 48, 49}},
 };
 
-class BoardTest : public GameTest, public ::testing::WithParamInterface<Board> {
+class AllBoardsTest : public BoardTest, public ::testing::WithParamInterface<Board> {
   protected:
     void SetUp() override {
         SetUpBoard({.shape = GetParam().shape, .size = GetParam().size, .players = 4});
     }
 };
 
-TEST_P(BoardTest, CellCountAndEntryCells) {
+TEST_P(AllBoardsTest, CellCountAndEntryCells) {
     const Board& b = GetParam();
     EXPECT_EQ(doc().nCells, b.cells);
     EXPECT_EQ(CellCount(b.shape, b.size), b.cells);
@@ -53,7 +53,7 @@ TEST_P(BoardTest, CellCountAndEntryCells) {
 }
 
 // Every seat's track visits every cell once, and ToTrackPos undoes ToCell both ways.
-TEST_P(BoardTest, TrackAndCellAreExactInverses) {
+TEST_P(AllBoardsTest, TrackAndCellAreExactInverses) {
     const int n = GetParam().cells;
     for (int p = 0; p < kSeats; ++p) {
         std::set<int> cells;
@@ -73,7 +73,7 @@ TEST_P(BoardTest, TrackAndCellAreExactInverses) {
 }
 
 // Seats differ only by whole quarter turns of each ring.
-TEST_P(BoardTest, TracksOfAllSeatsKeepTheirRing) {
+TEST_P(AllBoardsTest, TracksOfAllSeatsKeepTheirRing) {
     const Board& b = GetParam();
     const int n = b.cells;
     for (int t = 1; t < n; ++t) {
@@ -90,7 +90,7 @@ TEST_P(BoardTest, TracksOfAllSeatsKeepTheirRing) {
     }
 }
 
-TEST_P(BoardTest, SafeCells) {
+TEST_P(AllBoardsTest, SafeCells) {
     const Board& b = GetParam();
     std::vector<int> safe;
     for (int c = 0; c <= b.cells; ++c) {
@@ -107,7 +107,7 @@ TEST_P(BoardTest, SafeCells) {
     }
 }
 
-TEST_P(BoardTest, SafeCellsAreRebuiltForEachBoard) {
+TEST_P(AllBoardsTest, SafeCellsAreRebuiltForEachBoard) {
     // A game on the largest board first leaves flags behind that the next game must clear.
     SetUpBoard({.shape = GetParam().shape, .size = 7});
     SetUpBoard({.shape = GetParam().shape, .size = GetParam().size});
@@ -120,13 +120,13 @@ TEST_P(BoardTest, SafeCellsAreRebuiltForEachBoard) {
     EXPECT_EQ(safe, GetParam().safe);
 }
 
-INSTANTIATE_TEST_SUITE_P(AllBoards, BoardTest, ::testing::ValuesIn(kBoards),
+INSTANTIATE_TEST_SUITE_P(AllBoards, AllBoardsTest, ::testing::ValuesIn(kBoards),
                          [](const auto& testInfo) {
                              return std::string(testInfo.param.shape == 1 ? "circle" : "square") +
                                     std::to_string(testInfo.param.size);
                          });
 
-class TrackTableTest : public GameTest {};
+class TrackTableTest : public BoardTest {};
 
 TEST_F(TrackTableTest, SquareFiveWorkedTable) {
     SetUpBoard({.shape = 0, .size = 5, .players = 4});

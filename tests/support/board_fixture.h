@@ -1,4 +1,4 @@
-// A document on a chosen board with pieces placed by hand, for the game model's tests.
+// A document on a chosen board with pieces placed by hand, shared by the model's test suites.
 #pragma once
 
 #include "support/fakes.h"
@@ -11,12 +11,12 @@ struct BoardSetup {
     int shape = 0;
     int size = 5;
     int players = 2;
-    int humans = 1;
     int pieces = 4;
     int maxThrow = 6;
+    int humans = 1;
 };
 
-class GameTest : public ::testing::Test {
+class BoardTest : public ::testing::Test {
   protected:
     // A fresh game on `board` with every piece at its start.
     CVeskDoc& SetUpBoard(const BoardSetup& board) {
@@ -31,6 +31,8 @@ class GameTest : public ::testing::Test {
         return d;
     }
     CVeskDoc& doc() { return *harness.doc; }
+    // Puts piece i of seat p on board cell `cell` (0 Home, nCells the start).
+    void PlaceOnCell(int p, int i, int cell) { doc().piecePos[p][i] = doc().ToTrackPos(cell, p); }
 
     DocHarness harness;
 };
