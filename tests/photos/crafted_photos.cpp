@@ -18,18 +18,18 @@ void Put32(std::vector<std::uint8_t>& out, std::uint32_t v) {
     Put16(out, v >> 16);
 }
 
-bool Core(const PhotoSpec& spec) {
-    return spec.headerSize != 40;
+bool Core(const PhotoRecipe& recipe) {
+    return recipe.headerSize != 40;
 }
 
-int Levels(const PhotoSpec& spec) {
+int Levels(const PhotoRecipe& recipe) {
     const int table =
-        spec.table.empty() ? ImpliedColours(spec) : static_cast<int>(spec.table.size());
-    return std::clamp(std::min(table, 1 << std::min<int>(spec.bitCount, 8)), 1, 256);
+        recipe.table.empty() ? ImpliedColours(recipe) : static_cast<int>(recipe.table.size());
+    return std::clamp(std::min(table, 1 << std::min<int>(recipe.bitCount, 8)), 1, 256);
 }
 
-Rgb TableColour(const PhotoSpec& spec, int i) {
-    return spec.table.empty() ? CraftedColour(i) : spec.table[static_cast<std::size_t>(i)];
+Rgb TableColour(const PhotoRecipe& recipe, int i) {
+    return recipe.table.empty() ? CraftedColour(i) : recipe.table[static_cast<std::size_t>(i)];
 }
 
 Rgb TrueColour(int x, int y) {
@@ -45,18 +45,18 @@ std::uint32_t Widen(std::uint32_t five) {
     return five << 3 | five >> 2;
 }
 
-int Index(const PhotoSpec& spec, int x, int y) {
-    return (x + 2 * y) % Levels(spec);
+int Index(const PhotoRecipe& recipe, int x, int y) {
+    return (x + 2 * y) % Levels(recipe);
 }
 
 // Appends one image row (top row 0) in the stored layout, without padding.
-void PutRow(std::vector<std::uint8_t>& out, const PhotoSpec& spec, int y, int width) {
-    if (spec.bitCount <= 8) {
-        const int bits = spec.bitCount;
+void PutRow(std::vector<std::uint8_t>& out, const PhotoRecipe& recipe, int y, int width) {
+    if (recipe.bitCount <= 8) {
+        const int bits = recipe.bitCount;
         std::uint32_t acc = 0;
         int filled = 0;
         for (int x = 0; x < width; ++x) {
-            acc = acc << bits | static_cast<std::uint32_t>(Index(spec, x, y));
+            acc = acc << bits | static_cast<std::uint32_t>(Index(recipe, x, y));
             filled += bits;
             if (filled == 8) {
                 out.push_back(static_cast<std::uint8_t>(acc));
@@ -71,7 +71,7 @@ void PutRow(std::vector<std::uint8_t>& out, const PhotoSpec& spec, int y, int wi
     }
     for (int x = 0; x < width; ++x) {
         const Rgb c = TrueColour(x, y);
-        switch (spec.bitCount) {
+        switch (recipe.bitCount) {
         case 16:
             Put16(out, std::uint32_t{c.r} >> 3 << 10 | std::uint32_t{c.g} >> 3 << 5 | c.b >> 3);
             break;
@@ -92,11 +92,11 @@ Rgb CraftedColour(int i) {
             static_cast<std::uint8_t>(255 - i)};
 }
 
-int ImpliedColours(const PhotoSpec& spec) {
-    if (!Core(spec) && spec.coloursUsed != 0) {
-        return static_cast<int>(std::min<std::uint32_t>(spec.coloursUsed, 1u << 20));
+int ImpliedColours(const PhotoRecipe& recipe) {
+    if (!Core(recipe) && recipe.coloursUsed != 0) {
+        return static_cast<int>(std::min<std::uint32_t>(recipe.coloursUsed, 1u << 20));
     }
-    switch (spec.bitCount) {
+    switch (recipe.bitCount) {
     case 1:
         return 2;
     case 4:
@@ -108,74 +108,74 @@ int ImpliedColours(const PhotoSpec& spec) {
     }
 }
 
-std::uint32_t CraftedPixel(const PhotoSpec& spec, int x, int y) {
-    if (spec.bitCount <= 8) {
-        return Argb(TableColour(spec, Index(spec, x, y)));
+std::uint32_t CraftedPixel(const PhotoRecipe& recipe, int x, int y) {
+    if (recipe.bitCount <= 8) {
+        return Argb(TableColour(recipe, Index(recipe, x, y)));
     }
     const Rgb c = TrueColour(x, y);
-    if (spec.bitCount == 16) {
+    if (recipe.bitCount == 16) {
         return 0xFF000000u | Widen(c.r >> 3u) << 16 | Widen(c.g >> 3u) << 8 | Widen(c.b >> 3u);
     }
     return Argb(c);
 }
 
-std::vector<std::uint8_t> MakePhotoFile(const PhotoSpec& spec) {
+std::vector<std::uint8_t> MakePhotoFile(const PhotoRecipe& recipe) {
     std::vector<std::uint8_t> out{'B', 'M'};
     Put32(out, 0); // sizes and offsets of the file header are never read
     Put32(out, 0);
     Put32(out, 0);
 
-    Put32(out, spec.headerSize);
-    if (Core(spec)) {
-        Put16(out, static_cast<std::uint32_t>(spec.width));
-        Put16(out, static_cast<std::uint32_t>(spec.height));
+    Put32(out, recipe.headerSize);
+    if (Core(recipe)) {
+        Put16(out, static_cast<std::uint32_t>(recipe.width));
+        Put16(out, static_cast<std::uint32_t>(recipe.height));
         Put16(out, 1);
-        Put16(out, spec.bitCount);
-        if (spec.headerSize > 12 && spec.headerSize <= 4096) {
-            out.resize(out.size() + (spec.headerSize - 12), 0);
+        Put16(out, recipe.bitCount);
+        if (recipe.headerSize > 12 && recipe.headerSize <= 4096) {
+            out.resize(out.size() + (recipe.headerSize - 12), 0);
         }
     } else {
-        Put32(out, static_cast<std::uint32_t>(spec.width));
-        Put32(out, static_cast<std::uint32_t>(spec.height));
+        Put32(out, static_cast<std::uint32_t>(recipe.width));
+        Put32(out, static_cast<std::uint32_t>(recipe.height));
         Put16(out, 1);
-        Put16(out, spec.bitCount);
-        Put32(out, spec.compression);
+        Put16(out, recipe.bitCount);
+        Put32(out, recipe.compression);
         Put32(out, 0);
         Put32(out, 2835);
         Put32(out, 2835);
-        Put32(out, spec.coloursUsed);
+        Put32(out, recipe.coloursUsed);
         Put32(out, 0);
     }
 
-    const int entries = spec.tableEntries >= 0 ? spec.tableEntries
-                        : spec.table.empty()   ? std::min(ImpliedColours(spec), 1024)
-                                               : static_cast<int>(spec.table.size());
+    const int entries = recipe.tableEntries >= 0 ? recipe.tableEntries
+                        : recipe.table.empty()   ? std::min(ImpliedColours(recipe), 1024)
+                                                 : static_cast<int>(recipe.table.size());
     for (int i = 0; i < entries; ++i) {
-        const Rgb c = TableColour(spec, i);
+        const Rgb c = TableColour(recipe, i);
         out.insert(out.end(), {c.b, c.g, c.r});
-        if (!Core(spec)) {
+        if (!Core(recipe)) {
             out.push_back(0);
         }
     }
 
-    if (!spec.rawBits.empty()) {
-        out.insert(out.end(), spec.rawBits.begin(), spec.rawBits.end());
+    if (!recipe.rawBits.empty()) {
+        out.insert(out.end(), recipe.rawBits.begin(), recipe.rawBits.end());
     } else {
-        const int width = std::abs(spec.width);
-        const int height = std::abs(spec.height);
-        if (std::int64_t{width} * height * spec.bitCount <= (std::int64_t{1} << 26)) {
+        const int width = std::abs(recipe.width);
+        const int height = std::abs(recipe.height);
+        if (std::int64_t{width} * height * recipe.bitCount <= (std::int64_t{1} << 26)) {
             const std::size_t stride =
-                (static_cast<std::size_t>(width) * spec.bitCount + 31) / 32 * 4;
+                (static_cast<std::size_t>(width) * recipe.bitCount + 31) / 32 * 4;
             for (int row = height - 1; row >= 0; --row) { // bottom-up
                 const std::size_t start = out.size();
-                PutRow(out, spec, row, width);
-                if (row > 0 || spec.lastRowPadded) {
+                PutRow(out, recipe, row, width);
+                if (row > 0 || recipe.lastRowPadded) {
                     out.resize(start + stride, 0);
                 }
             }
         }
     }
-    out.resize(out.size() - std::min(spec.cutBytes, out.size()));
+    out.resize(out.size() - std::min(recipe.cutBytes, out.size()));
     return out;
 }
 

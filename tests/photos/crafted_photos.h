@@ -8,7 +8,7 @@
 
 namespace tolvix::test {
 
-struct PhotoSpec {
+struct PhotoRecipe {
     std::uint32_t headerSize = 40; // 40 information header; anything else gets the core layout
     std::int32_t width = 128;      // stored as 16 bits in a core header
     std::int32_t height = 128;
@@ -25,10 +25,10 @@ struct PhotoSpec {
 // Colour i of a generated colour table.
 Rgb CraftedColour(int i);
 // The colours the header implies (colours used, else 2/16/256 by bit count, else 0).
-int ImpliedColours(const PhotoSpec& spec);
+int ImpliedColours(const PhotoRecipe& recipe);
 // The pixel a decoder must show at (x, y), top row 0, for generated pixels.
-std::uint32_t CraftedPixel(const PhotoSpec& spec, int x, int y);
+std::uint32_t CraftedPixel(const PhotoRecipe& recipe, int x, int y);
 // The photo file: a 14-byte file header, the packed image, minus cutBytes.
-std::vector<std::uint8_t> MakePhotoFile(const PhotoSpec& spec);
+std::vector<std::uint8_t> MakePhotoFile(const PhotoRecipe& recipe);
 
 } // namespace tolvix::test

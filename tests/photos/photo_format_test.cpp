@@ -15,11 +15,11 @@ namespace {
 
 struct FileCase {
     const char* name;
-    PhotoSpec spec;
+    PhotoRecipe recipe;
     bool decodes;
     bool hasPalette;
     int colours = 0;                     // palette entries when hasPalette
-    std::vector<std::uint8_t> literal{}; // when not empty: the file instead of spec
+    std::vector<std::uint8_t> literal{}; // when not empty: the file instead of recipe
 };
 
 void PrintTo(const FileCase& c, std::ostream* out) {
@@ -27,7 +27,7 @@ void PrintTo(const FileCase& c, std::ostream* out) {
 }
 
 std::vector<std::uint8_t> FileOf(const FileCase& c) {
-    return c.literal.empty() ? MakePhotoFile(c.spec) : c.literal;
+    return c.literal.empty() ? MakePhotoFile(c.recipe) : c.literal;
 }
 
 const FileCase kFiles[] = {
@@ -120,15 +120,15 @@ TEST_P(PhotoFile, DecodesOrRefusesAsExpected) {
     if (!decoded) {
         return;
     }
-    EXPECT_EQ(decoded->width, std::abs(c.spec.width));
-    EXPECT_EQ(decoded->height, std::abs(c.spec.height));
+    EXPECT_EQ(decoded->width, std::abs(c.recipe.width));
+    EXPECT_EQ(decoded->height, std::abs(c.recipe.height));
     EXPECT_EQ(decoded->colours.size(), static_cast<std::size_t>(c.colours));
     int wrong = 0;
     for (int y = 0; y < decoded->height; ++y) {
         for (int x = 0; x < decoded->width; ++x) {
-            if (decoded->Pixel(x, y) != CraftedPixel(c.spec, x, y) && wrong++ < 3) {
+            if (decoded->Pixel(x, y) != CraftedPixel(c.recipe, x, y) && wrong++ < 3) {
                 ADD_FAILURE() << "pixel (" << x << ", " << y << ") = " << std::hex
-                              << decoded->Pixel(x, y) << ", want " << CraftedPixel(c.spec, x, y);
+                              << decoded->Pixel(x, y) << ", want " << CraftedPixel(c.recipe, x, y);
             }
         }
     }

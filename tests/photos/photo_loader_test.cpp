@@ -18,7 +18,7 @@ using tolvix::test::CraftedColour;
 using tolvix::test::CraftedPixel;
 using tolvix::test::DocHarness;
 using tolvix::test::MakePhotoFile;
-using tolvix::test::PhotoSpec;
+using tolvix::test::PhotoRecipe;
 
 namespace {
 
@@ -42,12 +42,12 @@ Bytes ReadResource(const QString& name) {
 }
 
 // Every pixel as the crafted file says; reports the first mismatch.
-bool ShowsCraftedPixels(const QImage& image, const PhotoSpec& spec) {
+bool ShowsCraftedPixels(const QImage& image, const PhotoRecipe& recipe) {
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {
-            if (image.pixel(x, y) != CraftedPixel(spec, x, y)) {
+            if (image.pixel(x, y) != CraftedPixel(recipe, x, y)) {
                 qWarning("pixel (%d, %d) is %08x, want %08x", x, y, image.pixel(x, y),
-                         CraftedPixel(spec, x, y));
+                         CraftedPixel(recipe, x, y));
                 return false;
             }
         }
@@ -69,7 +69,7 @@ struct Loaded {
     PhotoSet photos;
 };
 
-const PhotoSpec kPhoto{}; // 128 x 128, 256 colours
+const PhotoRecipe kPhoto{}; // 128 x 128, 256 colours
 
 } // namespace
 
@@ -176,8 +176,8 @@ class PhotoLoaderTest : public QObject {
     void brokenFilesFallBack_data() {
         QTest::addColumn<QByteArray>("file");
         QTest::addColumn<QStringList>("messages");
-        const auto bytes = [](const PhotoSpec& spec) {
-            const Bytes b = MakePhotoFile(spec);
+        const auto bytes = [](const PhotoRecipe& recipe) {
+            const Bytes b = MakePhotoFile(recipe);
             return QByteArray(reinterpret_cast<const char*>(b.data()),
                               static_cast<qsizetype>(b.size()));
         };

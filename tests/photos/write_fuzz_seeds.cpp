@@ -9,14 +9,14 @@
 #include <vector>
 
 using tolvix::test::MakePhotoFile;
-using tolvix::test::PhotoSpec;
+using tolvix::test::PhotoRecipe;
 
 int main(int argc, char** argv) {
     if (argc != 2) {
         std::fprintf(stderr, "usage: %s SEED_FOLDER\n", argv[0]);
         return 2;
     }
-    const std::vector<std::pair<std::string, PhotoSpec>> seeds{
+    const std::vector<std::pair<std::string, PhotoRecipe>> seeds{
         {"info8_32x32", {.width = 32, .height = 32}},
         {"info8_used16", {.width = 16, .height = 16, .coloursUsed = 16}},
         {"core8_16x16", {.headerSize = 12, .width = 16, .height = 16}},
@@ -35,8 +35,8 @@ int main(int argc, char** argv) {
     };
     const std::filesystem::path folder(argv[1]);
     std::filesystem::create_directories(folder);
-    for (const auto& [name, spec] : seeds) {
-        const std::vector<std::uint8_t> bytes = MakePhotoFile(spec);
+    for (const auto& [name, recipe] : seeds) {
+        const std::vector<std::uint8_t> bytes = MakePhotoFile(recipe);
         std::ofstream out(folder / (name + ".zbk"), std::ios::binary | std::ios::trunc);
         out.write(reinterpret_cast<const char*>(bytes.data()),
                   static_cast<std::streamsize>(bytes.size()));
