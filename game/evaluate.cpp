@@ -47,14 +47,21 @@ void ForEachThreat(CVeskDoc& doc, int seat, int cell, int lo, int hi, Visit visi
     }
 }
 
+// The cell piece (seat, piece) stands on when it can be captured there: its seat is in play
+// and the cell is ordinary. -1 otherwise (Home, the start, a safe cell, a seat not in play).
+int CapturableCell(const CVeskDoc& doc, int seat, int piece) {
+    if (!doc.InPlay(seat)) {
+        return -1;
+    }
+    const int cell = doc.ToCell(doc.piecePos[seat][piece], seat);
+    return doc.safeCell[cell] == 1 ? -1 : cell;
+}
+
 } // namespace
 
 double CVeskDoc::PieceSafety(int seat, int piece) {
-    if (seat == curPlayer || !InPlay(seat)) {
-        return 1.0;
-    }
-    const int cell = ToCell(piecePos[seat][piece], seat);
-    if (safeCell[cell] == 1) {
+    const int cell = CapturableCell(*this, seat, piece);
+    if (seat == curPlayer || cell < 0) {
         return 1.0;
     }
     double sum = 0.0;
@@ -66,11 +73,8 @@ double CVeskDoc::PieceSafety(int seat, int piece) {
 }
 
 double CVeskDoc::ExpectedLoss(int seat, int piece) {
-    if (!InPlay(seat)) {
-        return 0.0;
-    }
-    const int cell = ToCell(piecePos[seat][piece], seat);
-    if (safeCell[cell] == 1) {
+    const int cell = CapturableCell(*this, seat, piece);
+    if (cell < 0) {
         return 0.0;
     }
     double sum = 0.0;
@@ -80,11 +84,8 @@ double CVeskDoc::ExpectedLoss(int seat, int piece) {
 }
 
 double CVeskDoc::TwoTurnExposure(int seat, int piece) {
-    if (!InPlay(seat)) {
-        return 0.0;
-    }
-    const int cell = ToCell(piecePos[seat][piece], seat);
-    if (safeCell[cell] == 1) {
+    const int cell = CapturableCell(*this, seat, piece);
+    if (cell < 0) {
         return 0.0;
     }
     double sum = 0.0;
