@@ -1,6 +1,7 @@
 // Board layout geometry: cell centres, lanes, piece rectangles, the Click Me square.
 #include "display/geometry_tables.h"
 #include "game/doc.h"
+#include "game/tables.h"
 
 #include <algorithm>
 #include <cmath>
@@ -136,7 +137,8 @@ void BuildCircleTables(CVeskDoc& d) {
     const int Y = d.centreY;
     const int limit = CellLimit(d);
 
-    for (int c : kCircleSafeCells) {
+    // The largest circle's safe cells; a smaller board takes those below its nCells.
+    for (int c : kSafeCircle7) {
         if (c < limit) {
             d.safeCell[static_cast<std::size_t>(c)] = 1;
         }
@@ -188,20 +190,6 @@ Point GroupSlot(Point at, int seat, int piece, int ps, int divisor) {
     return Point{left, top};
 }
 
-// How many of seat's first `count` pieces have their recorded position on cell.
-int PiecesOnCell(const CVeskDoc& d, int seat, int cell, int count) {
-    const int limit = CellLimit(d);
-    const auto p = static_cast<std::size_t>(seat);
-    int n = 0;
-    for (int j = 0; j < count; ++j) {
-        const int pos = d.piecePos[p][static_cast<std::size_t>(j)];
-        if (pos >= 0 && pos <= limit && d.ToCell(pos, seat) == cell) {
-            ++n;
-        }
-    }
-    return n;
-}
-
 // The square board spreads a stack on a safe corner; rank 0 and ranks above 3 stay put.
 void ShiftOnCorner(Point& at, int cell, int seat, int rank, int ps) {
     if (rank < 1 || rank > 3) {
@@ -240,8 +228,7 @@ void Place(CVeskDoc& d, int seat, int piece, int t, bool settle) {
                 at.x = Trunc(std::cos(d.cellAngle[c] - delta) * radius) + d.centreX - ps / 2;
                 at.y = Trunc(std::sin(d.cellAngle[c] - delta) * radius) + d.centreY - ps / 2;
             } else {
-                const int rank = settle ? PiecesOnCell(d, seat, cell, piece)
-                                        : PiecesOnCell(d, seat, cell, PieceLimit(d));
+                const int rank = d.CountOnCell(seat, cell, settle ? piece : PieceLimit(d));
                 ShiftOnCorner(at, cell, seat, rank, ps);
             }
         }

@@ -20,8 +20,6 @@ inline constexpr std::array<double, 3> kSpiralBase{0.55, 0.65, 0.75};
 // Fan-out of pieces on a circle safe cell: piece k stands at (kFanStart - kFanStep*k) degrees.
 inline constexpr double kFanStartDegrees = 6.75;
 inline constexpr double kFanStepDegrees = 4.5;
-// Safe cells of the circle board (those below nCells apply).
-inline constexpr std::array<int, 8> kCircleSafeCells{20, 24, 28, 32, 36, 40, 44, 48};
 
 // ---- Click Me square ----------------------------------------------------------------------
 // Side per board size 3, 5, 7: square board k*side, circle board j*side/10.

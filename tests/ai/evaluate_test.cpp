@@ -207,7 +207,7 @@ TEST_F(DangerTest, StandingIsProgressLessRiskOverAllPieces) {
     EXPECT_GT(d.risk[0] + d.risk[1] + d.risk[2], 0.0); // the position does hold threats
 }
 
-TEST_F(DangerTest, ResetClearsScoresAndMakesEveryPieceSafe) {
+TEST_F(DangerTest, NewGameClearsScoresAndMakesEveryPieceSafe) {
     CVeskDoc& d = SetUpBoard({0, 5, 2, 4, 6});
     d.risk.fill(3);
     d.standing.fill(4);
@@ -215,7 +215,7 @@ TEST_F(DangerTest, ResetClearsScoresAndMakesEveryPieceSafe) {
     for (auto& row : d.safety) {
         row.fill(-2);
     }
-    d.ResetEvaluation();
+    d.NewGame();
     for (int p = 0; p < kSeats; ++p) {
         EXPECT_EQ(d.risk[p], 0.0);
         EXPECT_EQ(d.standing[p], 0.0);

@@ -137,16 +137,19 @@ TEST(SimTrace, LinesHaveTheirDocumentedForm) {
                 &code);
     ASSERT_EQ(code, 0);
     const std::string num = R"(-?[0-9.e+-]+)";
+    // Seats 1 and 3 sit out: their standing is exactly 0.05, which %.17g shows in full.
+    const std::string absent = "0\\.050000000000000003";
+    const std::string seats = " " + num + " " + absent + " " + num + " " + absent;
     const std::string list = R"((-|[0-9]+(,[0-9]+)*))";
     const std::regex header(R"(game [0-9]+ seed [0-9]+ shape 0 size 3 players 2 pieces 3 )"
                             R"(maxthrow 6 levels 2 1 0 2 first [02])");
     const std::regex turn("turn [0-9]+ seat [02] throw [1-6] movable " + list);
-    const std::regex cand("cand [0-3] piece [0-2] standing( " + num + "){4} exposure( " + num +
-                          "){4}");
+    const std::regex cand("cand [0-3] piece [0-2] standing" + seats + " exposure " + num + " 0 " +
+                          num + " 0");
     const std::regex move("move (-1|[0-2])");
     const std::regex state(R"(state [0-9]+ [0-9]+ [0-9]+ \| 9 9 9 \| [0-9]+ [0-9]+ [0-9]+ )"
-                           R"(\| 9 9 9 standing( )" +
-                           num + "){4} finished " + list);
+                           R"(\| 9 9 9 standing)" +
+                           seats + " finished " + list);
     const std::regex end("end turns [0-9]+ finished " + list + " winner (-1|0|2)");
     std::istringstream in(trace);
     std::string line;
