@@ -1,5 +1,4 @@
-// The view's drawing resources and the paint sequence: surfaces, window image, board, pieces,
-// texts.
+// The view's drawing resources and paint sequence: surfaces, window image, board, pieces, texts.
 #pragma once
 
 #include "display/display_host.h"

@@ -1,5 +1,4 @@
-// Fuzzes the packed-image parser and the palette: no crash, no out-of-bounds read, and results
-// that agree with each other.
+// Fuzzes the packed-image parser and the palette: no crash, no bad read, consistent results.
 #include "display/palette.h"
 #include "display/photo_format.h"
 

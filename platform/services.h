@@ -1,5 +1,4 @@
-// Interfaces of the operating-system services the model calls; Qt, POSIX or test fakes implement
-// them.
+// Interfaces of the operating-system services the model calls (Qt, POSIX or test fakes).
 #pragma once
 
 #include <cstdint>

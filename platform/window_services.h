@@ -1,5 +1,4 @@
-// Interfaces of the window-system services the view's controller calls; Qt code or test fakes
-// implement them.
+// Interfaces of the window-system services the view's controller calls (Qt or test fakes).
 #pragma once
 
 #include "game/types.h"

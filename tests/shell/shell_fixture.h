@@ -1,5 +1,4 @@
-// A game session on test doubles: fake clock (waits cost no real time), one sound device,
-// fake screen, notifier, beeper and cursor, with TOLVIX.INI where DefaultProfilePath says.
+// A game session on test doubles (fake clock, screen, sound, cursor), TOLVIX.INI in a temp folder.
 #pragma once
 
 #include "app/session.h"

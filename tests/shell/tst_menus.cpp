@@ -1,5 +1,4 @@
-// The menu bar: texts, order, separators, check marks and grey items; F2; prompts in the status
-// bar.
+// The menu bar: texts, order, separators, check marks, grey items, F2 and the status prompts.
 #include "app/mainfrm.h"
 #include "app/status_bar.h"
 #include "control/veskview.h"

@@ -1,5 +1,4 @@
-// Waits and pumps: no user input and no turn-timer work inside a Delay, painting goes on,
-// input comes afterwards in order, and closing or a quit signal ends a wait safely.
+// Waits and pumps: no input or timer work inside a Delay, input afterwards, safe close and quit.
 #include "app/mainfrm.h"
 #include "app/quit_signals.h"
 #include "control/veskview.h"
