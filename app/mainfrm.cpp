@@ -225,7 +225,9 @@ void CMainFrame::OnStart() {}
 void CMainFrame::OnDisplayPhotos() {
     doc_.DisplayPhotos = Flip(doc_.DisplayPhotos);
     view_->display().DrawClickMe();
-    view_->display().Present(ToQRect(doc_.clickMeRect));
+    // The square's texts come back with the paint of the invalidated square.
+    view_->Invalidate(ToQRect(doc_.clickMeRect));
+    view_->UpdateNow();
 }
 
 void CMainFrame::OnDiceSound() {

@@ -2,6 +2,8 @@
 #include "app/status_bar.h"
 
 #include "app/score_figures.h"
+#include "display/paint_tables.h"
+#include "display/paint_util.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -11,16 +13,11 @@ namespace tolvix {
 
 namespace {
 
-const QColor kPaneFace(192, 192, 192);
 constexpr int kTopBorder = 2; // the border along the bar's top edge
 constexpr int kPaneTop = 3;
 constexpr int kPaneBottomMargin = 1;
 constexpr int kSideMargin = 2;
 constexpr int kPaneGap = 2;
-
-QColor ToQColor(const Rgb& c) {
-    return {c.r, c.g, c.b};
-}
 
 } // namespace
 
@@ -91,7 +88,7 @@ void CGameStatusBar::paintEvent(QPaintEvent*) {
     painter.setBackgroundMode(Qt::TransparentMode);
 
     if (!message.isEmpty()) {
-        painter.fillRect(message, kPaneFace);
+        painter.fillRect(message, paint::ToQColor(paint::kLightGrey));
         painter.drawRect(message.adjusted(0, 0, -1, -1));
         const QRect text(message.left() + 1, message.top(), message.width() - 1, message.height());
         painter.save();
@@ -104,7 +101,7 @@ void CGameStatusBar::paintEvent(QPaintEvent*) {
     const int q = scores.width() / 4;
     for (int k = 0; k < kSeats; ++k) {
         const QRect cell = ScoreCellRect(k);
-        painter.fillRect(cell, ToQColor(doc_.seatColour[k]));
+        painter.fillRect(cell, paint::ToQColor(doc_.seatColour[k]));
         if (!texts[k].empty()) {
             const int centre = cell.left() + q / 2;
             const QRect around(centre - q, cell.top(), 2 * q, cell.height());

@@ -3,6 +3,8 @@
 
 #include "app/mainfrm.h"
 #include "app/status_bar.h"
+#include "display/paint_tables.h"
+#include "display/paint_util.h"
 #include "platform/qt_help.h"
 #include "platform/qt_wait_loop.h"
 
@@ -10,13 +12,6 @@
 #include <QPainter>
 
 namespace tolvix {
-
-namespace {
-
-// What the window shows where the window image has no pixels yet.
-const QColor kEmptyGrey(128, 128, 128);
-
-} // namespace
 
 CVeskView::CVeskView(CVeskDoc& doc, const ViewServices& services, CMainFrame& frame)
     : QWidget(&frame), doc_(doc), services_(services), frame_(frame), display_(doc, *this) {
@@ -101,7 +96,7 @@ void CVeskView::paintEvent(QPaintEvent* event) {
             painter.drawImage(fromImage.topLeft(), image, fromImage);
         }
         for (const QRect& rest : QRegion(r) - QRegion(fromImage)) {
-            painter.fillRect(rest, kEmptyGrey);
+            painter.fillRect(rest, paint::ToQColor(paint::kGrey128)); // no image pixels yet
         }
     }
 }

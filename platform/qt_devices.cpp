@@ -17,10 +17,13 @@ int QtSoundDevices::WaveOutputCount() const {
 }
 
 int ColourCountForDepth(int depth) {
+    if (depth <= 0) {
+        return 0; // a screen that does not tell its depth is not warned about
+    }
     if (depth >= 24) {
         return 1 << 24;
     }
-    return 1 << std::max(depth, 1);
+    return 1 << depth;
 }
 
 int QtScreenMetrics::MenuHeight() const {

@@ -27,7 +27,7 @@ class QtScreenMetrics : public ScreenMetrics {
     QPointer<QWidget> menuBar_;
 };
 
-// colourCount for a display depth in bits per pixel.
+// colourCount for a display depth in bits per pixel; 0 (no warning) for an unknown depth.
 int ColourCountForDepth(int depth);
 
 } // namespace tolvix

@@ -149,6 +149,41 @@ class PaintSequenceTest : public QObject {
         QVERIFY(fresh.screen().isNull());
     }
 
+    void oddWindowSizes_data() {
+        QTest::addColumn<int>("shape");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("height");
+        for (int shape : {0, 1}) {
+            const char* s = shape == 0 ? "square" : "circle";
+            QTest::addRow("%s-0x0", s) << shape << 0 << 0;
+            QTest::addRow("%s-1x1", s) << shape << 1 << 1;
+            QTest::addRow("%s-1x600", s) << shape << 1 << 600;
+            QTest::addRow("%s-800x1", s) << shape << 800 << 1;
+            QTest::addRow("%s-37x37", s) << shape << 37 << 37;
+            QTest::addRow("%s-larger-than-the-screen", s) << shape << 3000 << 2000;
+        }
+    }
+    // However small or large the window, the opening screen, the board, the texts and the
+    // "Sorry!" panel are drawn without harm and the surfaces keep the screen's size.
+    void oddWindowSizes() {
+        QFETCH(int, shape);
+        QFETCH(int, width);
+        QFETCH(int, height);
+        PaintRig rig({.shape = shape, .size = 7, .clientWidth = width, .clientHeight = height},
+                     true);
+        rig.PaintAll();
+        QCOMPARE(rig.doc().openingShown, 1);
+        rig.Start(0);
+        rig.doc().awaitingMove = 1;
+        rig.doc().curThrow = 6;
+        rig.PaintAll();
+        rig.view().ShowNoMoves();
+        rig.doc().gameOver = 1;
+        rig.PaintAll();
+        QCOMPARE(rig.view().screen().size(), QSize(1024, 768));
+        QCOMPARE(rig.view().compose().size(), QSize(1024, 768));
+    }
+
     void pieceRepair_data() {
         QTest::addColumn<int>("shape");
         QTest::addColumn<int>("seat");

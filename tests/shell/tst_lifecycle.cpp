@@ -1,5 +1,4 @@
-// Start and stop of the shell: title, show state, settings kept across runs, timer, palette
-// choice, quit signals, the About box, the help window, and the dialogs' colours and place.
+// Shell start and stop: title, show state, settings kept, timer, palette, quit, dialogs.
 #include "app/dialog_colours.h"
 #include "app/mainfrm.h"
 #include "app/quit_signals.h"
@@ -7,6 +6,7 @@
 #include "control/veskview.h"
 #include "dialogs/about_box.h"
 #include "dialogs/centre_dialog.h"
+#include "platform/qt_devices.h"
 #include "platform/qt_help.h"
 #include "shell_fixture.h"
 
@@ -136,13 +136,60 @@ class LifecycleTest : public QObject {
         QCOMPARE(Frame().LastPaletteSlot(), 5);
     }
 
+    // The square is shown again at once as a paint composes it: photo on or off, and its
+    // caption ("Start" before play, "Click Me" during it) still written on it.
+    void displayPhotosFlipsAndRepaintsTheSquare_data() {
+        QTest::addColumn<int>("started");
+        QTest::newRow("before start") << 0;
+        QTest::newRow("during play") << 1;
+    }
     void displayPhotosFlipsAndRepaintsTheSquare() {
+        QFETCH(int, started);
         fx_->Start();
+        CVeskView& view = Frame().view();
+        QTRY_VERIFY(view.PendingRegion().isEmpty()); // the opening screen has come and gone
         CVeskDoc& doc = fx_->session->doc();
+        doc.gameStarted = started;
+        doc.curPlayer = 0;
+        doc.throwVisible = 1;
+        const QRect square(doc.clickMeRect.left, doc.clickMeRect.top, doc.clickMeRect.width(),
+                           doc.clickMeRect.height());
+        const auto composed = [&] {
+            view.InvalidateAll();
+            view.UpdateNow();
+            return view.display().screen().copy(square);
+        };
+        const QImage photosOn = composed();
         const int before = doc.DisplayPhotos;
+        QCOMPARE(before, 1);
         Find("actionDisplayPhotos")->trigger();
-        QCOMPARE(doc.DisplayPhotos, before == 0 ? 1 : 0);
-        QCOMPARE(Find("actionDisplayPhotos")->isChecked(), doc.DisplayPhotos != 0);
+        QCOMPARE(doc.DisplayPhotos, 0);
+        QCOMPARE(Find("actionDisplayPhotos")->isChecked(), false);
+        const QImage shownOff = view.display().screen().copy(square);
+        QCOMPARE(shownOff, composed());
+        QCOMPARE(shownOff == photosOn, started == 0); // only a game in play shows a photo
+        Find("actionDisplayPhotos")->trigger();
+        QCOMPARE(view.display().screen().copy(square), photosOn);
+    }
+
+    // The colour count behind the start-up warning: 16 colours or fewer are warned about,
+    // a depth the screen does not tell is not.
+    void colourCountOfAScreenDepth_data() {
+        QTest::addColumn<int>("depth");
+        QTest::addColumn<int>("colours");
+        QTest::newRow("unknown") << 0 << 0;
+        QTest::newRow("negative") << -8 << 0;
+        QTest::newRow("monochrome") << 1 << 2;
+        QTest::newRow("16 colours") << 4 << 16;
+        QTest::newRow("256 colours") << 8 << 256;
+        QTest::newRow("high colour") << 16 << 65536;
+        QTest::newRow("true colour") << 24 << (1 << 24);
+        QTest::newRow("true colour with alpha") << 32 << (1 << 24);
+    }
+    void colourCountOfAScreenDepth() {
+        QFETCH(int, depth);
+        QFETCH(int, colours);
+        QCOMPARE(ColourCountForDepth(depth), colours);
     }
 
     // SIGTERM and SIGINT arrive as an event, not inside the handler.
