@@ -34,26 +34,12 @@ int HoveredCandidate(const CVeskDoc& doc) {
     return found;
 }
 
-bool ShowsFigure(const CVeskDoc& doc, int seat) {
-    switch (seat) {
-    case 0:
-    case 2:
-        return true;
-    case 1:
-        return doc.nPlayers > 2;
-    case 3:
-        return doc.nPlayers == 4;
-    default:
-        return false;
-    }
-}
-
 std::array<std::string, kSeats> ScoreTexts(const CVeskDoc& doc) {
     const int candidate = HoveredCandidate(doc);
     const PerSeat<double>& values = candidate >= 0 ? doc.candStanding[candidate] : doc.standing;
     std::array<std::string, kSeats> texts{};
     for (int k = 0; k < kSeats; ++k) {
-        if (ShowsFigure(doc, k)) {
+        if (doc.InPlay(k)) { // seats not in play keep an empty cell
             texts[k] = ScoreFigure(values[k], k == doc.firstPlayer && doc.gameStarted == 1);
         }
     }

@@ -16,10 +16,6 @@ std::string ScoreFigure(double value, bool opener);
 // the last c with movable[c] == numbersPiece, or -1 (also when no piece is hovered).
 int HoveredCandidate(const CVeskDoc& doc);
 
-// Whether the pane writes a figure for seat k: seats 0 and 2 always, 1 with more than two
-// players, 3 with four.
-bool ShowsFigure(const CVeskDoc& doc, int seat);
-
 // The four cells' texts; empty for the seats that are not in play.
 std::array<std::string, kSeats> ScoreTexts(const CVeskDoc& doc);
 
