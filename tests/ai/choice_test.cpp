@@ -12,21 +12,9 @@ constexpr double kPrinted = 5e-5;
 
 using ChoiceTest = BoardTest;
 
-// Square 5, 2 players, 2 pieces, seat 0 to move with a throw of 2.
-CVeskDoc& WorkedPosition(CVeskDoc& d) {
-    d.piecePos[0][0] = 25;
-    d.piecePos[0][1] = 15;
-    d.piecePos[2][0] = 13;
-    d.piecePos[2][1] = 21;
-    d.curPlayer = 0;
-    d.curThrow = 2;
-    d.EvaluateAll();
-    d.BuildMovableList();
-    return d;
-}
-
 TEST_F(ChoiceTest, WorkedExampleCandidatesAndEveryLevelsChoice) {
-    CVeskDoc& d = WorkedPosition(SetUpBoard({0, 5, 2, 2, 6}));
+    CVeskDoc& d = SetUpCapturePosition();
+    d.BuildMovableList();
     EXPECT_NEAR(d.standing[0], 10.05, kPrinted);
     EXPECT_NEAR(d.standing[2], 13.3833, kPrinted);
     ASSERT_EQ(d.movableCount, 2);

@@ -7,21 +7,8 @@ namespace {
 
 using HintTest = BoardTest;
 
-// The worked position of the move choice: Expert captures with piece 1, Novice and Medium
-// would move piece 0.
-CVeskDoc& CapturePosition(CVeskDoc& d) {
-    d.piecePos[0][0] = 25;
-    d.piecePos[0][1] = 15;
-    d.piecePos[2][0] = 13;
-    d.piecePos[2][1] = 21;
-    d.curPlayer = 0;
-    d.curThrow = 2;
-    d.EvaluateAll();
-    return d;
-}
-
 TEST_F(HintTest, SuggestsTheExpertsPieceAtEveryPlayLevel) {
-    CVeskDoc& d = CapturePosition(SetUpBoard({0, 5, 2, 2, 6}));
+    CVeskDoc& d = SetUpCapturePosition();
     d.awaitingMove = 1;
     const auto position = d.piecePos;
     const auto standing = d.standing;
