@@ -8,6 +8,7 @@
 #include "platform/qt_devices.h"
 #include "platform/qt_feedback.h"
 #include "platform/qt_message_pump.h"
+#include "platform/qt_sound.h"
 #include "platform/qt_wait_loop.h"
 #include "platform/system_clock.h"
 
@@ -17,10 +18,10 @@ namespace tolvix {
 
 struct RealServices {
     explicit RealServices(std::filesystem::path profilePath)
-        : profile(std::move(profilePath)), waits(clock) {}
+        : profile(std::move(profilePath)), waits(clock), player(waits) {}
 
     DocServices ForDocument() { return {profile, clock, sound, screen, notifier}; }
-    ViewServices ForView() { return {screen, waits, pump, beeper, cursor}; }
+    ViewServices ForView() { return {screen, waits, pump, beeper, cursor, player}; }
 
     ProfileFile profile;
     SystemClock clock;
@@ -31,6 +32,7 @@ struct RealServices {
     QtCursor cursor;
     QtMessagePump pump;
     WaitLoop waits;
+    QtSoundPlayer player;
 };
 
 } // namespace tolvix

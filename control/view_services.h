@@ -14,6 +14,7 @@ struct ViewServices {
     MessagePump& pump;
     Beeper& beeper;
     CursorControl& cursor;
+    SoundPlayer& sound;
 };
 
 } // namespace tolvix

@@ -7,5 +7,6 @@ target_sources(tolvix_ui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/qt_wait_loop.cpp
   ${CMAKE_CURRENT_LIST_DIR}/qt_wait_loop.h
   ${CMAKE_CURRENT_LIST_DIR}/qt_devices.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/qt_sound.cpp
   ${CMAKE_CURRENT_LIST_DIR}/qt_help.cpp
   ${CMAKE_CURRENT_LIST_DIR}/qt_help.h)

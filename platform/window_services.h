@@ -3,6 +3,8 @@
 
 #include "game/types.h"
 
+#include <string_view>
+
 namespace tolvix {
 
 // The exclamation beep that goes with a refused move.
@@ -26,6 +28,15 @@ class MessagePump {
     virtual ~MessagePump() = default;
     // Dispatches "messages" pending messages (one pass of the event queue each), never waiting.
     virtual void Pump(int messages) = 0;
+};
+
+// The game's sounds ("APPLAUSE", "CHIMES", "DICE", "OPEN", "PLUCK_C", "TADA").
+class SoundPlayer {
+  public:
+    virtual ~SoundPlayer() = default;
+    // Plays the named sound to its end, keeping the window painted meanwhile. Returns false at
+    // once when the sound is unknown or cannot be played (no device, no sound server).
+    virtual bool PlaySound(std::string_view name) = 0;
 };
 
 } // namespace tolvix

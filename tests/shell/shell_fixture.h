@@ -10,6 +10,9 @@
 #include <QTest>
 #include <functional>
 #include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace tolvix::test {
 
@@ -26,6 +29,16 @@ class FakeCursor : public CursorControl {
     void MoveTo(Point client) override { position = client; }
 };
 
+// Records every sound asked for; playing takes no time.
+class RecordingSound : public SoundPlayer {
+  public:
+    std::vector<std::string> played;
+    bool PlaySound(std::string_view name) override {
+        played.emplace_back(name);
+        return true;
+    }
+};
+
 struct ShellFixture {
     // Waits advance the fake clock instead of the real one, unless a test sets idle.
     ShellFixture()
@@ -38,7 +51,7 @@ struct ShellFixture {
           }) {}
 
     DocServices ForDocument() { return {profile, clock, sound, screen, notifier}; }
-    ViewServices ForView() { return {screen, waits, pump, beeper, cursor}; }
+    ViewServices ForView() { return {screen, waits, pump, beeper, cursor, player}; }
 
     // A new session, shown normally and made the active window.
     GameSession& Start(Qt::WindowState state = Qt::WindowNoState) {
@@ -59,6 +72,7 @@ struct ShellFixture {
     FakeNotifier notifier;
     FakeBeeper beeper;
     FakeCursor cursor;
+    RecordingSound player;
     QtMessagePump pump;
     std::function<void(int)> idle;
     WaitLoop waits;
