@@ -1,10 +1,11 @@
 // CMainFrame: the main window with its menu bar, status bar, turn timer and palette choice.
 #include "app/mainfrm.h"
 
+#include "app/commands.h"
 #include "app/menu_table.h"
 #include "app/status_bar.h"
-#include "control/rect_convert.h"
 #include "control/veskview.h"
+#include "display/paint_util.h"
 #include "platform/qt_wait_loop.h"
 
 #include <QApplication>
@@ -36,7 +37,7 @@ int PhotoSlotOnShow(const CVeskDoc& doc) {
 CMainFrame::CMainFrame(CVeskDoc& doc, const ViewServices& services)
     : doc_(doc), services_(services),
       statusBar_(new CGameStatusBar(doc, services.screen.Read().screenWidth / 4, this)),
-      view_(new CVeskView(doc, services, *this)) {
+      view_(new CVeskView(doc, services, *this, this)) {
     setObjectName(QStringLiteral("mainFrame"));
     setStatusBar(statusBar_);
     setCentralWidget(view_);
@@ -167,6 +168,21 @@ bool CMainFrame::event(QEvent* event) {
     return QMainWindow::event(event);
 }
 
+void CMainFrame::SetPaneText(const QString& text) {
+    statusBar_->SetPaneText(text);
+}
+
+void CMainFrame::RepaintScores() {
+    statusBar_->RepaintScores();
+}
+
+void CMainFrame::EnableDemo(bool enabled) {
+    if (QAction* demo = Action(cmd::kDemo)) {
+        demo->setEnabled(enabled);
+    }
+    menuBar()->update();
+}
+
 void CMainFrame::StartTurnTimer() {
     turnTimer_.start(kTurnTimerMs, this);
 }
@@ -220,13 +236,16 @@ void CMainFrame::RealizePhotoPalette() {
 void CMainFrame::OnSelectPlayers() {}
 void CMainFrame::OnSelectColors() {}
 void CMainFrame::OnDemo() {}
-void CMainFrame::OnStart() {}
+
+void CMainFrame::OnStart() {
+    view_->OnStart();
+}
 
 void CMainFrame::OnDisplayPhotos() {
     doc_.DisplayPhotos = Flip(doc_.DisplayPhotos);
     view_->display().DrawClickMe();
     // The square's texts come back with the paint of the invalidated square.
-    view_->Invalidate(ToQRect(doc_.clickMeRect));
+    view_->Invalidate(paint::ToQRect(doc_.clickMeRect));
     view_->UpdateNow();
 }
 

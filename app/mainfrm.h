@@ -1,6 +1,7 @@
 // CMainFrame: the main window with its menu bar, status bar, turn timer and palette choice.
 #pragma once
 
+#include "control/frame_link.h"
 #include "control/view_services.h"
 #include "game/doc.h"
 
@@ -22,7 +23,7 @@ inline constexpr int kTurnTimerMs = 300;
 // slot of the seat whose turn it is (the computer's photo while a computer plays humans).
 int PhotoSlotOnShow(const CVeskDoc& doc);
 
-class CMainFrame : public QMainWindow {
+class CMainFrame : public QMainWindow, public FrameLink {
     Q_OBJECT
 
   public:
@@ -39,9 +40,13 @@ class CMainFrame : public QMainWindow {
     // Check marks from the document's flags.
     void SyncCheckMarks();
 
+    // FrameLink: the view's play controller reaches the bars and the timer through these.
+    void SetPaneText(const QString& text) override;
+    void RepaintScores() override;
     // The turn timer: one 300 ms timer whose ticks run the view's tick handler.
-    void StartTurnTimer();
-    void StopTurnTimer();
+    void StartTurnTimer() override;
+    void StopTurnTimer() override;
+    void EnableDemo(bool enabled) override;
     bool TurnTimerActive() const { return turnTimer_.isActive(); }
 
     // The slot chosen by the last palette notification (activation), -1 before any.

@@ -23,7 +23,7 @@ constexpr MenuEntry Separator(MenuPlace place) {
 // Prompts of "Select &Players..." and "&About Tolvix..." are our own words.
 constexpr std::array kTable{
     MenuEntry{P::GameMenu, cmd::kNew, "&New\tF2", "Start a new Game", nullptr, H::View, "actionNew",
-              false, [](CommandTargets& t) { t.view.OnNewGame(); }, Qt::Key_F2},
+              true, [](CommandTargets& t) { t.view.OnNewGame(); }, Qt::Key_F2},
     Separator(P::GameMenu),
     MenuEntry{P::GameMenu, cmd::kSelectPlayers, "Select &Players...",
               "Choose the people whose photos play in the game", nullptr, H::Frame,
@@ -66,7 +66,7 @@ constexpr std::array kTable{
               "Tolvix  Shape, Size, Players, Pieces, Level & Throw value", nullptr, H::View,
               "actionOptions", false, [](CommandTargets& t) { t.view.OnOptions(); }, 0},
     MenuEntry{P::Bar, cmd::kHint, "H&int!", "Suggest a move or the next step", nullptr, H::View,
-              "actionHint", false, [](CommandTargets& t) { t.view.OnHint(); }, 0},
+              "actionHint", true, [](CommandTargets& t) { t.view.OnHint(); }, 0},
     MenuEntry{P::Bar, cmd::kDemo, "&Demo!", "Begin A Computer Demonstartion of the game!", nullptr,
               H::Frame, "actionDemo", false, [](CommandTargets& t) { t.frame.OnDemo(); }, 0},
     MenuEntry{P::HelpMenu, cmd::kRules, "&Rules of the Game", "Display Tolvix  Help Contents",
@@ -76,7 +76,7 @@ constexpr std::array kTable{
               "Show the name, version and emblem of Tolvix", nullptr, H::App, "actionAbout", true,
               [](CommandTargets& t) { CVeskApp::OnAppAbout(&t.frame); }, 0},
     MenuEntry{P::None, cmd::kStart, "Start", "Start the Game", nullptr, H::Frame, "actionStart",
-              false, [](CommandTargets& t) { t.frame.OnStart(); }, 0},
+              true, [](CommandTargets& t) { t.frame.OnStart(); }, 0},
 };
 
 } // namespace

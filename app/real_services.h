@@ -1,6 +1,7 @@
 // The program's real platform services, owned together by the application object.
 #pragma once
 
+#include "app/dialog_questions.h"
 #include "control/view_services.h"
 #include "game/doc.h"
 #include "platform/profile.h"
@@ -21,7 +22,7 @@ struct RealServices {
         : profile(std::move(profilePath)), waits(clock), player(waits) {}
 
     DocServices ForDocument() { return {profile, clock, sound, screen, notifier}; }
-    ViewServices ForView() { return {screen, waits, pump, beeper, cursor, player}; }
+    ViewServices ForView() { return {screen, waits, pump, beeper, cursor, player, questions}; }
 
     ProfileFile profile;
     SystemClock clock;
@@ -33,6 +34,7 @@ struct RealServices {
     QtMessagePump pump;
     WaitLoop waits;
     QtSoundPlayer player;
+    DialogQuestions questions;
 };
 
 } // namespace tolvix

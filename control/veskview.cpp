@@ -1,20 +1,30 @@
 // CVeskView: window image and paint sequence, resize and initial update, tick and view commands.
 #include "control/veskview.h"
 
-#include "app/mainfrm.h"
-#include "app/status_bar.h"
 #include "display/paint_tables.h"
 #include "display/paint_util.h"
 #include "platform/qt_help.h"
 #include "platform/qt_wait_loop.h"
 
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 
 namespace tolvix {
 
-CVeskView::CVeskView(CVeskDoc& doc, const ViewServices& services, CMainFrame& frame)
-    : QWidget(&frame), doc_(doc), services_(services), frame_(frame), display_(doc, *this) {
+namespace {
+
+Point ClientPoint(const QMouseEvent& event) {
+    const QPoint p = event.position().toPoint();
+    return {p.x(), p.y()};
+}
+
+} // namespace
+
+CVeskView::CVeskView(CVeskDoc& doc, const ViewServices& services, FrameLink& frame, QWidget* parent)
+    : QWidget(parent), doc_(doc), services_(services), frame_(frame), display_(doc, *this),
+      controller_(doc, *this, services_, frame), input_(doc, controller_, *this, services_) {
     setObjectName(QStringLiteral("veskView"));
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
@@ -44,7 +54,7 @@ void CVeskView::Invalidate(const QRect& rect) {
 }
 
 void CVeskView::SetStatusText(const QString& text) {
-    frame_.statusBar().SetPaneText(text);
+    frame_.SetPaneText(text);
 }
 
 void CVeskView::Delay(int milliseconds) {
@@ -120,21 +130,83 @@ void CVeskView::showEvent(QShowEvent* event) {
 }
 
 void CVeskView::OnTurnTimer() {
-    // The play controller adds the computer's turn here: when demoPaused is 0, curPlayer is
-    // played by the computer and computerBusy is 0, ComputerTurn runs before the toggle.
-    doc_.tickPhase = doc_.tickPhase == 0 ? 1 : 0;
+    controller_.OnTurnTimer();
+}
+
+// ---- Input -------------------------------------------------------------------------------
+
+void CVeskView::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) {
+        input_.LeftPress(ClientPoint(*event));
+    } else if (event->button() == Qt::RightButton) {
+        input_.RightPress(ClientPoint(*event));
+    } else {
+        QWidget::mousePressEvent(event);
+    }
+}
+
+void CVeskView::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) {
+        input_.LeftRelease(ClientPoint(*event));
+    } else {
+        QWidget::mouseReleaseEvent(event);
+    }
+}
+
+void CVeskView::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) {
+        input_.LeftDoubleClick(ClientPoint(*event));
+    } else if (event->button() == Qt::RightButton) {
+        QWidget::mouseDoubleClickEvent(event); // the right button's double click is not ours
+    } else {
+        QWidget::mouseDoubleClickEvent(event);
+    }
+}
+
+void CVeskView::mouseMoveEvent(QMouseEvent* event) {
+    input_.MouseMove(ClientPoint(*event));
+}
+
+void CVeskView::keyPressEvent(QKeyEvent* event) {
+    if (!input_.KeyPress(*event)) {
+        QWidget::keyPressEvent(event);
+    }
+}
+
+bool CVeskView::event(QEvent* event) {
+    if (event->type() == QEvent::UngrabMouse && input_.Dragging()) {
+        input_.GrabLost();
+    }
+    return QWidget::event(event);
+}
+
+// Tab picks pieces; it never moves the focus away from the board.
+bool CVeskView::focusNextPrevChild(bool /*next*/) {
+    return false;
 }
 
 // ---- View commands ---------------------------------------------------------------------
 // Those whose work lands with a later part of the game stay greyed in the menu until then.
 
-void CVeskView::OnNewGame() {}
+void CVeskView::OnStart() {
+    if (doc_.gameStarted == 0 && doc_.gameOver == 0) {
+        controller_.StartGame(false);
+    }
+}
+
+void CVeskView::OnNewGame() {
+    controller_.NewGameCommand();
+}
+
+void CVeskView::OnHint() {
+    input_.Hint();
+}
+
 void CVeskView::OnGameSpeed() {}
 void CVeskView::OnNumberSpeed() {}
 void CVeskView::OnUndo() {}
 void CVeskView::OnScoreBoard() {}
 void CVeskView::OnOptions() {}
-void CVeskView::OnHint() {}
 
 void CVeskView::OnSound() {
     doc_.playSound = doc_.playSound == 0 ? 1 : 0;

@@ -1,6 +1,9 @@
 // CVeskView: the board window. Window image and paint sequence, turn-timer tick, view commands.
 #pragma once
 
+#include "control/frame_link.h"
+#include "control/play_controller.h"
+#include "control/play_input.h"
 #include "control/view_services.h"
 #include "display/display_host.h"
 #include "display/view_display.h"
@@ -9,8 +12,6 @@
 #include <QWidget>
 
 namespace tolvix {
-
-class CMainFrame;
 
 // The widget shows display().screen(), an image of exactly what the window shows. Only
 // rectangles the program invalidates (Invalidate) are composed into it, and composing
@@ -21,10 +22,13 @@ class CVeskView : public QWidget, public DisplayHost {
     Q_OBJECT
 
   public:
-    CVeskView(CVeskDoc& doc, const ViewServices& services, CMainFrame& frame);
+    // The frame is the view's parent and its link to the status bar, timer and menus.
+    CVeskView(CVeskDoc& doc, const ViewServices& services, FrameLink& frame, QWidget* parent);
 
     ViewDisplay& display() { return display_; }
     CVeskDoc& doc() { return doc_; }
+    PlayController& controller() { return controller_; }
+    PlayInput& input() { return input_; }
 
     // DisplayHost.
     void ShowNow(const QRect& rect) override;
@@ -43,6 +47,7 @@ class CVeskView : public QWidget, public DisplayHost {
     void OnTurnTimer();
 
     // Commands the view handles (the menu table routes them here).
+    void OnStart();
     void OnNewGame();
     void OnSouthpaw();
     void OnSound();
@@ -58,6 +63,13 @@ class CVeskView : public QWidget, public DisplayHost {
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool event(QEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
 
   private:
     void ScheduleCompose();
@@ -65,8 +77,10 @@ class CVeskView : public QWidget, public DisplayHost {
 
     CVeskDoc& doc_;
     ViewServices services_;
-    CMainFrame& frame_;
+    FrameLink& frame_;
     ViewDisplay display_;
+    PlayController controller_;
+    PlayInput input_;
     QRegion pending_;
     bool composeQueued_ = false;
     bool composing_ = false;

@@ -1,6 +1,7 @@
 // The platform services the view and its play controller use; all outlive the view.
 #pragma once
 
+#include "control/play_questions.h"
 #include "platform/services.h"
 #include "platform/window_services.h"
 
@@ -15,6 +16,7 @@ struct ViewServices {
     Beeper& beeper;
     CursorControl& cursor;
     SoundPlayer& sound;
+    PlayQuestions& questions;
 };
 
 } // namespace tolvix

@@ -39,6 +39,23 @@ class RecordingSound : public SoundPlayer {
     }
 };
 
+// Answers the play controller's questions as a test scripts them, counting each.
+class ScriptedQuestions : public PlayQuestions {
+  public:
+    bool newGameAfterEnd = false;
+    bool abandonGame = true;
+    int endAsked = 0;
+    int midGameAsked = 0;
+    bool StartNewGameAfterEnd() override {
+        ++endAsked;
+        return newGameAfterEnd;
+    }
+    bool AbandonRunningGame() override {
+        ++midGameAsked;
+        return abandonGame;
+    }
+};
+
 struct ShellFixture {
     // Waits advance the fake clock instead of the real one, unless a test sets idle.
     ShellFixture()
@@ -51,7 +68,7 @@ struct ShellFixture {
           }) {}
 
     DocServices ForDocument() { return {profile, clock, sound, screen, notifier}; }
-    ViewServices ForView() { return {screen, waits, pump, beeper, cursor, player}; }
+    ViewServices ForView() { return {screen, waits, pump, beeper, cursor, player, questions}; }
 
     // A new session, shown normally and made the active window.
     GameSession& Start(Qt::WindowState state = Qt::WindowNoState) {
@@ -73,6 +90,7 @@ struct ShellFixture {
     FakeBeeper beeper;
     FakeCursor cursor;
     RecordingSound player;
+    ScriptedQuestions questions;
     QtMessagePump pump;
     std::function<void(int)> idle;
     WaitLoop waits;

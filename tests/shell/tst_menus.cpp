@@ -29,7 +29,7 @@ struct Item {
 constexpr Item kSep{nullptr, nullptr, nullptr, false, true};
 
 const std::vector<Item> kGameMenu{
-    {"actionNew", "&New\tF2", "Start a new Game", false, false},
+    {"actionNew", "&New\tF2", "Start a new Game", false, true},
     kSep,
     {"actionSelectPlayers", "Select &Players...", nullptr, false, false},
     {"actionSelectColors", "Select  &Colors...", "Select the game piece colors for  players", false,
@@ -57,7 +57,7 @@ const std::vector<Item> kBar{
     {nullptr, "&Game", nullptr, false, true},
     {"actionOptions", "&Options...", "Tolvix  Shape, Size, Players, Pieces, Level & Throw value",
      false, false},
-    {"actionHint", "H&int!", "Suggest a move or the next step", false, false},
+    {"actionHint", "H&int!", "Suggest a move or the next step", false, true},
     {"actionDemo", "&Demo!", "Begin A Computer Demonstartion of the game!", false, false},
     {nullptr, "&Help", nullptr, false, true},
 };
@@ -131,12 +131,12 @@ class MenuTest : public QObject {
         CompareItems(bar.at(4)->menu()->actions(), kHelpMenu, "help menu");
     }
 
-    // Start is a command with a prompt but no menu item; it waits for the play controller.
+    // Start is a command with a prompt but no menu item.
     void startHasAnActionButNoItem() {
         QAction* start = Find("actionStart");
         QVERIFY(start != nullptr);
         QCOMPARE(start->statusTip(), QStringLiteral("Start the Game"));
-        QVERIFY(!start->isEnabled());
+        QVERIFY(start->isEnabled());
         for (QMenu* menu : Frame().findChildren<QMenu*>()) {
             QVERIFY(!menu->actions().contains(start));
         }
@@ -188,11 +188,12 @@ class MenuTest : public QObject {
         QSignalSpy issued(&Frame(), &CMainFrame::commandIssued);
         QAction* newGame = Find("actionNew");
         QCOMPARE(newGame->shortcut(), QKeySequence(Qt::Key_F2));
-        // Greyed until a new game can be set up: the accelerator does nothing either.
+        // Greyed, the accelerator does nothing either.
+        newGame->setEnabled(false);
         QTest::keyClick(&Frame().view(), Qt::Key_F2);
         QCOMPARE(issued.count(), 0);
 
-        newGame->setEnabled(true); // as it will be once the new-game work exists
+        newGame->setEnabled(true);
         QTest::keyClick(&Frame().view(), Qt::Key_F2);
         QTest::keyClick(&Frame().statusBar(), Qt::Key_F2);
         QTest::keyClick(Frame().menuBar(), Qt::Key_F2);

@@ -1,0 +1,64 @@
+// The end of a game (congratulations, sounds, the "Game Over" question) and a new game.
+#include "control/play_controller.h"
+#include "control/play_questions.h"
+#include "control/play_texts.h"
+#include "control/veskview.h"
+#include "display/paint_util.h"
+
+namespace tolvix {
+
+void PlayController::EndOfGame() {
+    doc_.endShown = 1;
+    if (Closing()) {
+        return;
+    }
+    const int winner = doc_.curPlayer; // the first finisher once the game is over
+    if (doc_.nFinished == 1) {
+        SetPane(
+            text::kCongratulations[static_cast<std::size_t>(paint::ColourIndexOf(doc_, winner))]);
+        if (doc_.playSound != 0) {
+            services_.sound.PlaySound(doc_.isHuman[winner] != 0 ? sound::kApplause
+                                                                : sound::kChimes);
+        }
+        // The winners' circle records a single winner here once it exists.
+    } else if (doc_.nHumans > 0) {
+        SetPane(text::kTied);
+        if (doc_.playSound != 0) {
+            services_.sound.PlaySound(sound::kApplause);
+        }
+    }
+    if (Closing() || !services_.questions.StartNewGameAfterEnd() || Closing()) {
+        return; // "&No": the finished board stays
+    }
+    if (doc_.nHumans == 0) {
+        doc_.nHumans = 1;
+    }
+    NewGameCommand();
+}
+
+void PlayController::NewGameCommand() {
+    if (Closing()) {
+        return;
+    }
+    if (doc_.gameStarted == 1 && doc_.gameOver == 0 && !services_.questions.AbandonRunningGame()) {
+        return;
+    }
+    if (Closing()) {
+        return;
+    }
+    ResetGame();
+}
+
+void PlayController::ResetGame() {
+    doc_.NewGame();
+    frame_.RepaintScores();
+    if (doc_.gameStarted == 0) {
+        frame_.EnableDemo(true);
+    }
+    // Every piece back at the start, every rectangle settled.
+    SettleAll();
+    view_.InvalidateAll();
+    PromptThrow();
+}
+
+} // namespace tolvix

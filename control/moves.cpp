@@ -1,0 +1,208 @@
+// Move execution: the check, refusals, the jump or the cell-by-cell travel, captures, sounds.
+#include "control/play_controller.h"
+#include "control/play_texts.h"
+#include "control/veskview.h"
+#include "display/paint_util.h"
+
+#include <QPainter>
+
+namespace tolvix {
+
+namespace {
+
+constexpr int kPumpedAfterMove = 1;
+constexpr int kPumpedAfterDemoMove = 10; // lets a key press interrupt a demonstration
+
+QRect Grown(const Rect& r) {
+    return paint::ToQRect(r).adjusted(-1, -1, 1, 1);
+}
+
+} // namespace
+
+bool PlayController::PlayableSelection() const {
+    return doc_.awaitingMove == 1 && doc_.moveReady == 1 && doc_.selPiece >= 0 &&
+           doc_.selPiece < doc_.nPieces && doc_.piecePos[doc_.curPlayer][doc_.selPiece] > 0;
+}
+
+void PlayController::AttemptMove(std::optional<DropPoint> drop) {
+    // A move input that arrives through a pump after its turn has moved on changes nothing.
+    if (!PlayableSelection() || Closing()) {
+        return;
+    }
+    const int seat = doc_.curPlayer;
+    const int piece = doc_.selPiece;
+    const int p = doc_.piecePos[seat][piece];
+    int target = p - doc_.curThrow;
+    if (drop) {
+        doc_.stepMove = 0;
+        target = doc_.ToTrackPos(doc_.CellAtPoint(drop->drop.x, drop->drop.y), seat);
+    } else {
+        doc_.stepMove = 1;
+    }
+
+    if (p - doc_.curThrow != target) {
+        services_.beeper.Beep();
+        doc_.PlacePiece(seat, piece, 0);
+        if (doc_.AnyMovePossible() == 1) {
+            SetPane(text::kWrongSquare);
+        } else {
+            SetPane(text::kNoLuckWrongSquare);
+            doc_.NextPlayer();
+            doc_.awaitingMove = 0;
+            if (doc_.gameOver == 1 && doc_.endShown == 0) {
+                EndOfGame();
+            }
+        }
+    } else if (doc_.CheckMove(seat, piece, doc_.curThrow) == 0) {
+        doc_.PlacePiece(seat, piece, 0);
+        services_.beeper.Beep();
+        if (doc_.AnyMovePossible() == 1) {
+            SetPane(doc_.refusal == 0 ? text::kTooHigh : text::kOccupied);
+        } else {
+            SetPane(text::kNoLuckRefused);
+            doc_.NextPlayer();
+            if (doc_.gameOver == 1) {
+                CloseFinishedGame();
+                return;
+            }
+            doc_.awaitingMove = 0;
+        }
+    } else {
+        // The capture belongs to this move: judged now, before anything else can ask the rules.
+        const struct { int bumpPlayer, bumpPiece; } verdict{doc_.bumpPlayer, doc_.bumpPiece};
+        doc_.moveReady = 0;
+        const int oldCell = doc_.ToCell(p, seat);
+        if (doc_.stepMove == 0) {
+            ErasePiece(seat, piece);
+            RedrawSharers(oldCell, seat, piece, p);
+            doc_.PlacePiece(seat, piece, doc_.curThrow);
+            doc_.piecePos[seat][piece] -= doc_.curThrow;
+            const int newPos = doc_.piecePos[seat][piece];
+            const int newCell = doc_.ToCell(newPos, seat);
+            RedrawSharers(newCell, seat, piece, newPos);
+            if (verdict.bumpPlayer >= 0 && verdict.bumpPiece >= 0) {
+                DrawPiece(verdict.bumpPlayer, verdict.bumpPiece); // still there until sent back
+            }
+            DrawPiece(seat, piece);
+            view_.InvalidateAll();
+        } else {
+            doc_.pieceMoving = 1;
+            for (int step = 0; step < doc_.curThrow && !Closing(); ++step) {
+                const int from = doc_.piecePos[seat][piece];
+                ErasePiece(seat, piece);
+                RedrawSharers(doc_.ToCell(from, seat), seat, piece, from);
+                doc_.PlacePiece(seat, piece, 1);
+                doc_.piecePos[seat][piece] -= 1;
+                DrawPiece(seat, piece);
+                Delay(doc_.stepDelay * 10);
+            }
+            if (Closing()) {
+                return; // the window is gone; the position is left as it stands
+            }
+            view_.InvalidateAll();
+        }
+        if (doc_.playSound != 0 && doc_.piecePos[seat][piece] == 0) {
+            services_.sound.PlaySound(sound::kPluck);
+        }
+        SetPane(text::kBlank);
+        if (verdict.bumpPlayer >= 0 && verdict.bumpPiece >= 0) {
+            SendBack(verdict.bumpPlayer, verdict.bumpPiece);
+        }
+        doc_.bumpPlayer = doc_.bumpPiece = -1;
+        doc_.pieceMoving = 0;
+        if (Closing()) {
+            return;
+        }
+        services_.pump.Pump(doc_.nHumans > 0 ? kPumpedAfterMove : kPumpedAfterDemoMove);
+        if (FinishTurn()) {
+            return;
+        }
+    }
+    doc_.selPiece = -1;
+    SettleAll();
+    view_.InvalidateAll();
+    view_.UpdateNow();
+}
+
+void PlayController::SendBack(int seat, int piece) {
+    doc_.pieceMoving = 1;
+    if (doc_.playSound != 0) {
+        services_.sound.PlaySound(sound::kTada);
+    }
+    while (doc_.piecePos[seat][piece] < doc_.nCells && !Closing()) {
+        ErasePiece(seat, piece);
+        doc_.PlacePiece(seat, piece, -1);
+        doc_.piecePos[seat][piece] += 1;
+        DrawPiece(seat, piece);
+        Delay(doc_.stepDelay * 10);
+    }
+    doc_.piecePos[seat][piece] = doc_.nCells; // the start, also when the window closed midway
+    doc_.bumpPlayer = doc_.bumpPiece = -1;
+    doc_.pieceMoving = 0;
+}
+
+void PlayController::SettleAll() {
+    for (int seat = 0; seat < kSeats; ++seat) {
+        for (int k = 0; k < doc_.nPieces; ++k) {
+            doc_.SettlePiece(seat, k);
+        }
+    }
+}
+
+// On a safe cell pieces overlap; whatever the moved piece uncovered or covered is drawn again.
+void PlayController::RedrawSharers(int cell, int seat, int piece, int trackPos) {
+    if (cell < 0 || cell >= kMaxCells || doc_.safeCell[cell] != 1) {
+        return;
+    }
+    for (int k = 0; k < doc_.nPieces; ++k) {
+        if (k != piece && doc_.piecePos[seat][k] == trackPos) {
+            DrawPiece(seat, k);
+        }
+    }
+    if (cell >= doc_.nCells) {
+        return; // the start is no shared cell: each seat has its own
+    }
+    for (int other = 0; other < kSeats; ++other) {
+        if (other == seat || !doc_.InPlay(other)) {
+            continue;
+        }
+        for (int k = 0; k < doc_.nPieces; ++k) {
+            if (doc_.ToCell(doc_.piecePos[other][k], other) == cell) {
+                DrawPiece(other, k);
+            }
+        }
+    }
+}
+
+void PlayController::RestoreBackground(const Rect& r) {
+    const QRect area = Grown(r);
+    {
+        QPainter painter(&view_.display().windowImage());
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.drawImage(area.topLeft(), view_.display().background(), area);
+    }
+    view_.ShowNow(area);
+}
+
+void PlayController::ErasePiece(int seat, int piece) {
+    const int pos = doc_.piecePos[seat][piece];
+    for (int k = 0; k < doc_.nPieces; ++k) {
+        const int cell = doc_.ToCell(pos, seat);
+        const bool shared = cell >= 0 && cell < kMaxCells && doc_.safeCell[cell] == 1;
+        if (k != piece && doc_.piecePos[seat][k] == pos && !shared) {
+            return; // another piece of the seat stands on it
+        }
+    }
+    RestoreBackground(doc_.pieceRect[seat][piece]);
+}
+
+void PlayController::DrawPiece(int seat, int piece) {
+    const Rect& r = doc_.pieceRect[seat][piece];
+    {
+        QPainter painter(&view_.display().windowImage());
+        view_.display().DrawPiece(painter, seat, r);
+    }
+    view_.ShowNow(Grown(r));
+}
+
+} // namespace tolvix

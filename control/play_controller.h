@@ -1,0 +1,92 @@
+// PlayController: the turn controller and move execution of the view, on the document's flags.
+#pragma once
+
+#include "control/frame_link.h"
+#include "control/view_services.h"
+#include "game/doc.h"
+
+#include <QRect>
+#include <QString>
+#include <optional>
+#include <string_view>
+
+namespace tolvix {
+
+class CVeskView;
+
+// Where a dragged piece was dropped: the centre of the moved rectangle, and the press point.
+struct DropPoint {
+    Point drop;
+    Point press;
+};
+
+// Keeps no game state of its own: every flag lives in the document, so the frame, the dialogs
+// and the painting see the same state. All of it runs on the one thread; the waits inside keep
+// the window painted but take no input, and the fixed pumps may re-enter the view, which the
+// document's flags guard against.
+class PlayController {
+  public:
+    PlayController(CVeskDoc& doc, CVeskView& view, const ViewServices& services, FrameLink& frame);
+
+    // ---- Turns (control/turns.cpp) ------------------------------------------------------
+    // Begins play: by a click on the square (byClick) or by the Start and Demo commands.
+    void StartGame(bool byClick);
+    // A throw for curPlayer, whoever plays it; only while a game runs and no throw shows.
+    void TakeThrow();
+    // A left-button release at p (client coordinates), also in the computer's or Enter's
+    // name: inside the Click Me square it starts the game or throws.
+    void LeftRelease(Point p);
+    // The turn timer's tick: a computer turn when one is due, then the phase toggles.
+    void OnTurnTimer();
+    void ComputerTurn();
+    // Brings the cursor to the Click Me square when the next action is a throw.
+    void PromptThrow();
+    // Moves the cursor to target (client coordinates) in 20 steps, pausing before each.
+    void GlideCursor(Point target, int pauseMs);
+    void Delay(int milliseconds);
+    // The bookkeeping after an executed move; true when it ended the game.
+    bool FinishTurn();
+    // A throw that allows no move, noticed by a key, the hint or the computer's move tick.
+    void PassForWantOfMove();
+
+    // ---- Moves (control/moves.cpp) ------------------------------------------------------
+    // Moves selPiece of curPlayer by curThrow: to the cell under a drop point (a jump), or
+    // without one cell by cell. Refusals beep and say why; the turn stays.
+    void AttemptMove(std::optional<DropPoint> drop);
+    // Animates the captured piece back to its start.
+    void SendBack(int seat, int piece);
+    // The board under a piece's rectangle (grown by a pixel), straight onto the window.
+    void ErasePiece(int seat, int piece);
+    void RestoreBackground(const Rect& r);
+    // A piece in its rectangle, straight onto the window.
+    void DrawPiece(int seat, int piece);
+
+    // ---- End and new game (control/game_end.cpp) ----------------------------------------
+    void EndOfGame();
+    // "&New" and F2: asks first while a game runs.
+    void NewGameCommand();
+    void ResetGame();
+
+    // Counts throws; input started under one throw is void under the next.
+    int TurnSerial() const { return turnSerial_; }
+    // The program is closing: nothing more is drawn, asked or waited for.
+    bool Closing() const;
+    void SetPane(std::string_view text);
+    void RepaintScores() { frame_.RepaintScores(); }
+
+  private:
+    void RefreshClickMe();    // the square invalidated and shown at once
+    void FlashHiddenThrow();  // the square once without its texts, then with them
+    void CloseFinishedGame(); // the closing steps of a game that ended after a move
+    void RedrawSharers(int cell, int seat, int piece, int trackPos);
+    void SettleAll();
+    bool PlayableSelection() const;
+
+    CVeskDoc& doc_;
+    CVeskView& view_;
+    ViewServices services_;
+    FrameLink& frame_;
+    int turnSerial_ = 0;
+};
+
+} // namespace tolvix

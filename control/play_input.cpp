@@ -1,0 +1,462 @@
+// The view's mouse and keyboard handling during play: drags, clicks, hover, keys and the hint.
+#include "control/play_input.h"
+
+#include "control/play_texts.h"
+#include "control/veskview.h"
+#include "display/fonts.h"
+#include "display/paint_util.h"
+#include "platform/qt_wait_loop.h"
+
+#include <QKeyEvent>
+#include <QPainter>
+
+namespace tolvix {
+
+namespace {
+
+constexpr int kNoOutline = 8888; // dragOutline.left when no outline is on the screen
+constexpr int kMoveGlidePauseMs = 10;
+constexpr int kNovice = 0;
+
+Rect Moved(const Rect& r, Point corner) {
+    return {corner.x, corner.y, corner.x + r.width(), corner.y + r.height()};
+}
+
+Rect Normalised(const Rect& r) {
+    return {std::min(r.left, r.right), std::min(r.top, r.bottom), std::max(r.left, r.right),
+            std::max(r.top, r.bottom)};
+}
+
+} // namespace
+
+PlayInput::PlayInput(CVeskDoc& doc, PlayController& controller, CVeskView& view,
+                     const ViewServices& services)
+    : doc_(doc), controller_(controller), view_(view), services_(services) {}
+
+bool PlayInput::OnPiece(int piece, Point p, bool edgesIncluded) const {
+    const Rect& r = doc_.pieceRect[doc_.curPlayer][piece];
+    if (edgesIncluded) {
+        return p.x >= r.left && p.x <= r.right && p.y >= r.top && p.y <= r.bottom;
+    }
+    return p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom;
+}
+
+// ---- Drag and drop -----------------------------------------------------------------------
+
+void PlayInput::LeftPress(Point p) {
+    if (drag_) {
+        DragTo(p); // the second click of a click and drag
+        return;
+    }
+    doc_.dragOutline.left = kNoOutline;
+    if (doc_.awaitingMove != 1 || doc_.moveReady != 1) {
+        return;
+    }
+    doc_.selPiece = -1;
+    doc_.dblClickDone = 0;
+    for (int i = 0; i < doc_.nPieces; ++i) {
+        if (doc_.piecePos[doc_.curPlayer][i] == 0 || !OnPiece(i, p, false)) {
+            continue;
+        }
+        QWidget* holder = QWidget::mouseGrabber();
+        if (holder != nullptr && holder != &view_) {
+            return; // another window holds the mouse
+        }
+        const Rect& r = doc_.pieceRect[doc_.curPlayer][i];
+        drag_ = Drag{i, r, {p.x - r.left, p.y - r.top}, p, false, controller_.TurnSerial()};
+        view_.grabMouse();
+        view_.UpdateNow();
+        return;
+    }
+}
+
+void PlayInput::DragTo(Point p) {
+    drag_->acted = true;
+    Rect& r = doc_.pieceRect[doc_.curPlayer][drag_->piece];
+    r = Moved(r, {p.x - drag_->offset.x, p.y - drag_->offset.y});
+    DrawOutline(r);
+}
+
+void PlayInput::LeftRelease(Point p) {
+    if (!drag_) {
+        controller_.LeftRelease(p);
+        return;
+    }
+    if (!drag_->acted) {
+        drag_->acted = true; // a plain click: the piece stays on the pointer until the next click
+        return;
+    }
+    DragTo(p);
+    EndDrag(false);
+}
+
+void PlayInput::GrabLost() {
+    if (drag_) {
+        EndDrag(false);
+    }
+}
+
+void PlayInput::EndDrag(bool cancelled) {
+    const Drag drag = *drag_;
+    drag_.reset();
+    view_.releaseMouse();
+    const int seat = doc_.curPlayer;
+    Rect& r = doc_.pieceRect[seat][drag.piece];
+    const bool stale = drag.serial != controller_.TurnSerial() || doc_.awaitingMove != 1 ||
+                       doc_.moveReady != 1 || drag.piece >= doc_.nPieces;
+    if (cancelled || stale || !drag.acted) {
+        EraseOutline();
+        r = drag.start;
+        if (stale) {
+            doc_.SettlePiece(seat, drag.piece); // the turn moved on while the piece was held
+            view_.InvalidateAll();
+        }
+        return;
+    }
+    if (r == drag.start) {
+        EraseOutline();
+        return;
+    }
+    EraseOutline();
+    doc_.selPiece = drag.piece;
+    controller_.RestoreBackground(drag.start); // the picture leaves its old place
+    const DropPoint drop{{(r.left + r.right) / 2, (r.top + r.bottom) / 2}, drag.press};
+    doc_.stepMove = 0;
+    ClearNumbers();
+    controller_.AttemptMove(drop);
+    controller_.PromptThrow();
+}
+
+void PlayInput::InvertShape(const Rect& shape) {
+    const Rect r = Normalised(shape);
+    const QRect area = paint::ToQRect(r);
+    {
+        QPainter painter(&view_.display().windowImage());
+        painter.setCompositionMode(QPainter::RasterOp_NotDestination);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(Qt::black);
+        if (doc_.boardShape == 1) {
+            painter.drawEllipse(area);
+        } else {
+            painter.drawRect(area);
+        }
+    }
+    view_.ShowNow(area.adjusted(-1, -1, 1, 1));
+}
+
+void PlayInput::DrawOutline(const Rect& r) {
+    EraseOutline();
+    InvertShape(r);
+    doc_.dragOutline = Normalised(r);
+}
+
+void PlayInput::EraseOutline() {
+    if (doc_.dragOutline.left == kNoOutline) {
+        return;
+    }
+    const Rect old = doc_.dragOutline;
+    InvertShape(old);
+    doc_.dragOutline.left = kNoOutline;
+    // Anything composed over the outline meanwhile is put right by the next paint.
+    view_.Invalidate(paint::ToQRect(old).adjusted(-1, -1, 1, 1));
+}
+
+// ---- Clicks that move a piece by itself -------------------------------------------------
+
+void PlayInput::LeftDoubleClick(Point p) {
+    if (drag_) {
+        // The press that began the double click picked the piece up; it moves by itself now.
+        const Drag drag = *drag_;
+        drag_.reset();
+        view_.releaseMouse();
+        EraseOutline();
+        doc_.pieceRect[doc_.curPlayer][drag.piece] = drag.start;
+    }
+    doc_.selPiece = -1;
+    if (doc_.awaitingMove != 1 || doc_.moveReady != 1) {
+        return;
+    }
+    for (int i = 0; i < doc_.nPieces && doc_.selPiece == -1; ++i) {
+        if (doc_.piecePos[doc_.curPlayer][i] != 0 && OnPiece(i, p, true)) {
+            doc_.selPiece = i;
+        }
+    }
+    doc_.stepMove = doc_.selPiece != -1 ? 1 : 0;
+    ClearNumbers();
+    if (doc_.selPiece != -1) {
+        controller_.AttemptMove(std::nullopt);
+    }
+    view_.InvalidateAll();
+    controller_.PromptThrow();
+    view_.releaseMouse();
+    doc_.dblClickDone = 1;
+}
+
+void PlayInput::RightPress(Point p) {
+    if (drag_) {
+        EndDrag(true);
+        return;
+    }
+    for (int i = 0; i < doc_.nPieces; ++i) {
+        if (doc_.piecePos[doc_.curPlayer][i] != 0 && OnPiece(i, p, false)) {
+            LeftDoubleClick(p); // later pieces under the point find the move made
+            break;
+        }
+    }
+    if (!(doc_.pieceMoving == 1 && doc_.computerBusy == 1)) {
+        Hint();
+    }
+}
+
+// ---- Hover: growing pieces, the numbers ahead and the standings a move would give --------
+
+int PlayInput::HoveredPiece(Point p) const {
+    int hovered = -1;
+    for (int i = 0; i < doc_.nPieces; ++i) {
+        if (doc_.piecePos[doc_.curPlayer][i] != 0 && OnPiece(i, p, false)) {
+            hovered = i;
+        }
+    }
+    return hovered;
+}
+
+void PlayInput::MouseMove(Point p) {
+    if (drag_) {
+        DragTo(p);
+        return;
+    }
+    UpdateHoverSizes(p);
+    const int hovered = HoveredPiece(p);
+    if (doc_.selPiece != -1 && doc_.keySelect != 1) {
+        return;
+    }
+    const int before = doc_.numbersPiece;
+    ShowNumbers(hovered);
+    if (doc_.numbersDelay == 0 || hovered == before || doc_.awaitingMove != 1) {
+        return;
+    }
+    if (hovered != -1) {
+        doc_.BuildMovableList();
+        doc_.EvaluateCandidates();
+        controller_.SetPane(text::kHowToMove);
+        controller_.RepaintScores();
+    } else if (before != -1) {
+        controller_.SetPane(text::kSelectPiece);
+        controller_.RepaintScores();
+    }
+}
+
+void PlayInput::ShowNumbers(int hovered) {
+    if (doc_.numbersDelay == 0 || hovered == doc_.numbersPiece) {
+        return;
+    }
+    QImage& window = view_.display().windowImage();
+    const QFont font = paint::SystemFont();
+    const paint::TextMetrics m = paint::MetricsOf(font);
+    const int h = m.tmHeight / 2 + 1;
+    const int w = 3 * (m.tmAveCharWidth / 2 + 1);
+    if (doc_.awaitingMove == 1) {
+        const QImage& board = view_.display().background();
+        {
+            QPainter painter(&window);
+            painter.setCompositionMode(QPainter::CompositionMode_Source);
+            for (int c = 0; c < doc_.nCells && c < static_cast<int>(doc_.cellCentre.size()); ++c) {
+                const Point centre = doc_.cellCentre[c];
+                const QRect box(centre.x - w - 1, centre.y - h - 1, 2 * w + 2, 2 * h + 2);
+                painter.drawImage(box.topLeft(), board, box);
+            }
+        }
+        view_.display().DrawAllPieces(window);
+        view_.ShowNow(view_.rect());
+    }
+    const int p = hovered >= 0 ? doc_.piecePos[doc_.curPlayer][hovered] : 0;
+    if (doc_.awaitingMove == 1 && hovered >= 0 && p != 0) {
+        for (int k = 1; k <= doc_.curThrow && p - k >= 0 && !controller_.Closing(); ++k) {
+            const int cell = doc_.ToCell(p - k, doc_.curPlayer);
+            if (cell < 0 || cell >= static_cast<int>(doc_.cellCentre.size())) {
+                continue;
+            }
+            const Point centre = doc_.cellCentre[cell];
+            const QString number = QString::number(k);
+            {
+                QPainter painter(&window);
+                painter.setFont(font);
+                const QFontMetrics metrics(font);
+                const QRect box(centre.x - metrics.horizontalAdvance(number) / 2, centre.y - h,
+                                metrics.horizontalAdvance(number), metrics.height());
+                painter.fillRect(box, Qt::white); // opaque text, as on a plain window
+                painter.setPen(paint::SeatColour(doc_, doc_.curPlayer));
+                paint::DrawTextTopCentre(painter, centre.x, centre.y - h, number);
+            }
+            view_.ShowNow(QRect(centre.x - w, centre.y - h, 2 * w, 2 * h));
+            controller_.Delay(doc_.numbersDelay * 10);
+        }
+    }
+    doc_.numbersPiece = hovered;
+}
+
+void PlayInput::UpdateHoverSizes(Point p) {
+    bool claimed = false;
+    if (doc_.awaitingMove == 1 && doc_.moveReady == 1) {
+        const int seat = doc_.curPlayer;
+        const int big = doc_.pieceSize * 13 / 10;
+        const int grow = doc_.pieceSize / 2;
+        for (int i = 0; i < doc_.nPieces; ++i) {
+            if (doc_.piecePos[seat][i] == 0) {
+                continue;
+            }
+            Rect& r = doc_.pieceRect[seat][i];
+            if (OnPiece(i, p, false)) {
+                claimed = true;
+                if (i != doc_.numbersPiece) {
+                    controller_.RestoreBackground(r);
+                    if (r.height() < big) {
+                        r = {r.left - grow, r.top - grow, r.right + grow, r.bottom + grow};
+                    }
+                    controller_.DrawPiece(seat, i);
+                }
+            } else if (r.height() > big) {
+                controller_.RestoreBackground(r);
+                r = {r.left + grow, r.top + grow, r.right - grow, r.bottom - grow};
+                for (int k = 0; k < doc_.nPieces; ++k) {
+                    if (doc_.piecePos[seat][k] == doc_.piecePos[seat][i]) {
+                        controller_.DrawPiece(seat, k);
+                    }
+                }
+            }
+        }
+    }
+    view_.setCursor(claimed ? Qt::SizeAllCursor : Qt::ArrowCursor);
+}
+
+// ---- Keys ---------------------------------------------------------------------------------
+
+void PlayInput::PickNextPiece() {
+    doc_.BuildMovableList();
+    if (doc_.movableCount == 0) {
+        controller_.PassForWantOfMove();
+        return;
+    }
+    if (doc_.selPiece == -1) {
+        doc_.selPiece = doc_.movable[0];
+    } else {
+        for (int step = 1; step <= doc_.nPieces; ++step) {
+            const int next = (doc_.selPiece + step) % doc_.nPieces;
+            if (doc_.piecePos[doc_.curPlayer][next] != 0) {
+                doc_.selPiece = next;
+                break;
+            }
+        }
+    }
+    doc_.keySelect = 1;
+    services_.cursor.MoveTo(doc_.PieceCentre(doc_.curPlayer));
+}
+
+bool PlayInput::KeyPress(const QKeyEvent& event) {
+    doc_.keySelect = 0;
+    const int key = event.key();
+    if (drag_) {
+        if (key == Qt::Key_Escape) {
+            EndDrag(true);
+        }
+        return true; // other keys are swallowed while a piece is held
+    }
+    if (doc_.nHumans == 0 && doc_.demoPaused == 0) {
+        return true; // a running demonstration is interrupted by any key
+    }
+    const bool busy = doc_.pieceMoving == 1 || doc_.computerBusy == 1;
+    switch (key) {
+    case Qt::Key_Tab:
+    case Qt::Key_Left:
+    case Qt::Key_Up:
+    case Qt::Key_Right:
+    case Qt::Key_Down:
+        if (doc_.pieceMoving == 1 && doc_.computerBusy == 1) {
+            break;
+        }
+        if (doc_.awaitingMove == 0) {
+            controller_.PromptThrow();
+        } else {
+            PickNextPiece();
+        }
+        return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: {
+        if (busy) {
+            return true;
+        }
+        const Point at = services_.cursor.Position();
+        if (doc_.awaitingMove == 0) {
+            LeftRelease(at);
+        } else {
+            services_.cursor.MoveTo({at.x + 1, at.y + 1});
+            LeftDoubleClick(at);
+        }
+        return true;
+    }
+    case Qt::Key_Escape:
+        if (doc_.nHumans > 0 && doc_.demoPaused == 1) {
+            doc_.nHumans = 0;
+            doc_.demoPaused = 0;
+            controller_.SetPane(text::kDemoPause);
+            return true;
+        }
+        break; // undo arrives with its command
+    case Qt::Key_F1:
+        if (!busy) {
+            Hint();
+        }
+        return true;
+    default:
+        break;
+    }
+    const QString typed = event.text();
+    if (typed.compare(QStringLiteral("p"), Qt::CaseInsensitive) == 0 && doc_.nHumans == 0) {
+        doc_.nHumans = 1;
+        doc_.demoPaused = 1;
+        controller_.SetPane(text::kDemoGo);
+        return true;
+    }
+    if (typed.compare(QStringLiteral("g"), Qt::CaseInsensitive) == 0 && doc_.nHumans > 0 &&
+        doc_.demoPaused == 1) {
+        doc_.nHumans = 0;
+        doc_.demoPaused = 0;
+        controller_.SetPane(text::kDemoPause);
+        return true;
+    }
+    return false;
+}
+
+// ---- Hint ---------------------------------------------------------------------------------
+
+void PlayInput::Hint() {
+    if (doc_.isHuman[doc_.curPlayer] == 0 && doc_.gameStarted == 1 && doc_.gameOver == 0) {
+        return;
+    }
+    if (doc_.gameOver == 1) {
+        controller_.SetPane(text::kGameIsOver);
+        return;
+    }
+    if (doc_.awaitingMove == 0) {
+        if (doc_.gameStarted == 1) {
+            controller_.SetPane(doc_.boardShape == 1 ? text::kClickCircle : text::kClickSquare);
+        } else {
+            controller_.SetPane(text::kClickStart);
+        }
+        return;
+    }
+    if (doc_.SuggestMove() < 0) {
+        controller_.PassForWantOfMove();
+        return;
+    }
+    const Point target = doc_.PieceCentre(doc_.curPlayer);
+    if (doc_.PlayLevel != kNovice && doc_.nHumans > 0) {
+        services_.cursor.MoveTo(target);
+    } else {
+        controller_.GlideCursor(target, kMoveGlidePauseMs);
+    }
+    doc_.selPiece = -1;
+    controller_.SetPane(text::kHowToMove);
+}
+
+} // namespace tolvix

@@ -1,0 +1,15 @@
+// The play controller's yes-or-no questions, asked through modal dialogs (tests answer them).
+#pragma once
+
+namespace tolvix {
+
+class PlayQuestions {
+  public:
+    virtual ~PlayQuestions() = default;
+    // "Game Over": true for "&Yes" (start a new game).
+    virtual bool StartNewGameAfterEnd() = 0;
+    // "We are in the middle of a game!": true for "&Start a New Game".
+    virtual bool AbandonRunningGame() = 0;
+};
+
+} // namespace tolvix

@@ -1,0 +1,237 @@
+// The turn controller: start, throws, the turn-timer tick, the computer's turn, cursor prompts.
+#include "control/play_controller.h"
+#include "control/play_texts.h"
+#include "control/veskview.h"
+#include "display/paint_util.h"
+#include "game/tables.h"
+#include "platform/qt_wait_loop.h"
+
+namespace tolvix {
+
+namespace {
+
+constexpr int kNovice = 0; // PlayLevel of the Novice
+constexpr int kGlideSteps = 20;
+constexpr int kPromptGlidePauseMs = 1;
+constexpr int kMoveGlidePauseMs = 10;
+constexpr int kPromptSpreadPercent = 35; // the prompt lands within 35% of the side of the centre
+
+bool Inside(const Rect& r, Point p) {
+    return p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom;
+}
+
+Point SquareCentre(const CVeskDoc& doc) {
+    return {doc.clickMeRect.left + doc.clickMeSide / 2, doc.clickMeRect.top + doc.clickMeSide / 2};
+}
+
+} // namespace
+
+PlayController::PlayController(CVeskDoc& doc, CVeskView& view, const ViewServices& services,
+                               FrameLink& frame)
+    : doc_(doc), view_(view), services_(services), frame_(frame) {}
+
+bool PlayController::Closing() const {
+    return services_.waits.Aborted();
+}
+
+void PlayController::SetPane(std::string_view text) {
+    frame_.SetPaneText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+}
+
+void PlayController::Delay(int milliseconds) {
+    services_.waits.Delay(milliseconds);
+}
+
+void PlayController::RefreshClickMe() {
+    view_.Invalidate(paint::ToQRect(doc_.clickMeRect));
+    view_.UpdateNow();
+}
+
+void PlayController::FlashHiddenThrow() {
+    view_.Invalidate(paint::ToQRect(doc_.clickMeRect));
+    doc_.throwVisible = 0;
+    view_.UpdateNow();
+    doc_.throwVisible = 1;
+}
+
+void PlayController::StartGame(bool byClick) {
+    if (Closing()) {
+        return;
+    }
+    doc_.gameStarted = 1;
+    frame_.EnableDemo(false);
+    view_.display().DrawClickMe();
+    view_.Invalidate(paint::ToQRect(doc_.clickMeRect));
+    if (byClick) {
+        view_.UpdateNow();
+    }
+    PromptThrow();
+    frame_.StartTurnTimer();
+    services_.pump.Pump(1);
+    view_.InvalidateAll();
+    if (byClick) {
+        SetPane(text::kEmpty);
+    }
+}
+
+void PlayController::LeftRelease(Point p) {
+    if (!Inside(doc_.clickMeRect, p)) {
+        return;
+    }
+    if (doc_.gameStarted == 0 && doc_.gameOver == 0) {
+        StartGame(true);
+        SetPane(text::kEmpty);
+    } else if (doc_.awaitingMove == 0 && doc_.gameStarted == 1 && doc_.gameOver == 0) {
+        TakeThrow();
+    }
+}
+
+void PlayController::TakeThrow() {
+    if (doc_.gameStarted != 1 || doc_.gameOver != 0 || doc_.awaitingMove != 0 || Closing()) {
+        return;
+    }
+    FlashHiddenThrow();
+    if (doc_.playSound != 0 && doc_.diceSound != 0) {
+        services_.sound.PlaySound(sound::kDice);
+    }
+    const int value = doc_.DrawThrow();
+    doc_.curThrow = value;
+    doc_.awaitingMove = 1;
+    ++turnSerial_;
+    view_.display().DrawClickMe();
+    RefreshClickMe();
+    if (doc_.isHuman[doc_.curPlayer] != 0) {
+        doc_.BuildMovableList();
+        if (doc_.movableCount == 0) {
+            view_.display().ShowNoMoves();
+            doc_.NextPlayer();
+            doc_.awaitingMove = 0;
+            RefreshClickMe();
+            PromptThrow();
+        }
+    }
+    SetPane(text::kEmpty);
+    if (doc_.gameOver == 1 && doc_.endShown == 0) {
+        EndOfGame();
+    }
+}
+
+void PlayController::OnTurnTimer() {
+    if (!Closing() && doc_.demoPaused == 0 && doc_.isHuman[doc_.curPlayer] == 0 &&
+        doc_.computerBusy == 0) {
+        ComputerTurn();
+    }
+    doc_.tickPhase = doc_.tickPhase == 0 ? 1 : 0;
+}
+
+void PlayController::ComputerTurn() {
+    doc_.computerBusy = 1;
+    struct Release {
+        int& busy;
+        ~Release() { busy = 0; }
+    } release{doc_.computerBusy};
+    if (doc_.gameStarted == 0 || doc_.gameOver == 1) {
+        return;
+    }
+    const int phase = doc_.tickPhase;
+    if (doc_.awaitingMove == 0 && phase != 0) {
+        SetPane(text::kComputerThrows);
+        LeftRelease(SquareCentre(doc_));
+        return; // a throw tick never moves too
+    }
+    if (doc_.awaitingMove != 1 || phase != 0) {
+        return;
+    }
+    SetPane(text::kComputerMoves);
+    doc_.BuildMovableList();
+    if (doc_.movableCount == 0) {
+        SetPane(text::kNoMovesForThrow);
+        doc_.NextPlayer();
+        doc_.awaitingMove = 0;
+        doc_.selPiece = -1;
+        RefreshClickMe();
+        if (doc_.gameOver == 1 && doc_.endShown == 0) {
+            doc_.computerBusy = 0;
+            EndOfGame();
+        }
+        return;
+    }
+    doc_.EvaluateCandidates();
+    doc_.ChooseMove(doc_.ComputerLevel());
+    const Point target = doc_.PieceCentre(doc_.curPlayer);
+    if (doc_.PlayLevel != kNovice && doc_.nHumans > 0) {
+        services_.cursor.MoveTo(target);
+    } else {
+        GlideCursor(target, kMoveGlidePauseMs);
+    }
+    AttemptMove(std::nullopt);
+    PromptThrow();
+}
+
+bool PlayController::FinishTurn() {
+    doc_.CompleteTurn(); // a finisher recorded, the turn passed, the standings re-evaluated
+    frame_.RepaintScores();
+    if (doc_.gameOver == 1) {
+        CloseFinishedGame();
+        return true;
+    }
+    doc_.awaitingMove = 0;
+    doc_.moveReady = 1;
+    return false;
+}
+
+void PlayController::CloseFinishedGame() {
+    FlashHiddenThrow();
+    RefreshClickMe();
+    if (doc_.nHumans == 0) {
+        doc_.nHumans = 1; // a demonstration is over
+    }
+    frame_.StopTurnTimer();
+    if (doc_.endShown == 0) {
+        EndOfGame();
+    }
+}
+
+void PlayController::PassForWantOfMove() {
+    SetPane(text::kNoMovesForThrow);
+    doc_.NextPlayer();
+    doc_.awaitingMove = 0;
+    doc_.selPiece = -1;
+    view_.InvalidateAll();
+    if (doc_.gameOver == 1 && doc_.endShown == 0) {
+        EndOfGame();
+    }
+}
+
+void PlayController::PromptThrow() {
+    services_.pump.Pump(1);
+    if (doc_.awaitingMove == 1 || Closing()) {
+        return;
+    }
+    const Point centre = SquareCentre(doc_);
+    if (doc_.PlayLevel != kNovice && doc_.nHumans > 0) {
+        services_.cursor.MoveTo(centre);
+        return;
+    }
+    const int side = doc_.clickMeSide;
+    const auto spread = [&](int r) {
+        return 1 + side * ((r % (2 * kPromptSpreadPercent)) - kPromptSpreadPercent) / 100;
+    };
+    const int dx = spread(doc_.random.rand());
+    const int dy = spread(doc_.random.rand());
+    GlideCursor({centre.x + dx, centre.y + dy}, kPromptGlidePauseMs);
+}
+
+void PlayController::GlideCursor(Point target, int pauseMs) {
+    const Point start = services_.cursor.Position();
+    for (int i = 1; i <= kGlideSteps; ++i) {
+        Delay(pauseMs);
+        if (Closing()) {
+            return;
+        }
+        services_.cursor.MoveTo({start.x + i * (target.x - start.x) / kGlideSteps,
+                                 start.y + i * (target.y - start.y) / kGlideSteps});
+    }
+}
+
+} // namespace tolvix
