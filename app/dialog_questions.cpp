@@ -1,20 +1,18 @@
 // The play controller's questions asked through the game's modal dialogs.
 #include "app/dialog_questions.h"
 
-#include <QMessageBox>
+#include "dialogs/question_dialogs.h"
 
 namespace tolvix {
 
 bool DialogQuestions::StartNewGameAfterEnd() {
-    return QMessageBox::question(parent_, QStringLiteral("Game Over"),
-                                 QStringLiteral("Do you want to start a new game?")) ==
-           QMessageBox::Yes;
+    CGameOverDlg dialog(parent_);
+    return dialog.exec() == QDialog::Accepted;
 }
 
 bool DialogQuestions::AbandonRunningGame() {
-    return QMessageBox::question(
-               parent_, QStringLiteral("We are in the middle of a game! Would you like to..."),
-               QStringLiteral("Start a New Game?")) == QMessageBox::Yes;
+    CMidGameDlg dialog(parent_);
+    return dialog.exec() == QDialog::Accepted;
 }
 
 } // namespace tolvix

@@ -1,6 +1,7 @@
 // CVeskView: window image and paint sequence, resize and initial update, tick and view commands.
 #include "control/veskview.h"
 
+#include "dialogs/speed_commands.h"
 #include "display/paint_tables.h"
 #include "display/paint_util.h"
 #include "platform/qt_help.h"
@@ -202,8 +203,14 @@ void CVeskView::OnHint() {
     input_.Hint();
 }
 
-void CVeskView::OnGameSpeed() {}
-void CVeskView::OnNumberSpeed() {}
+void CVeskView::OnGameSpeed() {
+    ChooseGameSpeed(doc_, window());
+}
+
+void CVeskView::OnNumberSpeed() {
+    ChooseNumberSpeed(doc_, window());
+}
+
 void CVeskView::OnUndo() {}
 void CVeskView::OnScoreBoard() {}
 void CVeskView::OnOptions() {}
