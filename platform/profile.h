@@ -18,7 +18,8 @@ inline constexpr std::size_t kMaxProfileBytes = std::size_t{4} << 20;
 // One copy of a profile file, kept byte for byte as it was read.
 //
 // A line is `[section]`, `key=value`, a comment (first non-blank ';' or '#'), or anything
-// else, which is kept but ignored. Lines end in LF or CR LF. Section and key names match
+// else, which is kept but ignored. Lines end in LF, CR LF or a lone CR; a UTF-8 byte-order
+// mark at the start is skipped (and kept). Section and key names match
 // case-insensitively (ASCII); the first of duplicate keys wins, also across repeated
 // sections of the same name. Keys before the first section belong to none.
 class ProfileData {
