@@ -17,30 +17,26 @@ struct Line {
     std::string_view ending;
 };
 
+// Lines end in LF, CR LF or a lone CR.
 std::vector<Line> SplitLines(std::string_view s) {
     std::vector<Line> lines;
     while (!s.empty()) {
-        const std::size_t lf = s.find('\n');
-        if (lf == std::string_view::npos) {
+        const std::size_t end = s.find_first_of("\r\n");
+        if (end == std::string_view::npos) {
             lines.push_back({s, {}});
             break;
         }
-        const std::size_t end = (lf > 0 && s[lf - 1] == '\r') ? lf - 1 : lf;
-        lines.push_back({s.substr(0, end), s.substr(end, lf + 1 - end)});
-        s.remove_prefix(lf + 1);
+        const std::size_t next =
+            (s[end] == '\r' && end + 1 < s.size() && s[end + 1] == '\n') ? end + 2 : end + 1;
+        lines.push_back({s.substr(0, end), s.substr(end, next - end)});
+        s.remove_prefix(next);
     }
     return lines;
 }
 
-// The original line survives in `after`. The file's last line may have gained an ending
-// (a stray CR at its end then becomes part of a CR LF ending, the bytes still in place).
+// The original line survives in `after`; the file's last line may have gained an ending.
 bool Survives(const Line& before, const Line& after) {
-    if (!before.ending.empty()) {
-        return before.text == after.text && before.ending == after.ending;
-    }
-    const std::string whole = std::string(after.text) + std::string(after.ending);
-    return whole.compare(0, before.text.size(), before.text) == 0 &&
-           (after.text.size() == before.text.size() || after.text.size() + 1 == before.text.size());
+    return before.text == after.text && (before.ending.empty() || before.ending == after.ending);
 }
 
 void Check(bool ok) {
@@ -52,6 +48,13 @@ void Check(bool ok) {
 // Before and after may differ by one replaced line, one inserted line, or a new section
 // header and key appended at the end.
 void CheckLinesKept(std::string_view beforeText, std::string_view afterText) {
+    // A byte-order mark is no part of the first line, and it stays where it was.
+    constexpr std::string_view kMark = "\xEF\xBB\xBF";
+    if (beforeText.starts_with(kMark)) {
+        Check(afterText.starts_with(kMark));
+        beforeText.remove_prefix(kMark.size());
+        afterText.remove_prefix(kMark.size());
+    }
     const std::vector<Line> before = SplitLines(beforeText);
     const std::vector<Line> after = SplitLines(afterText);
     const std::size_t n = before.size();

@@ -48,13 +48,21 @@ struct Line {
     std::size_t next = 0;
 };
 
+// A line ends at LF, CR LF or a CR alone (files saved on old Macs use nothing else).
 Line LineAt(std::string_view text, std::size_t begin) {
-    const std::size_t lf = text.find('\n', begin);
-    if (lf == std::string_view::npos) {
+    const std::size_t end = text.find_first_of("\r\n", begin);
+    if (end == std::string_view::npos) {
         return {begin, text.size(), text.size()};
     }
-    const std::size_t end = (lf > begin && text[lf - 1] == '\r') ? lf - 1 : lf;
-    return {begin, end, lf + 1};
+    const bool crlf = text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n';
+    return {begin, end, end + (crlf ? 2 : 1)};
+}
+
+// Editors elsewhere often start a UTF-8 file with this mark; it is no part of the first line.
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+std::size_t TextStart(std::string_view text) {
+    return text.starts_with(kByteOrderMark) ? kByteOrderMark.size() : 0;
 }
 
 enum class Kind { Other, Section, Key };
@@ -107,7 +115,7 @@ Lookup Find(std::string_view text, std::string_view section, std::string_view ke
     Lookup found;
     bool inSection = false; // inside any section of that name
     bool inFirst = false;   // inside the first one
-    for (std::size_t at = 0; at < text.size();) {
+    for (std::size_t at = TextStart(text); at < text.size();) {
         const Line line = LineAt(text, at);
         at = line.next;
         const Parsed parsed = Classify(text.substr(line.begin, line.end - line.begin));
@@ -186,9 +194,14 @@ std::string EncodeValue(std::string_view value) {
     return out;
 }
 
+// The ending of the text's first line that has one; LF for a text without any.
 std::string_view LineEnding(std::string_view text) {
-    const std::size_t lf = text.find('\n');
-    return (lf != std::string_view::npos && lf > 0 && text[lf - 1] == '\r') ? "\r\n" : "\n";
+    const Line first = LineAt(text, TextStart(text));
+    return first.next > first.end ? text.substr(first.end, first.next - first.end) : "\n";
+}
+
+bool EndsLine(std::string_view text) {
+    return text.size() == TextStart(text) || text.back() == '\n' || text.back() == '\r';
 }
 
 } // namespace
@@ -227,19 +240,22 @@ bool ProfileData::Set(std::string_view section, std::string_view key, std::strin
         return true;
     }
     const std::string eol(LineEnding(text_));
-    const std::string entry = std::string(key) + '=' + encoded + eol;
+    const std::string head = std::string(key) + '=' + encoded;
     if (found.anchor) {
-        if (found.anchor->next > found.anchor->end) {
-            text_.insert(found.anchor->next, entry);
+        const Line& anchor = *found.anchor;
+        if (anchor.next > anchor.end) {
+            // Ended as the anchor is: a lone CR put before an LF here would fuse into CR LF.
+            const std::string_view ending(text_.data() + anchor.end, anchor.next - anchor.end);
+            text_.insert(anchor.next, head + std::string(ending));
         } else {
-            text_.insert(found.anchor->end, eol + entry); // the file's last line had no ending
+            text_.insert(anchor.end, eol + head + eol); // the file's last line had no ending
         }
         return true;
     }
-    if (!text_.empty() && text_.back() != '\n') {
+    if (!EndsLine(text_)) {
         text_ += eol;
     }
-    text_ += '[' + std::string(section) + ']' + eol + entry;
+    text_ += '[' + std::string(section) + ']' + eol + head + eol;
     return true;
 }
 

@@ -18,7 +18,8 @@ inline constexpr std::size_t kMaxProfileBytes = std::size_t{4} << 20;
 // One copy of a profile file, kept byte for byte as it was read.
 //
 // A line is `[section]`, `key=value`, a comment (first non-blank ';' or '#'), or anything
-// else, which is kept but ignored. Lines end in LF or CR LF. Section and key names match
+// else, which is kept but ignored. Lines end in LF, CR LF or a lone CR; a UTF-8 byte-order
+// mark at the start is skipped (and kept). Section and key names match
 // case-insensitively (ASCII); the first of duplicate keys wins, also across repeated
 // sections of the same name. Keys before the first section belong to none.
 class ProfileData {
@@ -66,10 +67,12 @@ class ProfileFile {
     // atomically (temporary file beside it, written, fsync'ed, renamed; folder fsync'ed),
     // keeping the old file's permissions (0644 for a new file). Creates the file and its
     // folder (0700) when missing. A symbolic link is followed and the file it names is
-    // replaced. Concurrent writers in other processes are serialised by a lock on the folder.
+    // replaced, or created when missing (its folder is not). Concurrent writers in other
+    // processes are serialised by a lock on the folder; the temporaries that earlier,
+    // killed saves left beside the file are removed.
     // Returns false, leaving the old file untouched, when the file cannot be read, is
-    // oversized, is not a regular file, is read-only, a name is invalid, or any step of
-    // writing fails.
+    // oversized, is not a regular file, is read-only, a name is invalid, a chain of links
+    // does not end, or any step of writing fails.
     bool Write(std::string_view section, const ProfileWrites& writes) const;
 
   private:

@@ -1,10 +1,14 @@
 // Profile on disk: reading TOLVIX.INI, replacing it atomically, and where it lives.
 #include "platform/profile.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <ctime>
+#include <dirent.h>
 #include <fcntl.h>
+#include <memory>
+#include <optional>
 #include <pwd.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -121,17 +125,74 @@ bool MakeFolders(const fs::path& dir) {
 // Two copies of the game saving at once must not lose each other's keys: each holds the
 // folder's lock from reading the file to renaming the new one. Waits at most about 2 s for
 // a copy that has stopped while holding it, then goes ahead without the lock.
-void LockFolder(int dirFd) {
+// Returns whether the lock is held.
+bool LockFolder(int dirFd) {
     constexpr int kTries = 200;
     const timespec pause{0, 10'000'000};
     for (int i = 0; i < kTries; ++i) {
         if (::flock(dirFd, LOCK_EX | LOCK_NB) == 0) {
-            return;
+            return true;
         }
         if (errno != EWOULDBLOCK && errno != EINTR) {
-            return; // this file system has no locks
+            return false; // this file system has no locks
         }
         ::nanosleep(&pause, nullptr);
+    }
+    return false;
+}
+
+// Our temporaries are "." + the file's name + "." + the six letters or digits mkostemp adds.
+std::string TempPrefix(const fs::path& target) {
+    return "." + target.filename().string() + ".";
+}
+
+bool IsOurTempName(std::string_view name, std::string_view prefix) {
+    constexpr std::size_t kRandomChars = 6;
+    if (name.size() != prefix.size() + kRandomChars || !name.starts_with(prefix)) {
+        return false;
+    }
+    return std::all_of(
+        name.begin() + static_cast<std::ptrdiff_t>(prefix.size()), name.end(), [](char c) {
+            return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+        });
+}
+
+// A temporary is stale when it is a plain file of ours that nobody holds locked: a copy
+// writing one holds its lock until the rename, and a killed copy's lock died with it.
+bool IsStaleTemp(int dirFd, const char* name) {
+    struct stat named {};
+    if (::fstatat(dirFd, name, &named, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(named.st_mode) ||
+        named.st_uid != ::geteuid() || named.st_nlink != 1) {
+        return false;
+    }
+    Fd fd(::openat(dirFd, name, O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NOFOLLOW | O_NONBLOCK));
+    struct stat opened {};
+    return fd.valid() && ::fstat(fd.get(), &opened) == 0 && opened.st_dev == named.st_dev &&
+           opened.st_ino == named.st_ino && ::flock(fd.get(), LOCK_EX | LOCK_NB) == 0;
+}
+
+// Removes what earlier saves, killed before their rename, left beside the target. Called
+// only while holding the folder's lock, so no locked writer can be between creating its
+// temporary and locking it.
+void RemoveStaleTemps(int dirFd, const fs::path& target) {
+    const int listFd = ::openat(dirFd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (listFd < 0) {
+        return;
+    }
+    const std::unique_ptr<DIR, int (*)(DIR*)> list(::fdopendir(listFd), ::closedir);
+    if (!list) {
+        ::close(listFd);
+        return;
+    }
+    const std::string prefix = TempPrefix(target);
+    std::vector<std::string> stale;
+    while (const dirent* entry = ::readdir(list.get())) {
+        if (IsOurTempName(entry->d_name, prefix) && IsStaleTemp(dirFd, entry->d_name)) {
+            stale.emplace_back(entry->d_name);
+        }
+    }
+    for (const std::string& name : stale) {
+        ::unlinkat(dirFd, name.c_str(), 0);
     }
 }
 
@@ -149,27 +210,42 @@ bool WriteAll(int fd, std::string_view data) {
     return true;
 }
 
-// The file a symbolic link names is the one to replace, so the link survives.
-fs::path ReplacedFile(const fs::path& path) {
-    std::error_code ec;
-    if (fs::is_symlink(fs::symlink_status(path, ec))) {
-        fs::path target = fs::canonical(path, ec);
-        if (!ec) {
-            return target;
+struct Replaced {
+    fs::path file;       // the file to replace or create
+    bool linked = false; // reached through a symbolic link
+};
+
+// The file a symbolic link names is the one to replace, so the link survives; a link to a
+// missing file names the file to create. Nothing for a chain of links that does not end.
+std::optional<Replaced> ReplacedFile(const fs::path& path) {
+    constexpr int kMaxLinks = 40; // as the kernel's own limit
+    Replaced out{path, false};
+    for (int i = 0; i < kMaxLinks; ++i) {
+        std::error_code ec;
+        if (!fs::is_symlink(fs::symlink_status(out.file, ec))) {
+            return out; // anything unreadable here fails later, when it is opened
         }
+        const fs::path next = fs::read_symlink(out.file, ec);
+        if (ec || next.empty()) {
+            return std::nullopt;
+        }
+        out.file = next.is_absolute() ? next : out.file.parent_path() / next;
+        out.linked = true;
     }
-    return path;
+    return std::nullopt;
 }
 
 // Writes text to a new file in dir and renames it over target.
 bool ReplaceFile(const fs::path& dir, int dirFd, const fs::path& target, std::string_view text,
                  const Contents& old) {
-    std::string name = (dir / ("." + target.filename().string() + ".XXXXXX")).string();
+    std::string name = (dir / (TempPrefix(target) + "XXXXXX")).string();
     Fd fd(::mkostemp(name.data(), O_CLOEXEC));
     if (!fd.valid()) {
         return false;
     }
     TempFileGuard guard(name);
+    // Marks it as being written, so that no other copy's save takes it for stale.
+    ::flock(fd.get(), LOCK_EX | LOCK_NB);
     const bool existed = old.status == ReadStatus::Ok;
     const mode_t mode = existed ? (old.info.st_mode & 07777) : 0644;
     if (existed && (old.info.st_uid != ::geteuid() || old.info.st_gid != ::getegid())) {
@@ -200,19 +276,26 @@ bool ProfileFile::Write(std::string_view section, const ProfileWrites& writes) c
     if (writes.empty()) {
         return true;
     }
-    const fs::path target = ReplacedFile(path_);
+    const std::optional<Replaced> replaced = ReplacedFile(path_);
+    if (!replaced || replaced->file.filename().empty()) {
+        return false;
+    }
+    const fs::path& target = replaced->file;
     fs::path dir = target.parent_path();
     if (dir.empty()) {
         dir = ".";
     }
-    if (!MakeFolders(dir)) {
+    // Our own folder is ours to make; a link's target folder is someone else's choice.
+    if (!replaced->linked && !MakeFolders(dir)) {
         return false;
     }
     Fd dirFd(::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (!dirFd.valid()) {
         return false;
     }
-    LockFolder(dirFd.get());
+    if (LockFolder(dirFd.get())) {
+        RemoveStaleTemps(dirFd.get(), target);
+    }
 
     const Contents old = ReadContents(target);
     if (old.status == ReadStatus::Refused) {

@@ -3,15 +3,21 @@
 #include "support/fakes.h"
 
 #include <csignal>
+#include <fcntl.h>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <optional>
 #include <set>
 #include <sstream>
+#include <string_view>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
+#include <utility>
+#include <vector>
 
 namespace tolvix {
 namespace {
@@ -253,6 +259,181 @@ TEST_F(ProfileFileTest, SymbolicLinkIsFollowedAndKept) {
     ASSERT_TRUE(profile.Write(kProfileSection, {{"boardSize", "7"}}));
     EXPECT_TRUE(fs::is_symlink(file));
     EXPECT_EQ(ReadBytes(real), "[Tolvix]\nboardSize=7\n");
+}
+
+TEST_F(ProfileFileTest, DanglingLinkIsWrittenThroughNotReplaced) {
+    struct Case {
+        const char* name;
+        std::vector<std::pair<fs::path, fs::path>> links; // link, what it names
+        fs::path created;                                 // empty when the save must fail
+    };
+    const fs::path dotfiles = dir.path() / "dotfiles";
+    const Case cases[] = {
+        {"absolute", {{file, dotfiles / "tolvix.ini"}}, dotfiles / "tolvix.ini"},
+        {"relative", {{file, "../dotfiles/tolvix.ini"}}, dotfiles / "tolvix.ini"},
+        {"chain",
+         {{file, dir.path() / "hop"}, {dir.path() / "hop", "dotfiles/tolvix.ini"}},
+         dotfiles / "tolvix.ini"},
+        {"missing_folder", {{file, dir.path() / "nowhere" / "tolvix.ini"}}, {}},
+        {"loop", {{file, dir.path() / "a"}, {dir.path() / "a", file}}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(folder);
+        fs::remove_all(dotfiles);
+        fs::remove_all(dir.path() / "nowhere");
+        fs::create_directories(folder);
+        fs::create_directories(dotfiles);
+        for (const auto& [link, names] : c.links) {
+            fs::remove(link);
+            fs::create_symlink(names, link);
+        }
+
+        EXPECT_EQ(profile.Write(kProfileSection, {{"boardSize", "7"}}), !c.created.empty());
+        for (const auto& [link, names] : c.links) {
+            EXPECT_TRUE(fs::is_symlink(link)) << link;
+            EXPECT_EQ(fs::read_symlink(link), names);
+        }
+        if (c.created.empty()) {
+            EXPECT_FALSE(fs::exists(dir.path() / "nowhere"));
+            EXPECT_EQ(profile.Load().ReadInt(kProfileSection, "boardSize", 5), 5);
+            continue;
+        }
+        EXPECT_EQ(ReadBytes(c.created), "[Tolvix]\nboardSize=7\n");
+        EXPECT_EQ(Mode(c.created), 0644u);
+        EXPECT_EQ(profile.Load().ReadInt(kProfileSection, "boardSize", 5), 7);
+    }
+}
+
+std::string Joined(const std::vector<std::string>& lines, const std::string& eol) {
+    std::string text;
+    for (const std::string& line : lines) {
+        text += line + eol;
+    }
+    return text;
+}
+
+std::size_t Count(std::string_view text, std::string_view what) {
+    std::size_t n = 0;
+    for (std::size_t at = text.find(what); at != std::string_view::npos;
+         at = text.find(what, at + 1)) {
+        ++n;
+    }
+    return n;
+}
+
+// Files from editors on other systems: a byte-order mark, CR LF or old Mac line ends.
+TEST_F(ProfileFileTest, ForeignMarkAndLineEndsSurviveASave) {
+    const std::string mark = "\xEF\xBB\xBF";
+    const std::vector<std::string> before = {"; edited elsewhere", "[Tolvix]", "boardSize=3",
+                                             "OldWinner0=Ann",     "[Other]",  "x=1"};
+    const std::vector<std::string> after = {
+        "; edited elsewhere", "[Tolvix]", "boardSize=7", "OldWinner0=Ann",
+        "nPieces=2",          "[Other]",  "x=1"};
+    for (const std::string& bom : {std::string(), mark}) {
+        for (const std::string eol : {"\n", "\r\n", "\r"}) {
+            SCOPED_TRACE(testing::Message()
+                         << "mark " << bom.size() << ", line end " << testing::PrintToString(eol));
+            WriteBytes(file, bom + Joined(before, eol));
+            const ProfileData loaded = profile.Load();
+            EXPECT_EQ(loaded.ReadInt(kProfileSection, "boardSize", 5), 3);
+            EXPECT_EQ(loaded.ReadString(kProfileSection, "OldWinner0", "Gold"), "Ann");
+
+            ASSERT_TRUE(profile.Write(kProfileSection, {{"boardSize", "7"}, {"nPieces", "2"}}));
+            const std::string written = ReadBytes(file);
+            EXPECT_EQ(written, bom + Joined(after, eol));
+            EXPECT_EQ(written.starts_with(mark), !bom.empty());
+            EXPECT_EQ(Count(written, "[Tolvix]"), 1u);
+
+            const ProfileData again = profile.Load();
+            EXPECT_EQ(again.ReadInt(kProfileSection, "boardSize", 5), 7);
+            EXPECT_EQ(again.ReadInt(kProfileSection, "nPieces", 4), 2);
+            EXPECT_EQ(again.ReadString(kProfileSection, "OldWinner0", "Gold"), "Ann");
+        }
+    }
+}
+
+TEST_F(ProfileFileTest, SaveRemovesItsOwnStaleTemporariesAndNothingElse) {
+    WriteBytes(file, "[Tolvix]\nboardSize=5\n");
+    const std::set<std::string> stale = {".TOLVIX.INI.Ab3xY9", ".TOLVIX.INI.000000"};
+    const std::set<std::string> others = {
+        ".TOLVIX.INI.abc",    ".TOLVIX.INI.abcdefg",    ".TOLVIX.INI.ab-d_f",  "TOLVIX.INI.abcdef",
+        ".tolvix.ini.abcdef", ".OTHER.INI.abcdef",      "x.TOLVIX.INI.abcdef", "keep.txt",
+        ".TOLVIX.INI.hard12", ".TOLVIX.INI.abcdef.bak",
+    };
+    for (const std::string& name : stale) {
+        WriteBytes(folder / name, "[Tolvix]\nboardSize=3\n");
+    }
+    for (const std::string& name : others) {
+        if (name != ".TOLVIX.INI.hard12") {
+            WriteBytes(folder / name, "someone's");
+        }
+    }
+    fs::create_hard_link(folder / "keep.txt", folder / ".TOLVIX.INI.hard12");
+    fs::create_directory(folder / ".TOLVIX.INI.dir123");
+    fs::create_symlink("keep.txt", folder / ".TOLVIX.INI.link12");
+    WriteBytes(dir.path() / ".TOLVIX.INI.abcdef", "not beside the profile");
+
+    std::set<std::string> kept = others;
+    kept.insert({"TOLVIX.INI", ".TOLVIX.INI.dir123", ".TOLVIX.INI.link12"});
+    ASSERT_TRUE(profile.Write(kProfileSection, {{"boardSize", "7"}}));
+    EXPECT_EQ(Names(folder), kept);
+    EXPECT_EQ(ReadBytes(folder / "keep.txt"), "someone's");
+    EXPECT_TRUE(fs::exists(dir.path() / ".TOLVIX.INI.abcdef"));
+    EXPECT_EQ(profile.Load().ReadInt(kProfileSection, "boardSize", 5), 7);
+}
+
+// Another copy in the middle of its save: it holds the folder's lock (as every copy does)
+// or only its temporary's (a copy that gave up waiting for the folder). Until it dies its
+// temporary is left alone; afterwards the next save clears it away.
+TEST_F(ProfileFileTest, TemporaryOfALiveCopyIsKeptUntilItIsKilled) {
+    struct Case {
+        bool holdsFolder;
+        bool holdsTemporary;
+    };
+    const Case cases[] = {{false, true}, {true, false}};
+    WriteBytes(file, "[Tolvix]\nboardSize=5\n");
+    const std::string folderName = folder.string();
+    const std::string tempName = (folder / ".TOLVIX.INI.live01").string();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << "folder " << c.holdsFolder << ", temporary " << c.holdsTemporary);
+        int ready[2];
+        ASSERT_EQ(::pipe(ready), 0);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            // Only async-signal-safe calls here: the parent may have threads.
+            const int dirFd = ::open(folderName.c_str(), O_RDONLY | O_DIRECTORY);
+            const int tempFd = ::open(tempName.c_str(), O_RDWR | O_CREAT | O_EXCL, 0600);
+            const bool locked = dirFd >= 0 && tempFd >= 0 &&
+                                (!c.holdsFolder || ::flock(dirFd, LOCK_EX) == 0) &&
+                                (!c.holdsTemporary || ::flock(tempFd, LOCK_EX) == 0);
+            const char signal = locked ? 'y' : 'n';
+            if (::write(ready[1], &signal, 1) != 1 || !locked) {
+                ::_exit(1);
+            }
+            for (;;) {
+                ::pause();
+            }
+        }
+        ::close(ready[1]);
+        char signal = 0;
+        const bool started = ::read(ready[0], &signal, 1) == 1 && signal == 'y';
+        ::close(ready[0]);
+
+        const bool whileAlive = profile.Write(kProfileSection, {{"boardSize", "7"}});
+        const bool keptWhileAlive = fs::exists(tempName);
+        ::kill(child, SIGKILL);
+        ::waitpid(child, nullptr, 0);
+        ASSERT_TRUE(started);
+        EXPECT_TRUE(whileAlive);
+        EXPECT_TRUE(keptWhileAlive);
+
+        ASSERT_TRUE(profile.Write(kProfileSection, {{"boardSize", "8"}}));
+        EXPECT_EQ(Names(folder), std::set<std::string>{"TOLVIX.INI"});
+        EXPECT_EQ(profile.Load().ReadInt(kProfileSection, "boardSize", 5), 8);
+    }
 }
 
 // Sets or clears an environment variable for one test.
