@@ -16,7 +16,6 @@ namespace tolvix::paint {
 namespace {
 
 constexpr int kLinePen = 2; // circles and spokes
-constexpr int kExpert = 2;
 
 int CellCount(const CVeskDoc& doc) {
     return std::clamp(doc.nCells, 0, kMaxCells - 1);
@@ -160,7 +159,7 @@ void PaintBoard(QImage& surface, const QRect& clip, const CVeskDoc& doc) {
 }
 
 bool LabelsInBackground(const CVeskDoc& doc) {
-    return doc.nHumans == 0 || doc.PlayLevel != kExpert;
+    return doc.nHumans == 0 || doc.PlayLevel != static_cast<int>(Level::Expert);
 }
 
 void DrawLabels(QPainter& painter, const CVeskDoc& doc) {
