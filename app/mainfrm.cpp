@@ -3,8 +3,8 @@
 
 #include "app/menu_table.h"
 #include "app/status_bar.h"
-#include "control/rect_convert.h"
 #include "control/veskview.h"
+#include "display/paint_util.h"
 #include "platform/qt_wait_loop.h"
 
 #include <QApplication>
@@ -226,7 +226,7 @@ void CMainFrame::OnDisplayPhotos() {
     doc_.DisplayPhotos = Flip(doc_.DisplayPhotos);
     view_->display().DrawClickMe();
     // The square's texts come back with the paint of the invalidated square.
-    view_->Invalidate(ToQRect(doc_.clickMeRect));
+    view_->Invalidate(paint::ToQRect(doc_.clickMeRect));
     view_->UpdateNow();
 }
 

@@ -23,7 +23,7 @@ int CellCount(const CVeskDoc& doc) {
 
 void DrawRoutes(QPainter& painter, const CVeskDoc& doc) {
     for (int seat = 0; seat < kSeats; ++seat) {
-        if (SeatPlays(doc, seat)) {
+        if (doc.InPlay(seat)) {
             DrawSeatRoute(painter, doc, seat);
         }
     }
