@@ -57,10 +57,7 @@ void BM_Decision(benchmark::State& state) {
     CVeskDoc& d = sim.doc();
     const std::uint64_t before = tolvix::test::AllocationCount();
     for (auto _ : state) {
-        d.BuildMovableList();
-        d.EvaluateCandidates();
-        d.ChooseMove(2);
-        benchmark::DoNotOptimize(d.selPiece);
+        benchmark::DoNotOptimize(d.DecideMove(tolvix::Level::Expert));
     }
     const auto allocations = tolvix::test::AllocationCount() - before;
     state.counters["candidates"] = d.movableCount;

@@ -16,7 +16,6 @@ namespace {
 
 constexpr int kNoOutline = 8888; // dragOutline.left when no outline is on the screen
 constexpr int kMoveGlidePauseMs = 10;
-constexpr int kNovice = 0;
 
 Rect Moved(const Rect& r, Point corner) {
     return {corner.x, corner.y, corner.x + r.width(), corner.y + r.height()};
@@ -450,7 +449,7 @@ void PlayInput::Hint() {
         return;
     }
     const Point target = doc_.PieceCentre(doc_.curPlayer);
-    if (doc_.PlayLevel != kNovice && doc_.nHumans > 0) {
+    if (LevelOf(doc_.PlayLevel) != Level::Novice && doc_.nHumans > 0) {
         services_.cursor.MoveTo(target);
     } else {
         controller_.GlideCursor(target, kMoveGlidePauseMs);

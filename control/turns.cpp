@@ -10,7 +10,6 @@ namespace tolvix {
 
 namespace {
 
-constexpr int kNovice = 0; // PlayLevel of the Novice
 constexpr int kGlideSteps = 20;
 constexpr int kPromptGlidePauseMs = 1;
 constexpr int kMoveGlidePauseMs = 10;
@@ -159,7 +158,7 @@ void PlayController::ComputerTurn() {
     doc_.EvaluateCandidates();
     doc_.ChooseMove(doc_.ComputerLevel());
     const Point target = doc_.PieceCentre(doc_.curPlayer);
-    if (doc_.PlayLevel != kNovice && doc_.nHumans > 0) {
+    if (LevelOf(doc_.PlayLevel) != Level::Novice && doc_.nHumans > 0) {
         services_.cursor.MoveTo(target);
     } else {
         GlideCursor(target, kMoveGlidePauseMs);
@@ -209,7 +208,7 @@ void PlayController::PromptThrow() {
         return;
     }
     const Point centre = SquareCentre(doc_);
-    if (doc_.PlayLevel != kNovice && doc_.nHumans > 0) {
+    if (LevelOf(doc_.PlayLevel) != Level::Novice && doc_.nHumans > 0) {
         services_.cursor.MoveTo(centre);
         return;
     }

@@ -16,7 +16,6 @@ namespace tolvix::paint {
 namespace {
 
 constexpr int kLinePen = 2; // circles and spokes
-constexpr int kExpert = 2;
 
 int CellCount(const CVeskDoc& doc) {
     return std::clamp(doc.nCells, 0, kMaxCells - 1);
@@ -24,7 +23,7 @@ int CellCount(const CVeskDoc& doc) {
 
 void DrawRoutes(QPainter& painter, const CVeskDoc& doc) {
     for (int seat = 0; seat < kSeats; ++seat) {
-        if (SeatPlays(doc, seat)) {
+        if (doc.InPlay(seat)) {
             DrawSeatRoute(painter, doc, seat);
         }
     }
@@ -160,7 +159,7 @@ void PaintBoard(QImage& surface, const QRect& clip, const CVeskDoc& doc) {
 }
 
 bool LabelsInBackground(const CVeskDoc& doc) {
-    return doc.nHumans == 0 || doc.PlayLevel != kExpert;
+    return doc.nHumans == 0 || doc.PlayLevel != static_cast<int>(Level::Expert);
 }
 
 void DrawLabels(QPainter& painter, const CVeskDoc& doc) {

@@ -1,7 +1,6 @@
 // Board layout geometry: cell centres, lanes, piece rectangles, the Click Me square.
 #include "display/geometry_tables.h"
 #include "game/doc.h"
-#include "game/tables.h"
 
 #include <algorithm>
 #include <cmath>
@@ -137,13 +136,6 @@ void BuildCircleTables(CVeskDoc& d) {
     const int Y = d.centreY;
     const int limit = CellLimit(d);
 
-    // The largest circle's safe cells; a smaller board takes those below its nCells.
-    for (int c : kSafeCircle7) {
-        if (c < limit) {
-            d.safeCell[static_cast<std::size_t>(c)] = 1;
-        }
-    }
-
     d.cellRadius[0] = 0;
     d.cellAngle[0] = 0;
     d.cellCentre[0] = Point{X, Y};
@@ -221,7 +213,7 @@ void Place(CVeskDoc& d, int seat, int piece, int t, bool settle) {
         const int cell = std::clamp(d.ToCell(t, seat), 0, limit);
         const auto c = static_cast<std::size_t>(cell);
         at = d.seatPoint[p][c];
-        if (d.safeCell[c] == 1 && cell != 0 && cell != limit) {
+        if (d.IsSafe(cell) && cell != 0 && cell != limit) {
             if (d.boardShape == 1) {
                 const double delta = (kFanStartDegrees - kFanStepDegrees * piece) * kPi / 180;
                 const double radius = SpiralAt(d, d.ToTrackPos(cell, seat));

@@ -6,11 +6,14 @@
 namespace tolvix::geometry {
 
 // ---- Angles and circle-board constants --------------------------------------------------
-// The game's own approximation of pi; angles in degrees are turned into radians as a*kPi/180.
+// The game's own approximation of pi, the one of the whole display: the layout turns degrees
+// into radians as a*kPi/180, the painters multiply by kDegree (the two round differently).
 inline constexpr double kPi = 3.14159;
-inline constexpr double kFullTurn = 6.28318;
-inline constexpr double kSectorHalfWidth = 0.196349375; // half of one 22.5 degree sector
-inline constexpr double kFirstCellDegrees = 135.0;      // cell c lies at c*22.5 + 135 degrees
+inline constexpr double kDegree = kPi / 180.0;
+inline constexpr double kFullTurn = 2 * kPi;         // 6.28318, exactly
+inline constexpr double kSectorHalfWidth = kPi / 16; // half of one 22.5 degree sector
+static_assert(kFullTurn == 6.28318 && kSectorHalfWidth == 0.196349375);
+inline constexpr double kFirstCellDegrees = 135.0; // cell c lies at c*22.5 + 135 degrees
 inline constexpr double kCellStepDegrees = 22.5;
 inline constexpr int kCircleRingCells = 16;
 inline constexpr double kStartDiagonal = 0.7072135785007072; // start corners on the diagonals

@@ -1,6 +1,8 @@
 // The painter's constants in one place: colours, colour families, route bars, spiral starts.
 #pragma once
 
+#include "display/geometry_tables.h"
+#include "game/tables.h"
 #include "game/types.h"
 
 #include <array>
@@ -25,15 +27,26 @@ struct ColourFamily {
     Rgb shadow;
 };
 
-// By colour index 0 red, 1 cyan, 2 yellow, 3 magenta. The highlight is the full seat colour.
+// The bevel's three shades of a full colour: a full channel is 192 on the face, itself in
+// the highlight and 64 in the shadow.
+constexpr ColourFamily FamilyFor(Rgb full) {
+    const auto shade = [](std::uint8_t c, int level) {
+        return static_cast<std::uint8_t>(c * level / 255);
+    };
+    return {{shade(full.r, 192), shade(full.g, 192), shade(full.b, 192)},
+            full,
+            {shade(full.r, 64), shade(full.g, 64), shade(full.b, 64)}};
+}
+
+// By colour index, from the seat colours of the model (0 red, 1 cyan, 2 yellow, 3 magenta).
 inline constexpr std::array<ColourFamily, 4> kSeatFamilies{{
-    {{192, 0, 0}, {255, 0, 0}, {64, 0, 0}},
-    {{0, 192, 192}, {0, 255, 255}, {0, 64, 64}},
-    {{192, 192, 0}, {255, 255, 0}, {64, 64, 0}},
-    {{192, 0, 192}, {255, 0, 255}, {64, 0, 64}},
+    FamilyFor(colourTable[0]),
+    FamilyFor(colourTable[1]),
+    FamilyFor(colourTable[2]),
+    FamilyFor(colourTable[3]),
 }};
-inline constexpr ColourFamily kGreenFamily{{0, 192, 0}, {0, 255, 0}, {0, 64, 0}}; // before play
-inline constexpr ColourFamily kOpeningFamily{{0, 0, 192}, {0, 0, 255}, {0, 0, 64}};
+inline constexpr ColourFamily kGreenFamily = FamilyFor({0, 255, 0}); // before play
+inline constexpr ColourFamily kOpeningFamily = FamilyFor({0, 0, 255});
 
 // Full colour of a colour index; an index outside 0..3 is read as 0 rather than past the table.
 constexpr const ColourFamily& FamilyOf(int colourIndex) {
@@ -137,7 +150,7 @@ inline constexpr std::array<RouteBar, 4> kHomeBars{{
 }};
 
 // ---- Circle board ----------------------------------------------------------------------------
-inline constexpr double kDegree = 3.14159 / 180.0; // the game's own degree, not exact pi/180
+using geometry::kDegree; // the game's own degree, not exact pi/180
 inline constexpr int kSpokes = 16;
 inline constexpr double kSpokeStep = 22.5;    // degrees between spokes, and between cell angles
 inline constexpr double kSpokeOffset = 11.25; // spokes lie halfway between two cell angles

@@ -1,4 +1,4 @@
-// Small conversions shared by the painters: colours, rectangles, which seats take part.
+// Small conversions shared by the painters and the shell: colours and rectangles.
 #pragma once
 
 #include "display/paint_tables.h"
@@ -26,21 +26,6 @@ inline QRect NormalisedBar(int left, int top, int width, int height) {
     const int x0 = std::min(left, left + width);
     const int y0 = std::min(top, top + height);
     return QRect(x0, y0, std::abs(width), std::abs(height));
-}
-
-// Seats 0 and 2 always play; seat 1 with three or four players, seat 3 with four.
-inline bool SeatPlays(const CVeskDoc& doc, int seat) {
-    switch (seat) {
-    case 0:
-    case 2:
-        return true;
-    case 1:
-        return doc.nPlayers == 3 || doc.nPlayers == 4;
-    case 3:
-        return doc.nPlayers == 4;
-    default:
-        return false;
-    }
 }
 
 // The colour index of a seat, always 0..3 (a stray seat number or index reads as 0).

@@ -91,7 +91,7 @@ void DrawAllPieces(QPainter& painter, CVeskDoc& doc, const TokenTiles& tiles) {
         }
     }
     for (int seat = 0; seat < kSeats; ++seat) {
-        if (!SeatPlays(doc, seat)) {
+        if (!doc.InPlay(seat)) {
             continue;
         }
         for (int k = 0; k < pieces; ++k) {

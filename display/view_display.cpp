@@ -17,8 +17,6 @@ namespace tolvix {
 
 namespace {
 
-constexpr int kExpert = 2;
-
 QImage Surface(int width, int height) {
     QImage image(std::max(1, width), std::max(1, height), QImage::Format_RGB32);
     image.fill(paint::ToQColor(paint::kGrey128));
@@ -87,7 +85,7 @@ void ViewDisplay::Compose(QPainter& surface, const QRect& damage) {
         if (doc_.boardDirty == 0 || doc_.gameStarted == 0) {
             surface.drawImage(damage.topLeft(), background_, damage);
         }
-        if (doc_.gameStarted == 0 && doc_.PlayLevel == kExpert) {
+        if (doc_.gameStarted == 0 && doc_.PlayLevel == static_cast<int>(Level::Expert)) {
             paint::DrawLabels(surface, doc_);
         }
         paint::DrawAllPieces(surface, doc_, tokens_);

@@ -7,10 +7,6 @@ namespace tolvix {
 
 namespace {
 
-constexpr int kNovice = 0;
-constexpr int kMedium = 1;
-constexpr int kExpert = 2;
-
 // Candidates closer than this in standing difference or exposure count as equal.
 constexpr double kTieMargin = 0.01;
 // The score of a seat not in play, so that it is never taken as the target opponent.
@@ -18,12 +14,12 @@ constexpr double kNotInPlayScore = -10000.0;
 
 // The opponent the Novice (lowest standing) or Expert (highest standing) measures itself
 // against, judged on the standings before the trials; the lowest seat among equals.
-int TargetOpponent(const CVeskDoc& doc, int level) {
+int TargetOpponent(const CVeskDoc& doc, Level level) {
     const int me = doc.curPlayer;
     PerSeat<double> score{};
     for (int k = 0; k < kSeats; ++k) {
-        score[k] = level == kNovice ? doc.savedStanding[me] - doc.savedStanding[k]
-                                    : doc.savedStanding[k] - doc.savedStanding[me];
+        score[k] = level == Level::Novice ? doc.savedStanding[me] - doc.savedStanding[k]
+                                          : doc.savedStanding[k] - doc.savedStanding[me];
         if (!doc.InPlay(k)) {
             score[k] = kNotInPlayScore;
         }
@@ -48,7 +44,7 @@ int ChooseMedium(const CVeskDoc& doc) {
     return best;
 }
 
-int ChooseAgainstTarget(const CVeskDoc& doc, int level) {
+int ChooseAgainstTarget(const CVeskDoc& doc, Level level) {
     const int me = doc.curPlayer;
     const int target = TargetOpponent(doc, level);
     const auto lead = [&](int c) { return doc.candStanding[c][me] - doc.candStanding[c][target]; };
@@ -66,7 +62,7 @@ int ChooseAgainstTarget(const CVeskDoc& doc, int level) {
         const double dBest = lead(best);
         const double e = danger(c);
         const double eBest = danger(best);
-        if (level == kNovice) {
+        if (level == Level::Novice) {
             if (d < dBest || (d - dBest < kTieMargin && e > eBest)) {
                 best = c;
             }
@@ -84,10 +80,9 @@ int ChooseAgainstTarget(const CVeskDoc& doc, int level) {
 } // namespace
 
 void CVeskDoc::TrialMove(int piece) {
-    if (CheckMove(curPlayer, piece, curThrow) == 0) {
+    if (!MovePiece(curPlayer, piece, curThrow).legal) {
         return;
     }
-    MovePiece(curPlayer, piece, curThrow);
     // Judge the position with the next seat about to throw, as after a real move; a trial
     // records no finisher and never ends the game.
     savedPlayer = curPlayer;
@@ -130,20 +125,31 @@ void CVeskDoc::EvaluateCandidates() {
     standing = savedStanding;
 }
 
-void CVeskDoc::ChooseMove(int level) {
+void CVeskDoc::ChooseMove(Level level) {
     if (movableCount <= 0) {
         selPiece = -1;
         return;
     }
-    // Levels are 0 Novice, 1 Medium, 2 Expert; any other value plays as the Expert.
-    const int best = level == kMedium
-                         ? ChooseMedium(*this)
-                         : ChooseAgainstTarget(*this, level == kNovice ? kNovice : kExpert);
+    // A value outside the three levels plays as the Expert.
+    const int best =
+        level == Level::Medium
+            ? ChooseMedium(*this)
+            : ChooseAgainstTarget(*this, level == Level::Novice ? Level::Novice : Level::Expert);
     selPiece = movable[best];
 }
 
-int CVeskDoc::ComputerLevel() const {
-    return nHumans > 0 ? PlayLevel : kExpert;
+int CVeskDoc::DecideMove(Level level) {
+    BuildMovableList();
+    if (movableCount == 0) {
+        return -1;
+    }
+    EvaluateCandidates();
+    ChooseMove(level);
+    return selPiece;
+}
+
+Level CVeskDoc::ComputerLevel() const {
+    return nHumans > 0 ? LevelOf(PlayLevel) : Level::Expert;
 }
 
 } // namespace tolvix

@@ -47,7 +47,7 @@ class CVeskDoc {
     int nPieces = 4;
     int nPlayers = 2;
     int nHumans = 1;
-    int PlayLevel = 0; // 0 Novice, 1 Medium, 2 Expert
+    int PlayLevel = 0; // a Level as its TOLVIX.INI value
     int maxThrow = 6;
     PerSeat<int> color{0, 1, 2, 3}; // keys color0..color3: colour index per seat
     int Southpaw = 0;
@@ -114,14 +114,19 @@ class CVeskDoc {
 
     void SetHumans();
     void NewGame();
+    // The rule for moving piece of seat by throwValue, on the position as it stands; changes
+    // nothing. A seat or piece out of range, or a throw below 1, is refused with no reason.
+    MoveVerdict JudgeMove(int seat, int piece, int throwValue) const;
     // 1 legal, 0 refused; records refusal (unless probing) and bumpPlayer/bumpPiece.
     int CheckMove(int seat, int piece, int throwValue);
     void BuildMovableList();
     int AnyMovePossible();
-    // A move already accepted by CheckMove: MovePiece, then CompleteTurn.
-    void ApplyMove(int seat, int piece, int throwValue);
-    // The position change alone: the piece moves, a bumped opponent goes to its start.
-    void MovePiece(int seat, int piece, int throwValue);
+    // A whole move: MovePiece, then CompleteTurn. A refused move changes nothing.
+    MoveVerdict ApplyMove(int seat, int piece, int throwValue);
+    // The position change alone, judged afresh: the piece moves and the opponent it lands on
+    // goes to its start; bumpPlayer/bumpPiece end as -1. Returns the verdict it applied; a
+    // refused move changes nothing.
+    MoveVerdict MovePiece(int seat, int piece, int throwValue);
     // After an executed move: records a finisher (the one place finishes are recorded),
     // passes the turn and re-evaluates.
     void CompleteTurn();
@@ -170,8 +175,12 @@ class CVeskDoc {
     // ---- Computer move choice and hint (game/choice.cpp, game/hint.cpp) -------------------
     void TrialMove(int piece);
     void EvaluateCandidates();
-    void ChooseMove(int level);
-    int ComputerLevel() const; // PlayLevel, or Expert while a demonstration runs
+    void ChooseMove(Level level);
+    // The computer's decision for curPlayer and curThrow: BuildMovableList, then, when a piece
+    // can move, EvaluateCandidates and ChooseMove(level). Returns selPiece, or -1 (selPiece
+    // untouched) when nothing can move.
+    int DecideMove(Level level);
+    Level ComputerLevel() const; // PlayLevel, or Expert while a demonstration runs
     int SuggestMove();
     Point PieceCentre(int seat) const;
 

@@ -3,18 +3,8 @@
 
 namespace tolvix {
 
-namespace {
-constexpr int kHintLevel = 2; // the hint always answers as the Expert would
-} // namespace
-
 int CVeskDoc::SuggestMove() {
-    BuildMovableList();
-    if (movableCount == 0) {
-        return -1;
-    }
-    EvaluateCandidates();
-    ChooseMove(kHintLevel);
-    return selPiece;
+    return DecideMove(Level::Expert); // the hint always answers as the Expert would
 }
 
 Point CVeskDoc::PieceCentre(int seat) const {

@@ -84,37 +84,47 @@ void CVeskDoc::NewGame() {
     undoRect = pieceRect;
 }
 
-int CVeskDoc::CheckMove(int seat, int piece, int throwValue) {
+MoveVerdict CVeskDoc::JudgeMove(int seat, int piece, int throwValue) const {
+    // No such seat or piece, or no throw at all: not a move, so no reason to give.
+    if (seat < 0 || seat >= kSeats || piece < 0 || piece >= std::min(nPieces, kPieceSlots) ||
+        throwValue < 1) {
+        return {};
+    }
     const int x = piecePos[seat][piece] - throwValue;
     if (x < 0) {
-        if (probing == 0) {
-            refusal = 0;
-        }
-        return 0;
+        return {.refusal = 0};
     }
     const int c = ToCell(x, seat);
     if (c == 0 || IsSafe(c)) {
-        return 1;
+        return {.legal = true};
     }
     for (int j = 0; j < nPieces; ++j) {
         if (ToCell(piecePos[seat][j], seat) == c) {
-            if (probing == 0) {
-                refusal = 1;
-            }
-            return 0;
+            return {.refusal = 1};
         }
     }
     // At most one piece stands on an ordinary cell; piece order first, then seat order.
     for (int j = 0; j < nPieces; ++j) {
         for (int q = 0; q < kSeats; ++q) {
             if (q != seat && ToCell(piecePos[q][j], q) == c) {
-                bumpPlayer = q;
-                bumpPiece = j;
-                return 1;
+                return {.legal = true, .bumpPlayer = q, .bumpPiece = j};
             }
         }
     }
-    bumpPlayer = bumpPiece = -1;
+    return {.legal = true};
+}
+
+int CVeskDoc::CheckMove(int seat, int piece, int throwValue) {
+    const MoveVerdict verdict = JudgeMove(seat, piece, throwValue);
+    if (!verdict.legal) {
+        if (probing == 0 && verdict.refusal >= 0) {
+            refusal = verdict.refusal;
+        }
+        return 0;
+    }
+    // On Home or a safe cell this writes the -1 that the fields already hold.
+    bumpPlayer = verdict.bumpPlayer;
+    bumpPiece = verdict.bumpPiece;
     return 1;
 }
 
@@ -144,17 +154,27 @@ int CVeskDoc::AnyMovePossible() {
     return 1;
 }
 
-void CVeskDoc::ApplyMove(int seat, int piece, int throwValue) {
-    MovePiece(seat, piece, throwValue);
-    CompleteTurn();
+MoveVerdict CVeskDoc::ApplyMove(int seat, int piece, int throwValue) {
+    const MoveVerdict verdict = MovePiece(seat, piece, throwValue);
+    if (verdict.legal) {
+        CompleteTurn();
+    }
+    return verdict;
 }
 
-void CVeskDoc::MovePiece(int seat, int piece, int throwValue) {
-    piecePos[seat][piece] -= throwValue;
-    if (bumpPlayer >= 0 && bumpPiece >= 0) {
-        piecePos[bumpPlayer][bumpPiece] = nCells;
-        bumpPlayer = bumpPiece = -1;
+// The capture is judged here rather than taken from the last CheckMove: the movable list and
+// the computer's trials run CheckMove for other pieces in between and clear its record.
+MoveVerdict CVeskDoc::MovePiece(int seat, int piece, int throwValue) {
+    const MoveVerdict verdict = JudgeMove(seat, piece, throwValue);
+    if (!verdict.legal) {
+        return verdict;
     }
+    piecePos[seat][piece] -= throwValue;
+    if (verdict.bumpPlayer >= 0 && verdict.bumpPiece >= 0) {
+        piecePos[verdict.bumpPlayer][verdict.bumpPiece] = nCells;
+    }
+    bumpPlayer = bumpPiece = -1;
+    return verdict;
 }
 
 // The controller's FinishTurn calls this too: finishers are recorded here and nowhere else.

@@ -22,7 +22,7 @@ int CVeskDoc::DrawThrow() {
     // A Novice computer playing people seldom gets the throw that brings its last movable
     // piece exactly Home. The test asks about the new value v, so the list is built with
     // curThrow = v for the moment and curThrow is given back unchanged.
-    if (PlayLevel == 0 && isHuman[curPlayer] == 0 && nHumans > 0) {
+    if (PlayLevel == static_cast<int>(Level::Novice) && isHuman[curPlayer] == 0 && nHumans > 0) {
         const int keptThrow = curThrow;
         curThrow = v;
         BuildMovableList();

@@ -1,4 +1,4 @@
-// Small value types shared by the model and the display: points, rectangles, colours.
+// Small value types shared by the model and the display: points, rectangles, colours, levels.
 #pragma once
 
 #include <cstdint>
@@ -27,6 +27,24 @@ struct Rgb {
     std::uint8_t g = 0;
     std::uint8_t b = 0;
     friend bool operator==(const Rgb&, const Rgb&) = default;
+};
+
+// The computer's play level. PlayLevel keeps it as the int of TOLVIX.INI.
+enum class Level { Novice = 0, Medium = 1, Expert = 2 };
+
+// The level a PlayLevel value stands for; a value outside 0..2 plays as the Expert.
+constexpr Level LevelOf(int playLevel) {
+    return playLevel == 0 ? Level::Novice : playLevel == 1 ? Level::Medium : Level::Expert;
+}
+
+// What a move would do: whether it is legal, why not (0 throw too high, 1 target occupied,
+// -1 no reason), and the opponent piece it captures (-1, -1 for none).
+struct MoveVerdict {
+    bool legal = false;
+    int refusal = -1;
+    int bumpPlayer = -1;
+    int bumpPiece = -1;
+    friend bool operator==(const MoveVerdict&, const MoveVerdict&) = default;
 };
 
 } // namespace tolvix

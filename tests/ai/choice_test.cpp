@@ -40,11 +40,11 @@ TEST_F(ChoiceTest, WorkedExampleCandidatesAndEveryLevelsChoice) {
     EXPECT_EQ(d.savedPlayer, -1);
     EXPECT_EQ(d.bumpPlayer, -1);
 
-    d.ChooseMove(1);
+    d.ChooseMove(Level::Medium);
     EXPECT_EQ(d.selPiece, 0) << "Medium takes the higher own standing";
-    d.ChooseMove(2);
+    d.ChooseMove(Level::Expert);
     EXPECT_EQ(d.selPiece, 1) << "Expert takes the capture";
-    d.ChooseMove(0);
+    d.ChooseMove(Level::Novice);
     EXPECT_EQ(d.selPiece, 0) << "Novice takes the smallest lead";
 }
 
@@ -82,10 +82,10 @@ TEST_F(ChoiceTest, SingleCandidateFillsRowZeroAndIsTakenAtEveryLevel) {
             EXPECT_EQ(v, 0.0);
         }
     }
-    for (int level : {0, 1, 2}) {
+    for (Level level : {Level::Novice, Level::Medium, Level::Expert}) {
         d.selPiece = -1;
         d.ChooseMove(level);
-        EXPECT_EQ(d.selPiece, 1) << level;
+        EXPECT_EQ(d.selPiece, 1) << static_cast<int>(level);
     }
 }
 
@@ -118,8 +118,7 @@ TEST_P(TrialNextSeatTest, TrialEvaluatesWithTheFollowingSeat) {
             d.BuildMovableList();
             d.EvaluateCandidates();
             for (int k = 0; k < d.movableCount; ++k) {
-                d.CheckMove(c.mover, d.movable[k], t);
-                d.MovePiece(c.mover, d.movable[k], t);
+                ASSERT_TRUE(d.MovePiece(c.mover, d.movable[k], t).legal);
                 d.curPlayer = c.next;
                 d.EvaluateAll();
                 ASSERT_EQ(d.standing, d.candStanding[k]) << "turn " << turn << " throw " << t;
@@ -154,7 +153,7 @@ INSTANTIATE_TEST_SUITE_P(Seats, TrialNextSeatTest,
 struct ChoiceCase {
     std::string name;
     int players;
-    int level;
+    Level level;
     PerSeat<double> before;
     std::vector<int> pieces;
     std::vector<PerSeat<double>> standing;
@@ -183,9 +182,9 @@ TEST_P(ChoiceRuleTest, ChoosesTheExpectedPiece) {
     EXPECT_EQ(d.selPiece, c.expected);
 }
 
-constexpr int kNovice = 0;
-constexpr int kMedium = 1;
-constexpr int kExpert = 2;
+constexpr Level kNovice = Level::Novice;
+constexpr Level kMedium = Level::Medium;
+constexpr Level kExpert = Level::Expert;
 const PerSeat<double> kEven{10, 10, 10, 10};
 const PerSeat<double> kZero{0, 0, 0, 0};
 
@@ -408,12 +407,14 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(ChoiceTest, ComputerLevelIsExpertOnlyInADemonstration) {
     CVeskDoc& d = SetUpBoard({});
-    for (int level : {0, 1, 2}) {
-        d.PlayLevel = level;
+    const std::pair<int, Level> levels[] = {
+        {0, Level::Novice}, {1, Level::Medium}, {2, Level::Expert}, {7, Level::Expert}};
+    for (const auto& [setting, level] : levels) {
+        d.PlayLevel = setting;
         d.nHumans = 1;
-        EXPECT_EQ(d.ComputerLevel(), level);
+        EXPECT_EQ(d.ComputerLevel(), level) << setting;
         d.nHumans = 0;
-        EXPECT_EQ(d.ComputerLevel(), 2);
+        EXPECT_EQ(d.ComputerLevel(), Level::Expert) << setting;
     }
 }
 

@@ -1,6 +1,9 @@
 // The hint: the Expert's choice whatever the play level, with the position left alone.
+#include "game/turn.h"
 #include "simulator.h"
 #include "support/board_fixture.h"
+
+#include <vector>
 
 namespace tolvix::test {
 namespace {
@@ -12,7 +15,7 @@ TEST_F(HintTest, SuggestsTheExpertsPieceAtEveryPlayLevel) {
     d.awaitingMove = 1;
     const auto position = d.piecePos;
     const auto standing = d.standing;
-    for (int level : {0, 1, 2}) {
+    for (int level : {0, 1, 2}) { // PlayLevel values
         SCOPED_TRACE(level);
         d.PlayLevel = level;
         EXPECT_EQ(d.SuggestMove(), 1);
@@ -24,7 +27,7 @@ TEST_F(HintTest, SuggestsTheExpertsPieceAtEveryPlayLevel) {
         EXPECT_EQ(d.savedPlayer, -1);
     }
     // What a Novice computer would play here differs.
-    d.ChooseMove(0);
+    d.ChooseMove(Level::Novice);
     EXPECT_EQ(d.selPiece, 0);
 }
 
@@ -48,44 +51,39 @@ TEST_F(HintTest, NoMovablePieceGivesMinusOne) {
     EXPECT_EQ(d.piecePos, position);
 }
 
-// Along whole games on every board shape: at each turn the hint equals the Expert's choice of
-// the same position, at every play level, and changes nothing a player can see.
+// Along whole games on every board shape: before each turn the hint for every throw is asked
+// at every play level and changes nothing a player can see; the turn, played by the Expert,
+// then moves the piece the hint named for the throw it drew.
 TEST_F(HintTest, MatchesTheExpertAlongWholeGames) {
     for (int shape : {0, 1}) {
         sim::SimOptions o;
         o.shape = shape;
         o.players = 3;
-        o.levels = {0, 1, 2, 2};
         sim::Simulator game(o);
         game.SetUpGame(0);
         CVeskDoc& d = game.doc();
         int compared = 0;
         for (int turn = 1; d.gameOver == 0 && turn < 2000; ++turn) {
-            d.curThrow = d.DrawThrow();
             const auto position = d.piecePos;
             const auto standing = d.standing;
             const int seat = d.curPlayer;
-            d.BuildMovableList();
-            int expert = -1;
-            if (d.movableCount > 0) {
-                d.EvaluateCandidates();
-                d.ChooseMove(2);
-                expert = d.selPiece;
+            std::vector<int> hint(static_cast<std::size_t>(d.maxThrow) + 1, -2);
+            for (int t = 1; t <= d.maxThrow; ++t) {
+                d.curThrow = t;
+                for (int level : {0, 1, 2}) {
+                    d.PlayLevel = level;
+                    const int piece = d.SuggestMove();
+                    ASSERT_TRUE(hint[t] == -2 || hint[t] == piece)
+                        << "turn " << turn << " level " << level << " throw " << t;
+                    hint[t] = piece;
+                    ASSERT_EQ(d.piecePos, position);
+                    ASSERT_EQ(d.standing, standing);
+                    ASSERT_EQ(d.curPlayer, seat);
+                }
             }
-            for (int level : {0, 1, 2}) {
-                d.PlayLevel = level;
-                ASSERT_EQ(d.SuggestMove(), expert) << "turn " << turn << " level " << level;
-                ASSERT_EQ(d.piecePos, position);
-                ASSERT_EQ(d.standing, standing);
-                ASSERT_EQ(d.curPlayer, seat);
-            }
-            compared += d.movableCount > 1 ? 1 : 0;
-            if (expert < 0) {
-                d.NextPlayer();
-            } else {
-                d.CheckMove(seat, expert, d.curThrow);
-                d.ApplyMove(seat, expert, d.curThrow);
-            }
+            const TurnRecord played = PlayComputerTurn(d, Level::Expert);
+            ASSERT_EQ(played.piece, hint[played.throwValue]) << "turn " << turn;
+            compared += played.movableCount > 1 ? 1 : 0;
         }
         EXPECT_EQ(d.gameOver, 1);
         EXPECT_GT(compared, 10);

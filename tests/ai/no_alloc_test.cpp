@@ -1,5 +1,6 @@
-// The computer's decision (movable list, trials, choice) must not touch the heap.
+// A whole computer turn (throw, movable list, trials, choice, move) must not touch the heap.
 #include "alloc_counter.h"
+#include "game/turn.h"
 #include "simulator.h"
 
 #include <gtest/gtest.h>
@@ -7,41 +8,30 @@
 namespace tolvix::test {
 namespace {
 
-TEST(DecisionAllocation, NoDecisionAllocatesOnTheLargeBoards) {
+TEST(TurnAllocation, NoTurnAllocatesOnTheLargeBoards) {
     for (int shape : {0, 1}) {
         sim::SimOptions o;
         o.shape = shape;
         o.size = 7;
         o.players = 4;
         o.pieces = 4;
-        o.levels = {0, 1, 2, 2};
+        o.levels = {Level::Novice, Level::Medium, Level::Expert, Level::Expert};
         sim::Simulator game(o);
         game.SetUpGame(0);
         CVeskDoc& d = game.doc();
-        int decisions = 0;
-        while (d.gameOver == 0 && decisions < 5000) {
-            d.curThrow = d.DrawThrow();
-            const int seat = d.curPlayer;
+        int turns = 0;
+        while (d.gameOver == 0 && turns < 5000) {
+            const Level level = o.levels[d.curPlayer];
             const std::uint64_t before = AllocationCount();
-            d.BuildMovableList();
-            if (d.movableCount > 0) {
-                d.EvaluateCandidates();
-                d.ChooseMove(o.levels[seat]);
-            }
-            ASSERT_EQ(AllocationCount(), before) << "decision " << decisions << " allocated";
-            ++decisions;
-            if (d.movableCount == 0) {
-                d.NextPlayer();
-            } else {
-                d.CheckMove(seat, d.selPiece, d.curThrow);
-                d.ApplyMove(seat, d.selPiece, d.curThrow);
-            }
+            PlayComputerTurn(d, level);
+            ASSERT_EQ(AllocationCount(), before) << "turn " << turns << " allocated";
+            ++turns;
         }
         EXPECT_EQ(d.gameOver, 1);
     }
 }
 
-TEST(DecisionAllocation, TheCounterSeesAnAllocation) {
+TEST(TurnAllocation, TheCounterSeesAnAllocation) {
     const std::uint64_t before = AllocationCount();
     void* p = ::operator new(16); // a direct call: never elided like a new-expression
     ::operator delete(p);

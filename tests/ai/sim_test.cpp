@@ -61,7 +61,7 @@ TEST_P(SimGamesTest, GamesEndAndKeepTheInvariantsAfterEveryTurn) {
     o.size = c.size;
     o.players = c.players;
     o.seed = 1000 * c.size + 10 * c.players + c.shape;
-    o.levels = {0, 1, 2, 1};
+    o.levels = {Level::Novice, Level::Medium, Level::Expert, Level::Medium};
     for (int maxThrow : {2, 6, 11}) {
         for (int pieces : {1, 4}) {
             SCOPED_TRACE("maxThrow " + std::to_string(maxThrow) + " pieces " +
@@ -218,7 +218,8 @@ TEST(SimOptions, GoodValuesAreTaken) {
     EXPECT_EQ(p.options.players, 3);
     EXPECT_EQ(p.options.pieces, 1);
     EXPECT_EQ(p.options.maxThrow, 11);
-    EXPECT_EQ(p.options.levels, (std::array<int, 4>{0, 1, 2, 1}));
+    EXPECT_EQ(p.options.levels,
+              (std::array<Level, 4>{Level::Novice, Level::Medium, Level::Expert, Level::Medium}));
     EXPECT_TRUE(p.options.quiet);
     EXPECT_FALSE(p.options.trace);
 

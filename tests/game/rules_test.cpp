@@ -73,13 +73,17 @@ const MoveCase kMoveCases[] = {
 
 class MoveRuleTest : public BoardTest, public ::testing::WithParamInterface<MoveCase> {};
 
-TEST_P(MoveRuleTest, CheckMove) {
+TEST_P(MoveRuleTest, JudgeCheckAndMove) {
     const MoveCase& c = GetParam();
     CVeskDoc& d = SetUpBoard(c.board);
     for (const Placed& p : c.pieces) {
         d.piecePos[p.seat][p.piece] = p.track;
     }
     const auto before = d.piecePos;
+    const MoveVerdict verdict = d.JudgeMove(c.move.seat, c.move.piece, c.move.track);
+    EXPECT_EQ(verdict, (MoveVerdict{c.legal == 1, c.refusal, c.bumpPlayer, c.bumpPiece}));
+    EXPECT_EQ(d.refusal, -1) << "judging records nothing";
+
     EXPECT_EQ(d.CheckMove(c.move.seat, c.move.piece, c.move.track), c.legal);
     EXPECT_EQ(d.refusal, c.refusal);
     EXPECT_EQ(d.bumpPlayer, c.bumpPlayer);
@@ -91,6 +95,20 @@ TEST_P(MoveRuleTest, CheckMove) {
     d.probing = 1;
     EXPECT_EQ(d.CheckMove(c.move.seat, c.move.piece, c.move.track), c.legal);
     EXPECT_EQ(d.refusal, 7);
+
+    // The move itself, after something else has cleared CheckMove's record of the capture.
+    d.bumpPlayer = d.bumpPiece = -1;
+    EXPECT_EQ(d.MovePiece(c.move.seat, c.move.piece, c.move.track), verdict);
+    auto after = before;
+    if (c.legal == 1) {
+        after[c.move.seat][c.move.piece] -= c.move.track;
+    }
+    if (c.bumpPlayer >= 0) {
+        after[c.bumpPlayer][c.bumpPiece] = d.nCells;
+    }
+    EXPECT_EQ(d.piecePos, after);
+    EXPECT_EQ(d.bumpPlayer, -1);
+    EXPECT_EQ(d.bumpPiece, -1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rules, MoveRuleTest, ::testing::ValuesIn(kMoveCases),
@@ -121,6 +139,59 @@ TEST_F(RulesTest, CaptureSendsTheOpponentToItsStart) {
     EXPECT_EQ(d.bumpPlayer, -1);
     EXPECT_EQ(d.bumpPiece, -1);
     EXPECT_EQ(d.curPlayer, 2);
+}
+
+// The computer's sequence: the movable list and the trials run CheckMove for other pieces and
+// clear its record; the move must still capture.
+TEST_F(RulesTest, ChosenMoveCapturesAfterTheTrials) {
+    CVeskDoc& d = SetUpCapturePosition();
+    d.BuildMovableList();
+    d.EvaluateCandidates();
+    d.ChooseMove(Level::Expert);
+    ASSERT_EQ(d.selPiece, 1);
+    const MoveVerdict applied = d.ApplyMove(0, d.selPiece, d.curThrow);
+    EXPECT_EQ(applied, (MoveVerdict{.legal = true, .bumpPlayer = 2, .bumpPiece = 1}));
+    EXPECT_EQ(d.piecePos[0][1], 13);
+    EXPECT_EQ(d.piecePos[2][1], 25) << "the captured piece is back at its start";
+    EXPECT_EQ(d.CountOnCell(2, 13, d.nPieces), 0);
+    EXPECT_EQ(d.curPlayer, 2);
+}
+
+// Questions that are no move at all get a refusal without a reason; refused moves change
+// nothing, not even whose turn it is.
+TEST_F(RulesTest, RefusedAndMeaninglessMovesChangeNothing) {
+    struct Case {
+        int seat;
+        int piece;
+        int throwValue;
+        int refusal;
+    };
+    const Case cases[] = {
+        {0, 0, 11, 0},  // past Home
+        {0, 1, 3, 1},   // onto its own piece
+        {-1, 0, 1, -1}, // no such seat
+        {4, 0, 1, -1},  //
+        {0, -1, 1, -1}, // no such piece
+        {0, 2, 1, -1},  // a slot beyond nPieces
+        {0, 5, 1, -1},  //
+        {0, 0, 0, -1},  // no throw
+        {0, 0, -3, -1}, // a negative one
+    };
+    CVeskDoc& d = SetUpBoard({.pieces = 2});
+    d.curPlayer = 0;
+    Place(0, {10, 13});
+    Place(2, {25, 21});
+    const auto before = d.piecePos;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.seat << "/" << c.piece << "/" << c.throwValue);
+        d.refusal = 7;
+        EXPECT_EQ(d.JudgeMove(c.seat, c.piece, c.throwValue), (MoveVerdict{.refusal = c.refusal}));
+        EXPECT_EQ(d.CheckMove(c.seat, c.piece, c.throwValue), 0);
+        EXPECT_EQ(d.refusal, c.refusal < 0 ? 7 : c.refusal);
+        EXPECT_FALSE(d.ApplyMove(c.seat, c.piece, c.throwValue).legal);
+        EXPECT_EQ(d.piecePos, before);
+        EXPECT_EQ(d.curPlayer, 0);
+    }
 }
 
 TEST_F(RulesTest, PiecesShareASafeCell) {

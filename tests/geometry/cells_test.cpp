@@ -153,24 +153,17 @@ TEST_F(GeometryTest, CircleCellsRadiiAndStartPoints) {
     EXPECT_EQ(d.seatPoint[3][33], Point(241, 123));
 }
 
-TEST_F(GeometryTest, CircleTablesMarkTheDiagonalSafeCells) {
-    const std::pair<BoardKind, std::set<int>> cases[] = {
-        {kAllBoards[3], {}},
-        {kAllBoards[4], {20, 24, 28, 32}},
-        {kAllBoards[5], {20, 24, 28, 32, 36, 40, 44, 48}},
-    };
-    for (const auto& [board, safe] : cases) {
-        SCOPED_TRACE(BoardName(board));
-        CVeskDoc& d = UseBoard(board);
-        d.safeCell.fill(0);
+// The safe cells are the rules' table: laying a board out reads it and never writes it.
+TEST_F(GeometryTest, LayoutLeavesTheSafeCellsToTheRules) {
+    for (const BoardKind& b : kAllBoards) {
+        SCOPED_TRACE(BoardName(b));
+        CVeskDoc& d = UseBoard(b);
+        const auto rules = d.safeCell;
         d.LayoutForResize(800, 600, 18, 18);
-        std::set<int> flagged;
-        for (int c = 0; c < kMaxCells; ++c) {
-            if (d.safeCell[c] == 1) {
-                flagged.insert(c);
-            }
-        }
-        EXPECT_EQ(flagged, safe);
+        EXPECT_EQ(d.safeCell, rules);
+        d.safeCell.fill(0); // a table with no safe cell at all stays so
+        d.LayoutForResize(640, 480, 18, 18);
+        EXPECT_EQ(d.safeCell, decltype(rules){});
     }
 }
 

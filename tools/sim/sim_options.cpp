@@ -33,19 +33,19 @@ std::string Lower(std::string_view text) {
     return out;
 }
 
-std::optional<int> ParseLevel(std::string_view text) {
+std::optional<Level> ParseLevel(std::string_view text) {
     static constexpr std::array<std::string_view, 3> kNames{"novice", "medium", "expert"};
     const std::string word = Lower(text);
     for (int level = 0; level < 3; ++level) {
         if (word == kNames[level] || word == std::to_string(level)) {
-            return level;
+            return LevelOf(level);
         }
     }
     return std::nullopt;
 }
 
-std::optional<std::array<int, 4>> ParseLevels(std::string_view text) {
-    std::array<int, 4> levels{};
+std::optional<std::array<Level, 4>> ParseLevels(std::string_view text) {
+    std::array<Level, 4> levels{};
     std::size_t seat = 0;
     std::size_t start = 0;
     while (true) {

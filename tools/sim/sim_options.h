@@ -1,6 +1,8 @@
 // Command-line options of tolvix-sim: their values, defaults and parser.
 #pragma once
 
+#include "game/types.h"
+
 #include <array>
 #include <cstdint>
 #include <string>
@@ -16,7 +18,7 @@ struct SimOptions {
     int players = 2;
     int pieces = 4;
     int maxThrow = 6;
-    std::array<int, 4> levels{2, 2, 2, 2}; // per seat: 0 Novice, 1 Medium, 2 Expert
+    std::array<Level, 4> levels{Level::Expert, Level::Expert, Level::Expert, Level::Expert};
     bool trace = false;
     bool quiet = false;
 };

@@ -1,6 +1,8 @@
 // Playing and tracing games between computer seats, and the summary of a run.
 #include "simulator.h"
 
+#include "game/turn.h"
+
 #include <chrono>
 #include <cstdio>
 #include <ostream>
@@ -44,8 +46,11 @@ void TraceHeader(std::ostream& out, std::int64_t game, std::int64_t seed, const 
                  const SimOptions& o) {
     out << "game " << game << " seed " << seed << " shape " << doc.boardShape << " size "
         << doc.boardSize << " players " << doc.nPlayers << " pieces " << doc.nPieces << " maxthrow "
-        << doc.maxThrow << " levels " << o.levels[0] << ' ' << o.levels[1] << ' ' << o.levels[2]
-        << ' ' << o.levels[3] << " first " << doc.firstPlayer << '\n';
+        << doc.maxThrow << " levels";
+    for (const Level level : o.levels) {
+        out << ' ' << static_cast<int>(level);
+    }
+    out << " first " << doc.firstPlayer << '\n';
 }
 
 void TraceState(std::ostream& out, const CVeskDoc& doc) {
@@ -81,37 +86,23 @@ void Simulator::SetUpGame(std::int64_t game) {
 
 void Simulator::PlayTurn(int turnNumber, std::ostream* trace) {
     CVeskDoc& d = doc();
-    const int seat = d.curPlayer;
-    d.curThrow = d.DrawThrow();
-    d.BuildMovableList();
-    if (trace != nullptr) {
-        *trace << "turn " << turnNumber << " seat " << seat << " throw " << d.curThrow
-               << " movable " << List(d.movable, d.movableCount) << '\n';
+    const TurnRecord turn = PlayComputerTurn(d, options_.levels[d.curPlayer]);
+    if (turn.piece >= 0 && !turn.verdict.legal) {
+        // The choice comes from the movable list, so this would be a fault of the rules.
+        throw std::logic_error("the chosen piece was refused");
     }
-    int moved = -1;
-    if (d.movableCount == 0) {
-        d.NextPlayer();
-    } else {
-        d.EvaluateCandidates();
-        if (trace != nullptr) {
-            for (int c = 0; c < d.movableCount; ++c) {
-                *trace << "cand " << c << " piece " << d.movable[c] << " standing"
-                       << SeatDoubles(d.candStanding[c]) << " exposure"
-                       << SeatDoubles(d.candExposure[c]) << '\n';
-            }
-        }
-        d.ChooseMove(options_.levels[seat]);
-        moved = d.selPiece;
-        if (d.CheckMove(seat, moved, d.curThrow) == 0) {
-            // The choice comes from the movable list, so this would be a fault of the rules.
-            throw std::logic_error("the chosen piece was refused");
-        }
-        d.ApplyMove(seat, moved, d.curThrow);
+    if (trace == nullptr) {
+        return;
     }
-    if (trace != nullptr) {
-        *trace << "move " << moved << '\n';
-        TraceState(*trace, d);
+    *trace << "turn " << turnNumber << " seat " << turn.seat << " throw " << turn.throwValue
+           << " movable " << List(turn.movable, turn.movableCount) << '\n';
+    for (int c = 0; c < turn.movableCount; ++c) {
+        *trace << "cand " << c << " piece " << turn.movable[c] << " standing"
+               << SeatDoubles(d.candStanding[c]) << " exposure" << SeatDoubles(d.candExposure[c])
+               << '\n';
     }
+    *trace << "move " << turn.piece << '\n';
+    TraceState(*trace, d);
 }
 
 GameResult Simulator::PlayGame(std::int64_t game, std::ostream* trace,
@@ -192,7 +183,7 @@ int RunSim(const std::vector<std::string>& args, std::ostream& out, std::ostream
         summary.turns += r.turns;
         if (r.winner >= 0) {
             ++summary.winsBySeat[r.winner];
-            ++summary.winsByLevel[o.levels[r.winner]];
+            ++summary.winsByLevel[static_cast<std::size_t>(o.levels[r.winner])];
         } else {
             ++summary.ties;
         }

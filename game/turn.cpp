@@ -1,0 +1,22 @@
+// A whole computer turn on the pure model, shared by the simulator, benchmarks and tests.
+#include "game/turn.h"
+
+namespace tolvix {
+
+TurnRecord PlayComputerTurn(CVeskDoc& doc, Level level) {
+    TurnRecord record;
+    record.seat = doc.curPlayer;
+    doc.curThrow = doc.DrawThrow();
+    record.throwValue = doc.curThrow;
+    record.piece = doc.DecideMove(level);
+    record.movable = doc.movable;
+    record.movableCount = doc.movableCount;
+    if (record.piece < 0) {
+        doc.NextPlayer();
+    } else {
+        record.verdict = doc.ApplyMove(record.seat, record.piece, record.throwValue);
+    }
+    return record;
+}
+
+} // namespace tolvix
