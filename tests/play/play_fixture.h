@@ -33,6 +33,26 @@ struct GameSetup {
     int maxThrow = 6;
 };
 
+// Every text the first pane showed: the pane repaints at once whenever its text is set.
+class PaneHistory : public QObject {
+  public:
+    explicit PaneHistory(const CGameStatusBar& bar) : bar_(bar) {}
+    QStringList shown;
+    bool Showed(const QString& text) const { return shown.contains(text); }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint &&
+            (shown.isEmpty() || shown.back() != bar_.PaneText())) {
+            shown << bar_.PaneText();
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+  private:
+    const CGameStatusBar& bar_;
+};
+
 class PlayFixture {
   public:
     PlayFixture() {
@@ -40,7 +60,16 @@ class PlayFixture {
         View().setFocus();
         QTRY_VERIFY(View().PendingRegion().isEmpty()); // the first compose and opening screen
         shell.player.played.clear();
+        panes.emplace(Frame().statusBar());
+        Frame().statusBar().installEventFilter(&*panes);
     }
+    ~PlayFixture() {
+        if (shell.session) {
+            Frame().statusBar().removeEventFilter(&*panes);
+        }
+    }
+    PlayFixture(const PlayFixture&) = delete;
+    PlayFixture& operator=(const PlayFixture&) = delete;
 
     CMainFrame& Frame() { return shell.session->frame(); }
     CVeskView& View() { return Frame().view(); }
@@ -62,6 +91,7 @@ class PlayFixture {
         View().controller().ResetGame();
         Settle();
         shell.player.played.clear();
+        panes->shown.clear();
     }
 
     // Pieces of seat at these track positions; the others of that seat stay where they are.
@@ -94,6 +124,7 @@ class PlayFixture {
         d.selPiece = -1;
         d.numbersPiece = -1;
         SettleAll();
+        panes->shown.clear();
     }
 
     // The next DrawThrow gives value (no handicap applies to the seat that throws).
@@ -186,6 +217,7 @@ class PlayFixture {
 
     ShellFixture shell;
     std::vector<int> samples;
+    std::optional<PaneHistory> panes;
 };
 
 } // namespace tolvix::test
