@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QMouseEvent>
 #include <QTest>
+#include <filesystem>
 #include <functional>
 #include <initializer_list>
 #include <optional>
@@ -56,6 +57,8 @@ class PaneHistory : public QObject {
 class PlayFixture {
   public:
     PlayFixture() {
+        std::error_code ignored; // every test starts from the default settings
+        std::filesystem::remove(DefaultProfilePath(), ignored);
         shell.Start();
         View().setFocus();
         QTRY_VERIFY(View().PendingRegion().isEmpty()); // the first compose and opening screen
