@@ -145,6 +145,37 @@ class EndTest : public QObject {
         QCOMPARE(doc.piecePos[0][0], doc.nCells);
     }
 
+    // On the finished board the keys that pick pieces find nothing to pick: the turn does
+    // not pass on, so the square keeps showing the winner.
+    void pickingKeysAfterTheEnd_data() {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Tab") << int(Qt::Key_Tab);
+        QTest::newRow("Down") << int(Qt::Key_Down);
+    }
+    void pickingKeysAfterTheEnd() {
+        QFETCH(int, key);
+        test::PlayFixture& fx = *fx_;
+        fx.Configure({.players = 3, .humans = 3, .pieces = 1});
+        CVeskDoc& doc = fx.Doc();
+        doc.firstPlayer = 0;
+        fx.Put(0, {0});
+        doc.finishOrder[0] = 0;
+        doc.nFinished = 1;
+        fx.Put(2, {10});
+        fx.TurnOf(2, 3);
+        fx.DoubleClick(fx.PiecePoint(2, 0)); // the last move of the round
+        QCOMPARE(doc.gameOver, 1);
+        QCOMPARE(doc.curPlayer, 0);
+
+        fx.Frame().SetPaneText(QStringLiteral("unchanged"));
+        for (int i = 0; i < 3; ++i) {
+            fx.Key(static_cast<Qt::Key>(key));
+        }
+        QCOMPARE(doc.curPlayer, 0);
+        QCOMPARE(doc.gameOver, 1);
+        QCOMPARE(fx.Pane(), QStringLiteral("unchanged"));
+    }
+
     // New and F2 ask only while a game runs; refusing keeps the game as it was.
     void newGameAsks_data() {
         QTest::addColumn<QString>("state");
