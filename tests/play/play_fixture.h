@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QMouseEvent>
 #include <QTest>
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <initializer_list>
@@ -156,7 +157,8 @@ class PlayFixture {
     // The centre of the cell that lies steps ahead of the piece on its seat's track.
     QPoint AheadPoint(int seat, int piece, int steps) {
         const int cell = Doc().ToCell(Doc().piecePos[seat][piece] - steps, seat);
-        const Point c = Doc().cellCentre[static_cast<std::size_t>(cell)];
+        const Point c = Doc().cellCentre[static_cast<std::size_t>(
+            std::clamp(cell, 0, static_cast<int>(Doc().cellCentre.size()) - 1))];
         return {c.x, c.y};
     }
     QPoint SquarePoint() {
