@@ -373,6 +373,9 @@ bool PlayInput::KeyPress(const QKeyEvent& event) {
         if (doc_.pieceMoving == 1 && doc_.computerBusy == 1) {
             break;
         }
+        if (doc_.gameOver == 1) {
+            return true; // a finished board has no piece to pick; passing would unseat the winner
+        }
         if (doc_.awaitingMove == 0) {
             controller_.PromptThrow();
         } else {

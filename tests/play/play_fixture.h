@@ -1,0 +1,228 @@
+// A game on the real frame and view: chosen settings, hand-set positions and input events.
+#pragma once
+
+#include "app/mainfrm.h"
+#include "app/status_bar.h"
+#include "control/veskview.h"
+#include "shell/shell_fixture.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QTest>
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <initializer_list>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+namespace tolvix::test {
+
+inline QString Q(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// The settings a test plays with; Configure starts a fresh game on them.
+struct GameSetup {
+    int players = 2;
+    int humans = 2;
+    int pieces = 2;
+    int size = 5;
+    int shape = 0;
+    int level = 1; // Medium: the cursor jumps, so waits come from moves alone
+    int numbersSpeed = 1;
+    int maxThrow = 6;
+};
+
+// Every text the first pane showed: the pane repaints at once whenever its text is set.
+class PaneHistory : public QObject {
+  public:
+    explicit PaneHistory(const CGameStatusBar& bar) : bar_(bar) {}
+    QStringList shown;
+    bool Showed(const QString& text) const { return shown.contains(text); }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint &&
+            (shown.isEmpty() || shown.back() != bar_.PaneText())) {
+            shown << bar_.PaneText();
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+  private:
+    const CGameStatusBar& bar_;
+};
+
+class PlayFixture {
+  public:
+    PlayFixture() {
+        std::error_code ignored; // every test starts from the default settings
+        std::filesystem::remove(DefaultProfilePath(), ignored);
+        shell.Start();
+        View().setFocus();
+        QTRY_VERIFY(View().PendingRegion().isEmpty()); // the first compose and opening screen
+        shell.player.played.clear();
+        panes.emplace(Frame().statusBar());
+        Frame().statusBar().installEventFilter(&*panes);
+    }
+    ~PlayFixture() {
+        if (shell.session) {
+            Frame().statusBar().removeEventFilter(&*panes);
+        }
+    }
+    PlayFixture(const PlayFixture&) = delete;
+    PlayFixture& operator=(const PlayFixture&) = delete;
+
+    CMainFrame& Frame() { return shell.session->frame(); }
+    CVeskView& View() { return Frame().view(); }
+    CVeskDoc& Doc() { return shell.session->doc(); }
+    QString Pane() { return Frame().statusBar().PaneText(); }
+    std::int64_t Now() const { return shell.clock.millis; }
+
+    // A new game on these settings, not yet started.
+    void Configure(const GameSetup& s) {
+        CVeskDoc& d = Doc();
+        d.nPlayers = s.players;
+        d.nHumans = s.humans;
+        d.nPieces = s.pieces;
+        d.boardSize = s.size;
+        d.boardShape = s.shape;
+        d.PlayLevel = s.level;
+        d.NumbersSpeed = s.numbersSpeed;
+        d.maxThrow = s.maxThrow;
+        View().controller().ResetGame();
+        Settle();
+        shell.player.played.clear();
+        panes->shown.clear();
+    }
+
+    // Pieces of seat at these track positions; the others of that seat stay where they are.
+    void Put(int seat, std::initializer_list<int> positions) {
+        int k = 0;
+        for (int pos : positions) {
+            Doc().piecePos[seat][k++] = pos;
+        }
+    }
+    void SettleAll() {
+        for (int seat = 0; seat < kSeats; ++seat) {
+            for (int k = 0; k < Doc().nPieces; ++k) {
+                Doc().SettlePiece(seat, k);
+            }
+        }
+        View().InvalidateAll();
+        Settle();
+    }
+
+    // The game runs and seat is to throw (throwValue < 0) or to move by throwValue.
+    void TurnOf(int seat, int throwValue = -1) {
+        CVeskDoc& d = Doc();
+        d.gameStarted = 1;
+        d.curPlayer = seat;
+        d.awaitingMove = throwValue > 0 ? 1 : 0;
+        if (throwValue > 0) {
+            d.curThrow = throwValue;
+        }
+        d.moveReady = 1;
+        d.selPiece = -1;
+        d.numbersPiece = -1;
+        SettleAll();
+        panes->shown.clear();
+    }
+
+    // The next DrawThrow gives value (no handicap applies to the seat that throws).
+    void RigThrow(int value) {
+        for (std::uint32_t seed = 0; seed < 100000; ++seed) {
+            Doc().random.srand(seed);
+            if (Doc().DrawThrow() == value) {
+                Doc().random.srand(seed);
+                return;
+            }
+        }
+        QFAIL("no seed gives that throw");
+    }
+
+    // Composes what is pending, as the event loop would between inputs.
+    void Settle() {
+        for (int i = 0; i < 5 && !View().PendingRegion().isEmpty(); ++i) {
+            QCoreApplication::processEvents();
+        }
+    }
+
+    QPoint PiecePoint(int seat, int piece) {
+        const Rect& r = Doc().pieceRect[seat][piece];
+        return {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+    }
+    // The centre of the cell that lies steps ahead of the piece on its seat's track.
+    QPoint AheadPoint(int seat, int piece, int steps) {
+        const int cell = Doc().ToCell(Doc().piecePos[seat][piece] - steps, seat);
+        const Point c = Doc().cellCentre[static_cast<std::size_t>(
+            std::clamp(cell, 0, static_cast<int>(Doc().cellCentre.size()) - 1))];
+        return {c.x, c.y};
+    }
+    QPoint SquarePoint() {
+        const Rect& r = Doc().clickMeRect;
+        return {r.left + Doc().clickMeSide / 2, r.top + Doc().clickMeSide / 2};
+    }
+    Point ToPoint(QPoint p) const { return {p.x(), p.y()}; }
+
+    // ---- Input as the window delivers it to the view --------------------------------------
+    void Mouse(QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held) {
+        QMouseEvent event(type, at, View().mapToGlobal(at), button, held, Qt::NoModifier);
+        QApplication::sendEvent(&View(), &event);
+    }
+    void Press(QPoint at, Qt::MouseButton button = Qt::LeftButton) {
+        Mouse(QEvent::MouseButtonPress, at, button, button);
+    }
+    void Release(QPoint at, Qt::MouseButton button = Qt::LeftButton) {
+        Mouse(QEvent::MouseButtonRelease, at, button, Qt::NoButton);
+    }
+    void MoveTo(QPoint at, Qt::MouseButtons held = Qt::NoButton) {
+        Mouse(QEvent::MouseMove, at, Qt::NoButton, held);
+    }
+    void Click(QPoint at) {
+        Press(at);
+        Release(at);
+    }
+    // The whole sequence of a double click: press, release, press, double click, release.
+    void DoubleClick(QPoint at) {
+        Press(at);
+        Release(at);
+        Press(at);
+        Mouse(QEvent::MouseButtonDblClick, at, Qt::LeftButton, Qt::LeftButton);
+        Release(at);
+    }
+    void Drag(QPoint from, QPoint to) {
+        Press(from);
+        MoveTo((from + to) / 2, Qt::LeftButton);
+        MoveTo(to, Qt::LeftButton);
+        Release(to);
+    }
+    void Key(Qt::Key key) { QTest::keyClick(&View(), key); }
+    void Type(char letter) { QTest::keyClick(&View(), letter); }
+    void Trigger(const char* actionName) {
+        QAction* action = Frame().findChild<QAction*>(QString::fromUtf8(actionName));
+        QVERIFY2(action != nullptr, actionName);
+        action->trigger();
+    }
+
+    // From now on every slice of every wait records sample() into samples when it changed
+    // (each cell of a travel is one Delay, each step of a glide too).
+    void SampleDuringWaits(std::function<int()> sample) {
+        samples.clear();
+        shell.idle = [this, sample = std::move(sample)](int ms) {
+            const int v = sample();
+            if (samples.empty() || samples.back() != v) {
+                samples.push_back(v);
+            }
+            shell.clock.millis += ms;
+        };
+    }
+
+    ShellFixture shell;
+    std::vector<int> samples;
+    std::optional<PaneHistory> panes;
+};
+
+} // namespace tolvix::test

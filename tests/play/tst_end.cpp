@@ -1,0 +1,225 @@
+// The end of a game: winner and tie texts and sounds, the Game Over answers, New and F2.
+#include "control/play_texts.h"
+#include "play_fixture.h"
+
+#include <QTemporaryDir>
+
+using namespace tolvix;
+using test::Q;
+
+class EndTest : public QObject {
+    Q_OBJECT
+
+  private:
+    QTemporaryDir config_;
+    std::optional<test::PlayFixture> fx_;
+
+    // Two seats, one piece each; `mover` brings its last piece Home as the last move of
+    // the round (the other seat opened it). A human moves by double click, a computer on
+    // its move tick.
+    void FinishingMove(int mover, int humans) {
+        test::PlayFixture& fx = *fx_;
+        fx.Configure({.humans = humans, .pieces = 1});
+        CVeskDoc& doc = fx.Doc();
+        doc.firstPlayer = 2 - mover;
+        fx.Put(mover, {3});
+        fx.TurnOf(mover, 3);
+        if (doc.isHuman[mover] != 0) {
+            fx.DoubleClick(fx.PiecePoint(mover, 0));
+        } else {
+            doc.tickPhase = 0;
+            fx.View().OnTurnTimer();
+        }
+    }
+
+    static QString LastSound(const test::PlayFixture& fx) {
+        const auto& played = fx.shell.player.played;
+        return played.empty() ? QString() : QString::fromStdString(played.back());
+    }
+
+  private slots:
+    void initTestCase() {
+        QVERIFY(config_.isValid());
+        qputenv("XDG_CONFIG_HOME", config_.path().toUtf8());
+    }
+    void init() { fx_.emplace(); }
+    void cleanup() { fx_.reset(); }
+
+    // One winner: the congratulation by colour, applause for a person, chimes for the
+    // computer, silence with the sound off; then the Game Over question, once.
+    void oneWinner_data() {
+        QTest::addColumn<int>("mover");
+        QTest::addColumn<int>("humans");
+        QTest::addColumn<int>("colour");
+        QTest::addColumn<int>("sound");
+        QTest::addColumn<QString>("expectedSound");
+        QTest::newRow("red person") << 0 << 2 << 0 << 1 << Q(sound::kApplause);
+        QTest::newRow("cyan person") << 0 << 1 << 1 << 1 << Q(sound::kApplause);
+        QTest::newRow("yellow computer") << 2 << 1 << 2 << 1 << Q(sound::kChimes);
+        QTest::newRow("magenta computer") << 2 << 1 << 3 << 1 << Q(sound::kChimes);
+        QTest::newRow("person, sound off") << 0 << 2 << 0 << 0 << QString();
+        QTest::newRow("computer, sound off") << 2 << 1 << 2 << 0 << QString();
+    }
+    void oneWinner() {
+        QFETCH(int, mover);
+        QFETCH(int, humans);
+        QFETCH(int, colour);
+        QFETCH(int, sound);
+        QFETCH(QString, expectedSound);
+        test::PlayFixture& fx = *fx_;
+        CVeskDoc& doc = fx.Doc();
+        doc.color[static_cast<std::size_t>(mover)] = colour;
+        doc.color[static_cast<std::size_t>(2 - mover)] = mover == 0 ? 2 : 0;
+        doc.playSound = sound;
+        FinishingMove(mover, humans);
+
+        QCOMPARE(doc.gameOver, 1);
+        QCOMPARE(doc.endShown, 1);
+        QCOMPARE(doc.nFinished, 1);
+        QCOMPARE(doc.curPlayer, mover);
+        QCOMPARE(doc.moveReady, 0); // stays until the next game
+        QVERIFY(fx.panes->Showed(Q(text::kCongratulations[static_cast<std::size_t>(colour)])));
+        QCOMPARE(LastSound(fx), expectedSound);
+        QCOMPARE(fx.shell.questions.endAsked, 1);
+        QVERIFY(!fx.Frame().TurnTimerActive());
+    }
+
+    // Two finishers in one round tie: applause, no winner named.
+    void tie() {
+        test::PlayFixture& fx = *fx_;
+        fx.Configure({.pieces = 1});
+        CVeskDoc& doc = fx.Doc();
+        doc.firstPlayer = 0;
+        fx.Put(0, {0});
+        doc.finishOrder[0] = 0;
+        doc.nFinished = 1;
+        fx.Put(2, {2});
+        fx.TurnOf(2, 2);
+        fx.DoubleClick(fx.PiecePoint(2, 0));
+
+        QCOMPARE(doc.gameOver, 1);
+        QCOMPARE(doc.nFinished, 2);
+        QCOMPARE(doc.curPlayer, 0); // the first finisher
+        QCOMPARE(fx.Pane(), Q(text::kTied));
+        QCOMPARE(LastSound(fx), Q(sound::kApplause));
+        QCOMPARE(fx.shell.questions.endAsked, 1);
+    }
+
+    // "&No" keeps the finished board: the square does nothing, the hint points at New, and
+    // New then starts afresh without asking. "&Yes" starts the new game at once.
+    void gameOverAnswer_data() {
+        QTest::addColumn<bool>("yes");
+        QTest::newRow("No") << false;
+        QTest::newRow("Yes") << true;
+    }
+    void gameOverAnswer() {
+        QFETCH(bool, yes);
+        test::PlayFixture& fx = *fx_;
+        fx.shell.questions.newGameAfterEnd = yes;
+        CVeskDoc& doc = fx.Doc();
+        FinishingMove(0, 2);
+        QCOMPARE(fx.shell.questions.endAsked, 1);
+        if (yes) {
+            QCOMPARE(doc.gameOver, 0);
+            QCOMPARE(doc.gameStarted, 0);
+            QCOMPARE(doc.piecePos[0][0], doc.nCells);
+            QCOMPARE(fx.shell.questions.midGameAsked, 0);
+            return;
+        }
+        QCOMPARE(doc.gameOver, 1);
+        QCOMPARE(doc.piecePos[0][0], 0);
+        const int throwBefore = doc.curThrow;
+        fx.shell.player.played.clear();
+        fx.Click(fx.SquarePoint());
+        QCOMPARE(doc.curThrow, throwBefore);
+        QVERIFY(fx.shell.player.played.empty());
+        fx.Key(Qt::Key_F1);
+        QCOMPARE(fx.Pane(), Q(text::kGameIsOver));
+        QCOMPARE(fx.shell.questions.endAsked, 1); // the end runs once per game
+
+        fx.Key(Qt::Key_F2);
+        QCOMPARE(fx.shell.questions.midGameAsked, 0);
+        QCOMPARE(doc.gameOver, 0);
+        QCOMPARE(doc.gameStarted, 0);
+        QCOMPARE(doc.endShown, 0);
+        QCOMPARE(doc.piecePos[0][0], doc.nCells);
+    }
+
+    // On the finished board the keys that pick pieces find nothing to pick: the turn does
+    // not pass on, so the square keeps showing the winner.
+    void pickingKeysAfterTheEnd_data() {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Tab") << int(Qt::Key_Tab);
+        QTest::newRow("Down") << int(Qt::Key_Down);
+    }
+    void pickingKeysAfterTheEnd() {
+        QFETCH(int, key);
+        test::PlayFixture& fx = *fx_;
+        fx.Configure({.players = 3, .humans = 3, .pieces = 1});
+        CVeskDoc& doc = fx.Doc();
+        doc.firstPlayer = 0;
+        fx.Put(0, {0});
+        doc.finishOrder[0] = 0;
+        doc.nFinished = 1;
+        fx.Put(2, {10});
+        fx.TurnOf(2, 3);
+        fx.DoubleClick(fx.PiecePoint(2, 0)); // the last move of the round
+        QCOMPARE(doc.gameOver, 1);
+        QCOMPARE(doc.curPlayer, 0);
+
+        fx.Frame().SetPaneText(QStringLiteral("unchanged"));
+        for (int i = 0; i < 3; ++i) {
+            fx.Key(static_cast<Qt::Key>(key));
+        }
+        QCOMPARE(doc.curPlayer, 0);
+        QCOMPARE(doc.gameOver, 1);
+        QCOMPARE(fx.Pane(), QStringLiteral("unchanged"));
+    }
+
+    // New and F2 ask only while a game runs; refusing keeps the game as it was.
+    void newGameAsks_data() {
+        QTest::addColumn<QString>("state");
+        QTest::addColumn<bool>("asks");
+        QTest::addColumn<bool>("abandon");
+        QTest::newRow("not started") << "not started" << false << true;
+        QTest::newRow("started, before the first throw") << "throw" << true << true;
+        QTest::newRow("throw showing") << "move" << true << true;
+        QTest::newRow("throw showing, continue") << "move" << true << false;
+        QTest::newRow("game over") << "over" << false << true;
+    }
+    void newGameAsks() {
+        QFETCH(QString, state);
+        QFETCH(bool, asks);
+        QFETCH(bool, abandon);
+        for (const bool byKey : {false, true}) {
+            test::PlayFixture& fx = *fx_;
+            fx.Configure({});
+            CVeskDoc& doc = fx.Doc();
+            fx.Put(0, {20, 25});
+            if (state == "throw") {
+                fx.TurnOf(0);
+            } else if (state == "move") {
+                fx.TurnOf(0, 3);
+            } else if (state == "over") {
+                fx.TurnOf(0);
+                doc.gameOver = doc.endShown = 1;
+            }
+            fx.shell.questions.abandonGame = abandon;
+            fx.shell.questions.midGameAsked = 0;
+            if (byKey) {
+                fx.Key(Qt::Key_F2);
+            } else {
+                fx.Trigger("actionNew");
+            }
+            QCOMPARE(fx.shell.questions.midGameAsked, asks ? 1 : 0);
+            const bool reset = !asks || abandon;
+            QCOMPARE(doc.piecePos[0][0], reset ? doc.nCells : 20);
+            QCOMPARE(doc.gameStarted, reset ? 0 : 1);
+            QCOMPARE(doc.awaitingMove, reset ? 0 : 1);
+            QCOMPARE(doc.gameOver, 0);
+        }
+    }
+};
+
+QTEST_MAIN(EndTest)
+#include "tst_end.moc"

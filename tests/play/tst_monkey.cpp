@@ -1,0 +1,295 @@
+// A seeded monkey: thousands of random inputs over whole games, the game's invariants after each.
+#include "control/play_texts.h"
+#include "play_fixture.h"
+
+#include <QTemporaryDir>
+#include <algorithm>
+#include <random>
+
+using namespace tolvix;
+
+namespace {
+
+// What must hold between any two input events; empty when all is well.
+QString Broken(const CVeskDoc& d, bool dragging) {
+    const auto flag = [](int v) { return v == 0 || v == 1; };
+    if (!flag(d.gameStarted) || !flag(d.gameOver) || !flag(d.endShown) || !flag(d.awaitingMove) ||
+        !flag(d.moveReady)) {
+        return QStringLiteral("a flag outside 0 and 1");
+    }
+    if (d.computerBusy != 0 || d.pieceMoving != 0) {
+        return QStringLiteral("computerBusy %1, pieceMoving %2 between events")
+            .arg(d.computerBusy)
+            .arg(d.pieceMoving);
+    }
+    if (!d.InPlay(d.curPlayer)) {
+        return QStringLiteral("curPlayer %1 not in play").arg(d.curPlayer);
+    }
+    if (d.awaitingMove == 1 && d.gameStarted == 0) {
+        return QStringLiteral("awaitingMove before the start");
+    }
+    if (d.gameOver == 0 && d.moveReady != 1) {
+        return QStringLiteral("moveReady 0 in a running game: no move can ever be made");
+    }
+    if (d.gameOver == 1 && (d.endShown != 1 || d.gameStarted != 1 || d.nFinished < 1 ||
+                            d.curPlayer != d.finishOrder[0])) {
+        return QStringLiteral("game over without its end (endShown %1, nFinished %2)")
+            .arg(d.endShown)
+            .arg(d.nFinished);
+    }
+    if (!dragging && d.dragOutline.left != 8888) {
+        return QStringLiteral("a drag outline left on the screen");
+    }
+    for (int seat = 0; seat < kSeats; ++seat) {
+        for (int k = 0; k < d.nPieces; ++k) {
+            const int pos = d.piecePos[seat][k];
+            if (pos < 0 || pos > d.nCells) {
+                return QStringLiteral("seat %1 piece %2 at %3").arg(seat).arg(k).arg(pos);
+            }
+            if (d.gameStarted == 0 && pos != d.nCells) {
+                return QStringLiteral("a piece off its start before the game");
+            }
+            for (int j = 0; j < k && d.InPlay(seat); ++j) {
+                if (pos > 0 && pos < d.nCells && d.piecePos[seat][j] == pos &&
+                    !d.IsSafe(d.ToCell(pos, seat))) {
+                    return QStringLiteral("seat %1: pieces %2 and %3 share ordinary cell %4")
+                        .arg(seat)
+                        .arg(j)
+                        .arg(k)
+                        .arg(d.ToCell(pos, seat));
+                }
+            }
+        }
+    }
+    if (d.nFinished < 0 || d.nFinished > kSeats) {
+        return QStringLiteral("nFinished %1").arg(d.nFinished);
+    }
+    for (int seat = 0; seat < kSeats; ++seat) {
+        if (!d.InPlay(seat)) {
+            continue;
+        }
+        bool home = true;
+        for (int k = 0; k < d.nPieces; ++k) {
+            home = home && d.piecePos[seat][k] == 0;
+        }
+        const auto listed = std::find(d.finishOrder.begin(), d.finishOrder.begin() + d.nFinished,
+                                      seat) != d.finishOrder.begin() + d.nFinished;
+        if (home != listed) {
+            return QStringLiteral("seat %1 all Home %2 but finished %3")
+                .arg(seat)
+                .arg(home)
+                .arg(listed);
+        }
+    }
+    for (int i = d.nFinished; i < kSeats; ++i) {
+        if (d.finishOrder[static_cast<std::size_t>(i)] != -1) {
+            return QStringLiteral("finishOrder has a stray entry");
+        }
+    }
+    if (QApplication::activeModalWidget() != nullptr) {
+        return QStringLiteral("a modal dialog left open");
+    }
+    return {};
+}
+
+} // namespace
+
+class MonkeyTest : public QObject {
+    Q_OBJECT
+
+  private:
+    QTemporaryDir config_;
+    std::optional<test::PlayFixture> fx_;
+    std::mt19937 rng_;
+
+    int Below(int n) { return static_cast<int>(rng_() % static_cast<unsigned>(n)); }
+
+    // A point worth poking: a piece of the player to move, a cell, the square, or anywhere.
+    QPoint Somewhere() {
+        test::PlayFixture& fx = *fx_;
+        CVeskDoc& d = fx.Doc();
+        switch (Below(5)) {
+        case 0:
+        case 1:
+            return fx.PiecePoint(d.curPlayer, Below(d.nPieces));
+        case 2: {
+            const Point c = d.cellCentre[static_cast<std::size_t>(Below(d.nCells))];
+            return {c.x, c.y};
+        }
+        case 3:
+            return fx.SquarePoint();
+        default:
+            return {Below(std::max(1, fx.View().width())), Below(std::max(1, fx.View().height()))};
+        }
+    }
+
+    // One random input; returns its name for the failure message.
+    QString Poke() {
+        test::PlayFixture& fx = *fx_;
+        CVeskDoc& d = fx.Doc();
+        fx.shell.questions.newGameAfterEnd = Below(2) == 0;
+        fx.shell.questions.abandonGame = Below(4) == 0;
+        if (Below(100) < 12) {
+            // A player who means it: pick a piece by key and move it.
+            for (int n = Below(3); n >= 0; --n) {
+                fx.Key(Qt::Key_Tab);
+            }
+            fx.Key(Qt::Key_Return);
+            return QStringLiteral("Tab and Enter");
+        }
+        const int kind = Below(100);
+        if (kind < 22) {
+            fx.View().OnTurnTimer();
+            return QStringLiteral("tick");
+        }
+        if (kind < 32) {
+            fx.Click(fx.SquarePoint());
+            return QStringLiteral("click on the square");
+        }
+        if (kind < 42) {
+            const QPoint p = Somewhere();
+            fx.DoubleClick(p);
+            return QStringLiteral("double click %1,%2").arg(p.x()).arg(p.y());
+        }
+        if (kind < 52) {
+            const int piece = Below(d.nPieces);
+            const QPoint from = fx.PiecePoint(d.curPlayer, piece);
+            const int pos = d.piecePos[d.curPlayer][piece];
+            const int steps = std::clamp(d.curThrow + Below(3) - 1, 0, pos);
+            const QPoint to =
+                Below(3) == 0 ? Somewhere() : fx.AheadPoint(d.curPlayer, piece, steps);
+            fx.Drag(from, to);
+            return QStringLiteral("drag piece %1 by %2").arg(piece).arg(steps);
+        }
+        if (kind < 58) {
+            const QPoint p = Somewhere();
+            fx.Click(p);
+            return QStringLiteral("click %1,%2").arg(p.x()).arg(p.y());
+        }
+        if (kind < 62) {
+            const QPoint p = Somewhere();
+            fx.Press(p, Qt::RightButton);
+            fx.Release(p, Qt::RightButton);
+            return QStringLiteral("right click");
+        }
+        if (kind < 72) {
+            const QPoint p = Somewhere();
+            fx.MoveTo(p, Below(4) == 0 ? Qt::LeftButton : Qt::NoButton);
+            return QStringLiteral("move to %1,%2").arg(p.x()).arg(p.y());
+        }
+        if (kind < 75) {
+            const QPoint p = Somewhere();
+            if (Below(2) == 0) {
+                fx.Press(p);
+                return QStringLiteral("press only");
+            }
+            fx.Release(p);
+            return QStringLiteral("release only");
+        }
+        if (kind < 90) {
+            static constexpr std::array kKeys{Qt::Key_Tab,    Qt::Key_Return, Qt::Key_Enter,
+                                              Qt::Key_Escape, Qt::Key_F1,     Qt::Key_F2,
+                                              Qt::Key_Left,   Qt::Key_Up,     Qt::Key_Right,
+                                              Qt::Key_Down,   Qt::Key_Space};
+            if (Below(4) == 0) {
+                const char letter = "pPgGxa"[Below(6)];
+                fx.Type(letter);
+                return QStringLiteral("letter %1").arg(QLatin1Char(letter));
+            }
+            const Qt::Key key = kKeys[static_cast<std::size_t>(Below(kKeys.size()))];
+            fx.Key(key);
+            return QStringLiteral("key %1").arg(key, 0, 16);
+        }
+        if (kind < 93) {
+            fx.Trigger(Below(2) == 0 ? "actionHint" : "actionNew");
+            return QStringLiteral("hint or new");
+        }
+        if (kind < 95) {
+            fx.Trigger(Below(2) == 0 ? "actionSound" : "actionSouthpaw");
+            return QStringLiteral("sound or southpaw");
+        }
+        const bool tiny = Below(5) == 0;
+        const int w = tiny ? 40 + Below(120) : 300 + Below(1100);
+        const int h = tiny ? 30 + Below(100) : 250 + Below(800);
+        fx.Frame().resize(w, h);
+        return QStringLiteral("resize %1x%2").arg(w).arg(h);
+    }
+
+  private slots:
+    void initTestCase() {
+        QVERIFY(config_.isValid());
+        qputenv("XDG_CONFIG_HOME", config_.path().toUtf8());
+    }
+    void cleanup() { fx_.reset(); }
+
+    void randomInputKeepsTheGameSound_data() {
+        QTest::addColumn<int>("players");
+        QTest::addColumn<int>("humans");
+        QTest::addColumn<int>("pieces");
+        QTest::addColumn<int>("size");
+        QTest::addColumn<int>("shape");
+        QTest::addColumn<int>("level");
+        QTest::addColumn<int>("maxThrow");
+        QTest::addColumn<unsigned>("seed");
+        QTest::newRow("two, small square") << 2 << 1 << 1 << 3 << 0 << 0 << 6 << 20240611u;
+        QTest::newRow("three, circle") << 3 << 2 << 2 << 3 << 1 << 1 << 6 << 77u;
+        QTest::newRow("four people, two dice") << 4 << 4 << 2 << 5 << 0 << 2 << 11 << 4242u;
+        QTest::newRow("computers only") << 4 << 0 << 1 << 3 << 1 << 2 << 6 << 99991u;
+        QTest::newRow("two, big square") << 2 << 2 << 1 << 7 << 0 << 1 << 6 << 5u;
+    }
+    void randomInputKeepsTheGameSound() {
+        QFETCH(int, players);
+        QFETCH(int, humans);
+        QFETCH(int, pieces);
+        QFETCH(int, size);
+        QFETCH(int, shape);
+        QFETCH(int, level);
+        QFETCH(int, maxThrow);
+        QFETCH(unsigned, seed);
+        fx_.emplace();
+        test::PlayFixture& fx = *fx_;
+        rng_.seed(seed);
+        fx.Doc().animationSpeed = 2;
+        fx.Configure({players, humans, pieces, size, shape, level, 2, maxThrow});
+        CVeskDoc& d = fx.Doc();
+        constexpr int kEvents = 4000;
+        int gamesEnded = 0;
+        int idleStreak = 0;
+        QStringList recent;
+        for (int i = 0; i < kEvents; ++i) {
+            const bool wasOver = d.gameOver == 1;
+            QString what = Poke();
+            // Keep the games going: start a game, or a new one after an end left standing.
+            if (++idleStreak > 40 && (d.gameStarted == 0 || d.gameOver == 1)) {
+                fx.Key(Qt::Key_F2);
+                fx.Click(fx.SquarePoint());
+                what += QStringLiteral(" + F2 and start");
+                idleStreak = 0;
+            }
+            fx.Frame().StopTurnTimer(); // ticks come from this loop only
+            QCoreApplication::processEvents();
+            if (d.gameOver == 1 && !wasOver) {
+                ++gamesEnded;
+            }
+            if (d.gameStarted == 1 && d.gameOver == 0) {
+                idleStreak = 0;
+            }
+            recent << what;
+            if (recent.size() > 8) {
+                recent.removeFirst();
+            }
+            const QString broken = Broken(d, fx.View().input().Dragging());
+            if (!broken.isEmpty()) {
+                QFAIL(qPrintable(QStringLiteral("seed %1, event %2: %3 after [%4]")
+                                     .arg(seed)
+                                     .arg(i)
+                                     .arg(broken, recent.join(QStringLiteral("; ")))));
+            }
+        }
+        qInfo("seed %u: %d games ended in %d events", seed, gamesEnded, kEvents);
+        QVERIFY2(gamesEnded > 0, "the monkey never finished a game");
+    }
+};
+
+QTEST_MAIN(MonkeyTest)
+#include "tst_monkey.moc"
