@@ -177,8 +177,10 @@ void CMainFrame::RepaintScores() {
 }
 
 void CMainFrame::EnableDemo(bool enabled) {
-    if (QAction* demo = Action(cmd::kDemo)) {
-        demo->setEnabled(enabled);
+    const MenuEntry* entry = FindMenuEntry(cmd::kDemo);
+    QAction* demo = Action(cmd::kDemo);
+    if (demo != nullptr && entry != nullptr) {
+        demo->setEnabled(enabled && entry->built); // an item not built yet stays greyed
     }
     menuBar()->update();
 }

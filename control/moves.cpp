@@ -40,11 +40,16 @@ void PlayController::AttemptMove(std::optional<DropPoint> drop) {
         doc_.stepMove = 1;
     }
 
+    // Why a move was refused; the captions of the closing repaint would otherwise replace it at
+    // once with the call to select a piece.
+    std::string_view reason;
+    doc_.reasonShown = 0;
     if (p - doc_.curThrow != target) {
         services_.beeper.Beep();
         doc_.PlacePiece(seat, piece, 0);
         if (doc_.AnyMovePossible() == 1) {
-            SetPane(text::kWrongSquare);
+            reason = text::kWrongSquare;
+            SetPane(reason);
         } else {
             SetPane(text::kNoLuckWrongSquare);
             doc_.NextPlayer();
@@ -57,7 +62,8 @@ void PlayController::AttemptMove(std::optional<DropPoint> drop) {
         doc_.PlacePiece(seat, piece, 0);
         services_.beeper.Beep();
         if (doc_.AnyMovePossible() == 1) {
-            SetPane(doc_.refusal == 0 ? text::kTooHigh : text::kOccupied);
+            reason = doc_.refusal == 0 ? text::kTooHigh : text::kOccupied;
+            SetPane(reason);
         } else {
             SetPane(text::kNoLuckRefused);
             doc_.NextPlayer();
@@ -121,6 +127,7 @@ void PlayController::AttemptMove(std::optional<DropPoint> drop) {
     doc_.selPiece = -1;
     SettleAll();
     view_.InvalidateAll();
+    doc_.reasonShown = reason.empty() ? 0 : 1;
     view_.UpdateNow();
 }
 

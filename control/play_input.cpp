@@ -234,6 +234,7 @@ void PlayInput::MouseMove(Point p) {
     if (doc_.numbersDelay == 0 || hovered == before || doc_.awaitingMove != 1) {
         return;
     }
+    doc_.reasonShown = 0; // the pointer has moved on to another piece, or off them
     if (hovered != -1) {
         doc_.BuildMovableList();
         doc_.EvaluateCandidates();

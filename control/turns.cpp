@@ -96,6 +96,7 @@ void PlayController::TakeThrow() {
     const int value = doc_.DrawThrow();
     doc_.curThrow = value;
     doc_.awaitingMove = 1;
+    doc_.reasonShown = 0;
     ++turnSerial_;
     view_.display().DrawClickMe();
     RefreshClickMe();

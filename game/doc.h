@@ -151,6 +151,7 @@ class CVeskDoc {
     int throwVisible = 1;
     int winnerPhoto = -1;
     int dblClickDone = 0;
+    int reasonShown = 0; // the status pane holds why a move was refused; the captions leave it
     int keySelect = 0;
     int numbersPiece = -1;
     Rect dragOutline{8888, 0, 0, 0}; // left 8888 = no outline drawn

@@ -66,6 +66,8 @@ void CVeskDoc::NewGame() {
     movableCount = 0;
     movable = {-1, -1, -1, -1};
     previewDone = 0;
+    dblClickDone = keySelect = reasonShown = 0;
+    numbersPiece = -1;
 
     ComputeGeometry();
     ResetEvaluation();

@@ -97,6 +97,9 @@ class MovesTest : public QObject {
         }
 
         QVERIFY2(fx.panes->Showed(pane), qPrintable(fx.panes->shown.join('|')));
+        if (beeps > 0 && !passes) {
+            QCOMPARE(fx.Pane(), pane); // the reason stays readable after the board's repaint
+        }
         QCOMPARE(fx.shell.beeper.beeps, beeps);
         QCOMPARE(doc.piecePos[0][0], p0After);
         QCOMPARE(doc.piecePos[0][1], p1);
