@@ -11,11 +11,11 @@
 
 namespace tolvix {
 
-class ProfileFile;
+class ProfileStore;
 
 // The services the document calls; all must outlive it.
 struct DocServices {
-    ProfileFile& profile;
+    ProfileStore& profile;
     Clock& clock;
     SoundDevices& sound;
     ScreenMetrics& screen;

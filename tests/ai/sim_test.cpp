@@ -263,6 +263,27 @@ TEST(SimOptions, BadValuesExitWithCode2AndAMessage) {
     }
 }
 
+// An option the tool does not know is named as unknown, whatever follows it; a known option
+// without its value is told so.
+TEST(SimOptions, UnknownOptionsAreReportedAsUnknown) {
+    const std::pair<std::vector<std::string>, std::string> cases[] = {
+        {{"--bogus"}, "tolvix-sim: unknown option --bogus (see --help)"},
+        {{"--bogus", "5"}, "tolvix-sim: unknown option --bogus (see --help)"},
+        {{"--bogus=5"}, "tolvix-sim: unknown option --bogus (see --help)"},
+        {{"--games", "3", "--Seed", "4"}, "tolvix-sim: unknown option --Seed (see --help)"},
+        {{"--seed"}, "tolvix-sim: --seed needs a value"},
+    };
+    for (const auto& [args, message] : cases) {
+        SCOPED_TRACE(args[0]);
+        EXPECT_EQ(sim::ParseSimOptions(args).error, message);
+        std::ostringstream out;
+        std::ostringstream err;
+        EXPECT_EQ(sim::RunSim(args, out, err), sim::kExitBadOption);
+        EXPECT_EQ(err.str(), message + "\n");
+        EXPECT_EQ(out.str(), "");
+    }
+}
+
 TEST(SimOptions, HelpPrintsUsageAndPlaysNothing) {
     int code = -1;
     const std::string out = RunTool({"--help"}, &code);
