@@ -127,9 +127,9 @@ TEST(SimTrace, SameSeedGivesTheSameTraceAndAnotherSeedAnother) {
     EXPECT_EQ(alone.substr(alone.find(" seed ")), third.substr(third.find(" seed ")));
 }
 
-// Every line of a trace has its documented form, cand lines match the movable list, and the
+// Every line of a trace has its fixed form, cand lines match the movable list, and the
 // state lines show every seat with nPieces positions.
-TEST(SimTrace, LinesHaveTheirDocumentedForm) {
+TEST(SimTrace, LinesHaveTheirFixedForm) {
     int code = -1;
     const std::string trace =
         RunTool({"--games", "2", "--size", "3", "--max-throw", "11", "--pieces", "3", "--players",
