@@ -11,11 +11,11 @@
 
 namespace tolvix {
 
-class ProfileFile;
+class ProfileStore;
 
 // The services the document calls; all must outlive it.
 struct DocServices {
-    ProfileFile& profile;
+    ProfileStore& profile;
     Clock& clock;
     SoundDevices& sound;
     ScreenMetrics& screen;
@@ -225,7 +225,7 @@ class CVeskDoc {
     int boardDirty = 1;
     int openingShown = 0;
 
-    // ---- Photos and palettes (display/photos.cpp) ------------------------------------------
+    // ---- Photos and palettes (display/photo_loader.cpp) -------------------------------------
     std::array<std::vector<std::uint8_t>, kPhotos> packedImage{}; // empty = none
     std::array<std::vector<PaletteEntry>, kPhotos> photoPalette{};
     std::array<bool, kPhotos> hasPalette{};

@@ -10,8 +10,8 @@ namespace tolvix {
 struct TurnRecord {
     int seat = -1;                        // the seat that played
     int throwValue = 0;                   // its throw
-    int movableCount = 0;                 // the movable list of that throw
-    PerSeat<int> movable{-1, -1, -1, -1}; //
+    int movableCount = 0;                 // the movable list of that throw,
+    PerSeat<int> movable{-1, -1, -1, -1}; // in piece order
     int piece = -1;                       // the piece moved, -1 when none could move
     MoveVerdict verdict{};                // what the move did (not legal when none moved)
 };

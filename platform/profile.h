@@ -53,7 +53,20 @@ class ProfileData {
 
 using ProfileWrites = std::vector<std::pair<std::string, std::string>>; // key, value
 
-class ProfileFile {
+// Where the document keeps its settings and scores: TOLVIX.INI on disk, or memory for the
+// simulator and the tests. Keys are read from a snapshot (ReadInt, ReadString of
+// ProfileData), so one Load sees one consistent profile.
+class ProfileStore {
+  public:
+    virtual ~ProfileStore() = default;
+    // The profile as it is now; one that cannot be read is empty.
+    virtual ProfileData Load() const = 0;
+    // Sets every key of `writes` in section, keeping everything else; all or nothing.
+    // Returns false when nothing was written.
+    virtual bool Write(std::string_view section, const ProfileWrites& writes) = 0;
+};
+
+class ProfileFile : public ProfileStore {
   public:
     explicit ProfileFile(std::filesystem::path path) : path_(std::move(path)) {}
 
@@ -61,7 +74,7 @@ class ProfileFile {
 
     // The file as it is on disk now; a missing, unreadable, non-regular or oversized
     // (kMaxProfileBytes) file reads as empty.
-    ProfileData Load() const;
+    ProfileData Load() const override;
 
     // Applies every write to the file as it is on disk at this moment and replaces it
     // atomically (temporary file beside it, written, fsync'ed, renamed; folder fsync'ed),
@@ -73,7 +86,7 @@ class ProfileFile {
     // Returns false, leaving the old file untouched, when the file cannot be read, is
     // oversized, is not a regular file, is read-only, a name is invalid, a chain of links
     // does not end, or any step of writing fails.
-    bool Write(std::string_view section, const ProfileWrites& writes) const;
+    bool Write(std::string_view section, const ProfileWrites& writes) override;
 
   private:
     std::filesystem::path path_;

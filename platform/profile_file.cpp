@@ -272,7 +272,7 @@ ProfileData ProfileFile::Load() const {
     return contents.status == ReadStatus::Ok ? ProfileData::Parse(contents.text) : ProfileData{};
 }
 
-bool ProfileFile::Write(std::string_view section, const ProfileWrites& writes) const {
+bool ProfileFile::Write(std::string_view section, const ProfileWrites& writes) {
     if (writes.empty()) {
         return true;
     }

@@ -1,4 +1,4 @@
-// The computer's move choice: the trials, the worked position, and each level's rules and ties.
+// The computer's move choice: the trials, the hand-computed capture position, each level's rules.
 #include "simulator.h"
 #include "support/board_fixture.h"
 
@@ -8,31 +8,31 @@
 namespace tolvix::test {
 namespace {
 
-constexpr double kPrinted = 5e-5;
+constexpr double kFourDecimals = 5e-5; // the hand-computed values are rounded to four decimals
 
 using ChoiceTest = BoardTest;
 
-TEST_F(ChoiceTest, WorkedExampleCandidatesAndEveryLevelsChoice) {
+TEST_F(ChoiceTest, HandComputedCandidatesAndEveryLevelsChoice) {
     CVeskDoc& d = SetUpCapturePosition();
     d.BuildMovableList();
-    EXPECT_NEAR(d.standing[0], 10.05, kPrinted);
-    EXPECT_NEAR(d.standing[2], 13.3833, kPrinted);
+    EXPECT_NEAR(d.standing[0], 10.05, kFourDecimals);
+    EXPECT_NEAR(d.standing[2], 13.3833, kFourDecimals);
     ASSERT_EQ(d.movableCount, 2);
     const auto before = d.piecePos;
     const auto standingBefore = d.standing;
 
     d.EvaluateCandidates();
 
-    EXPECT_NEAR(d.candStanding[0][0], 11.7167, kPrinted);
-    EXPECT_NEAR(d.candStanding[0][2], 13.7167, kPrinted);
-    EXPECT_NEAR(d.candExposure[0][0], 0, kPrinted);
-    EXPECT_NEAR(d.candExposure[0][2], 2, kPrinted);
-    EXPECT_NEAR(d.candStanding[1][0], 10.05, kPrinted);
-    EXPECT_NEAR(d.candStanding[1][2], 10.05, kPrinted);
-    EXPECT_NEAR(d.candExposure[1][0], 0, kPrinted);
-    EXPECT_NEAR(d.candExposure[1][2], 0, kPrinted);
-    EXPECT_NEAR(d.savedStanding[0], 10.05, kPrinted);
-    EXPECT_NEAR(d.savedStanding[2], 13.3833, kPrinted);
+    EXPECT_NEAR(d.candStanding[0][0], 11.7167, kFourDecimals);
+    EXPECT_NEAR(d.candStanding[0][2], 13.7167, kFourDecimals);
+    EXPECT_NEAR(d.candExposure[0][0], 0, kFourDecimals);
+    EXPECT_NEAR(d.candExposure[0][2], 2, kFourDecimals);
+    EXPECT_NEAR(d.candStanding[1][0], 10.05, kFourDecimals);
+    EXPECT_NEAR(d.candStanding[1][2], 10.05, kFourDecimals);
+    EXPECT_NEAR(d.candExposure[1][0], 0, kFourDecimals);
+    EXPECT_NEAR(d.candExposure[1][2], 0, kFourDecimals);
+    EXPECT_NEAR(d.savedStanding[0], 10.05, kFourDecimals);
+    EXPECT_NEAR(d.savedStanding[2], 13.3833, kFourDecimals);
     // The trials leave the position and the standings as they found them.
     EXPECT_EQ(d.piecePos, before);
     EXPECT_EQ(d.standing, standingBefore);
@@ -61,7 +61,7 @@ TEST_F(ChoiceTest, TrialOfTheLastPieceHomeRecordsNoFinisher) {
     EXPECT_EQ(d.gameOver, 0);
     EXPECT_EQ(d.finishOrder[0], -1);
     EXPECT_EQ(d.piecePos[0][0], 2);
-    EXPECT_NEAR(d.candStanding[0][0], 25.05, kPrinted); // the trial did reach Home
+    EXPECT_NEAR(d.candStanding[0][0], 25.05, kFourDecimals); // the trial did reach Home
 }
 
 TEST_F(ChoiceTest, SingleCandidateFillsRowZeroAndIsTakenAtEveryLevel) {
@@ -76,7 +76,7 @@ TEST_F(ChoiceTest, SingleCandidateFillsRowZeroAndIsTakenAtEveryLevel) {
     d.BuildMovableList();
     ASSERT_EQ(d.movableCount, 1);
     d.EvaluateCandidates();
-    EXPECT_NEAR(d.candStanding[0][0], 38.05, kPrinted); // 25 + 13 travelled, on safe cell 12
+    EXPECT_NEAR(d.candStanding[0][0], 38.05, kFourDecimals); // 25 + 13 travelled, on safe cell 12
     for (int c = 1; c < 4; ++c) {
         for (double v : d.candStanding[c]) {
             EXPECT_EQ(v, 0.0);

@@ -1,4 +1,4 @@
-// The danger estimate: the worked position, and the edge cases of threats, windows and seats.
+// The danger estimate: a hand-computed position, and the edge cases of threats, windows, seats.
 #include "support/board_fixture.h"
 
 #include <string>
@@ -7,23 +7,23 @@
 namespace tolvix::test {
 namespace {
 
-constexpr double kPrinted = 5e-5; // the worked examples are printed to four decimals
+constexpr double kFourDecimals = 5e-5; // the hand-computed values are rounded to four decimals
 constexpr double kExact = 1e-6;
 
 using DangerTest = BoardTest;
 
-TEST_F(DangerTest, WorkedExampleOnePieceEach) {
+TEST_F(DangerTest, HandComputedOnePieceEach) {
     CVeskDoc& d = SetUpBoard({0, 5, 2, 1, 6});
     d.piecePos[0][0] = 15;
     d.piecePos[2][0] = 25;
     d.curPlayer = 2;
     d.EvaluateAll();
 
-    EXPECT_NEAR(d.safety[0][0], 0.8333, kPrinted);
-    EXPECT_NEAR(d.ExpectedLoss(0, 0), 1.6667, kPrinted);
-    EXPECT_NEAR(d.risk[0], 1.6667, kPrinted);
+    EXPECT_NEAR(d.safety[0][0], 0.8333, kFourDecimals);
+    EXPECT_NEAR(d.ExpectedLoss(0, 0), 1.6667, kFourDecimals);
+    EXPECT_NEAR(d.risk[0], 1.6667, kFourDecimals);
     EXPECT_DOUBLE_EQ(d.progress[0], 10.0);
-    EXPECT_NEAR(d.standing[0], 8.3833, kPrinted);
+    EXPECT_NEAR(d.standing[0], 8.3833, kFourDecimals);
     EXPECT_DOUBLE_EQ(d.safety[2][0], 1.0);
     EXPECT_DOUBLE_EQ(d.progress[2], 0.0);
     EXPECT_NEAR(d.standing[2], 0.05, kExact);

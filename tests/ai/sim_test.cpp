@@ -127,9 +127,9 @@ TEST(SimTrace, SameSeedGivesTheSameTraceAndAnotherSeedAnother) {
     EXPECT_EQ(alone.substr(alone.find(" seed ")), third.substr(third.find(" seed ")));
 }
 
-// Every line of a trace has its documented form, cand lines match the movable list, and the
+// Every line of a trace has its fixed form, cand lines match the movable list, and the
 // state lines show every seat with nPieces positions.
-TEST(SimTrace, LinesHaveTheirDocumentedForm) {
+TEST(SimTrace, LinesHaveTheirFixedForm) {
     int code = -1;
     const std::string trace =
         RunTool({"--games", "2", "--size", "3", "--max-throw", "11", "--pieces", "3", "--players",
@@ -259,6 +259,27 @@ TEST(SimOptions, BadValuesExitWithCode2AndAMessage) {
         std::ostringstream err;
         EXPECT_EQ(sim::RunSim(args, out, err), sim::kExitBadOption);
         EXPECT_NE(err.str(), "");
+        EXPECT_EQ(out.str(), "");
+    }
+}
+
+// An option the tool does not know is named as unknown, whatever follows it; a known option
+// without its value is told so.
+TEST(SimOptions, UnknownOptionsAreReportedAsUnknown) {
+    const std::pair<std::vector<std::string>, std::string> cases[] = {
+        {{"--bogus"}, "tolvix-sim: unknown option --bogus (see --help)"},
+        {{"--bogus", "5"}, "tolvix-sim: unknown option --bogus (see --help)"},
+        {{"--bogus=5"}, "tolvix-sim: unknown option --bogus (see --help)"},
+        {{"--games", "3", "--Seed", "4"}, "tolvix-sim: unknown option --Seed (see --help)"},
+        {{"--seed"}, "tolvix-sim: --seed needs a value"},
+    };
+    for (const auto& [args, message] : cases) {
+        SCOPED_TRACE(args[0]);
+        EXPECT_EQ(sim::ParseSimOptions(args).error, message);
+        std::ostringstream out;
+        std::ostringstream err;
+        EXPECT_EQ(sim::RunSim(args, out, err), sim::kExitBadOption);
+        EXPECT_EQ(err.str(), message + "\n");
         EXPECT_EQ(out.str(), "");
     }
 }

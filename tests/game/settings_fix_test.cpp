@@ -33,7 +33,7 @@ class SettingsFixTest : public BoardTest {
     void SetUp() override { harness.MakeDoc(); }
 };
 
-TEST_F(SettingsFixTest, FixColoursWorkedExamples) {
+TEST_F(SettingsFixTest, FixColoursHandComputedCases) {
     const SeatFixCase cases[] = {
         {{2, 2, 2, 2}, 0, 0, {2, 0, 3, 1}}, // opposite seat first, then after, then before
         {{0, 9, 2, 3}, 0, 0, {0, 1, 2, 3}}, // out of range becomes the seat's own number
@@ -110,7 +110,7 @@ TEST_F(SettingsFixTest, BuildPhotoListPutsSelectedFirstThenLowestFree) {
     }
 }
 
-TEST_F(SettingsFixTest, FixImagesWorkedExamples) {
+TEST_F(SettingsFixTest, FixImagesHandComputedCases) {
     const SeatFixCase cases[] = {
         {{3, 2, 1, 0}, 0, 1, {0, 2, 1, 3}},
         {{1, 2, 0, 3}, 2, 1, {1, 2, 0, 3}}, // seat 2 kept: seat 0 gives way again

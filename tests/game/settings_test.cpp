@@ -248,15 +248,16 @@ TEST(Save, NoWaveDeviceTurnsSoundOffForGood) {
     EXPECT_EQ(h.MakeDoc().playSound, 0);
 }
 
-TEST(Save, ReportsAFileThatCannotBeReplaced) {
+TEST(Save, ReportsAProfileThatCannotBeWritten) {
     DocHarness h;
     CVeskDoc& d = h.MakeDoc();
     EXPECT_TRUE(d.Save());
-    std::filesystem::remove(h.profile.path());
-    std::filesystem::create_directory(h.profile.path()); // a folder where the file belongs
+    const std::string saved = h.ReadProfile();
+    d.boardSize = 7;
+    h.profile.failWrites = true; // a full disk, a read-only file
     EXPECT_FALSE(d.Save());
     h.DestroyDoc(); // the failed write at exit is quiet
-    EXPECT_TRUE(std::filesystem::is_directory(h.profile.path()));
+    EXPECT_EQ(h.ReadProfile(), saved);
 }
 
 TEST(SeatPhoto, ComputerSeatsShowTheComputerWhilePeoplePlay) {

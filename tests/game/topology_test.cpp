@@ -1,4 +1,4 @@
-// Board topology: each seat's track against the worked tables, inverses, safe cells and positions.
+// Board topology: each seat's track against hand-computed tables, inverses, safe cells, positions.
 #include "game/topology.h"
 #include "support/board_fixture.h"
 
@@ -128,7 +128,7 @@ INSTANTIATE_TEST_SUITE_P(AllBoards, AllBoardsTest, ::testing::ValuesIn(kBoards),
 
 class TrackTableTest : public BoardTest {};
 
-TEST_F(TrackTableTest, SquareFiveWorkedTable) {
+TEST_F(TrackTableTest, SquareFiveHandComputedTable) {
     SetUpBoard({.shape = 0, .size = 5, .players = 4});
     const int rows[][5] = {
         {25, 25, 25, 25, 25}, {24, 24, 20, 16, 12}, {23, 23, 19, 15, 11}, {21, 21, 17, 13, 9},
@@ -144,7 +144,7 @@ TEST_F(TrackTableTest, SquareFiveWorkedTable) {
     }
 }
 
-TEST_F(TrackTableTest, CircleFiveWorkedRows) {
+TEST_F(TrackTableTest, CircleFiveHandComputedRows) {
     SetUpBoard({.shape = 1, .size = 5, .players = 4});
     const int rows[][5] = {
         {32, 32, 28, 24, 20}, {17, 17, 29, 25, 21}, {16, 16, 12, 8, 4}, {1, 1, 13, 9, 5}};

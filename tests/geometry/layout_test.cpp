@@ -109,7 +109,7 @@ void ExpectLayout(const CVeskDoc& d, const LayoutCase& c) {
 }
 
 // The same numbers come from the first layout (full-screen metrics) and from a resize.
-TEST_F(GeometryTest, LayoutExamplesByFirstLayoutAndByResize) {
+TEST_F(GeometryTest, HandComputedLayoutsByFirstLayoutAndByResize) {
     for (const LayoutCase& c : kLayouts) {
         SCOPED_TRACE(c.name);
         harness.screen.info.fullClientWidth = c.width;

@@ -19,6 +19,7 @@ using tolvix::test::CraftedPixel;
 using tolvix::test::DocHarness;
 using tolvix::test::MakePhotoFile;
 using tolvix::test::PhotoRecipe;
+using tolvix::test::TempDir;
 
 namespace {
 
@@ -60,10 +61,11 @@ struct Loaded {
     explicit Loaded(const Players& players = {1, 0, 0, 0, 0, 0, 0, 0}) : doc(harness.MakeDoc()) {
         doc.player = players;
     }
-    std::filesystem::path Folder() const { return harness.dir.path(); }
+    std::filesystem::path Folder() const { return dir.path(); }
     void Load() { tolvix::LoadPhotos(doc, photos, Folder()); }
     const Messages& messages() const { return harness.notifier.messages; }
 
+    TempDir dir;
     DocHarness harness;
     CVeskDoc& doc;
     PhotoSet photos;

@@ -118,7 +118,7 @@ TEST_F(ProfileFileTest, HostileContentSurvivesTheTripThroughDisk) {
 
 TEST_F(ProfileFileTest, MissingFileReadsAsDefaultsAndIsCreatedWithItsFolders) {
     const fs::path deep = dir.path() / "a" / "b" / "tolvix" / "TOLVIX.INI";
-    const ProfileFile fresh(deep);
+    ProfileFile fresh(deep);
     EXPECT_EQ(fresh.Load().ReadInt(kProfileSection, "boardSize", 5), 5);
     ASSERT_TRUE(fresh.Write(kProfileSection, {{"boardSize", "3"}, {"WinnerImages0", "-1"}}));
     EXPECT_EQ(ReadBytes(deep), "[Tolvix]\nboardSize=3\nWinnerImages0=-1\n");

@@ -34,7 +34,7 @@ class BoardTest : public ::testing::Test {
     // Puts piece i of seat p on board cell `cell` (0 Home, nCells the start).
     void PlaceOnCell(int p, int i, int cell) { doc().piecePos[p][i] = doc().ToTrackPos(cell, p); }
 
-    // The worked move-choice position (square 5, 2 players, 2 pieces each): seat 0 to move
+    // The hand-computed capture position (square 5, 2 players, 2 pieces each): seat 0 to move
     // with a throw of 2, evaluated. Expert captures with piece 1; Novice and Medium move piece 0.
     CVeskDoc& SetUpCapturePosition() {
         CVeskDoc& d = SetUpBoard({0, 5, 2, 2, 6});

@@ -2,8 +2,6 @@
 #include "support/fakes.h"
 
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <stdexcept>
 
 namespace tolvix::test {
@@ -19,21 +17,6 @@ TempDir::TempDir() {
 TempDir::~TempDir() {
     std::error_code ignored;
     std::filesystem::remove_all(path_, ignored);
-}
-
-DocHarness::DocHarness() : profile(dir.path() / "tolvix" / "TOLVIX.INI") {}
-
-void DocHarness::WriteProfile(const std::string& text) const {
-    std::filesystem::create_directories(profile.path().parent_path());
-    std::ofstream out(profile.path(), std::ios::binary | std::ios::trunc);
-    out << text;
-}
-
-std::string DocHarness::ReadProfile() const {
-    std::ifstream in(profile.path(), std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
 }
 
 CVeskDoc& DocHarness::MakeDoc() {

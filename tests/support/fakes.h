@@ -1,8 +1,8 @@
-// Test doubles for the platform services, and a document built on them in a temporary folder.
+// Test doubles for the platform services, and a document built on them with its profile in memory.
 #pragma once
 
 #include "game/doc.h"
-#include "platform/profile.h"
+#include "platform/memory_profile.h"
 #include "platform/services.h"
 
 #include <filesystem>
@@ -38,6 +38,15 @@ class FakeNotifier : public Notifier {
     void Message(const std::string& text) override { messages.push_back(text); }
 };
 
+// The profile in memory; failWrites makes it refuse every batch, as a full disk would.
+class FakeProfile : public MemoryProfile {
+  public:
+    bool failWrites = false;
+    bool Write(std::string_view section, const ProfileWrites& writes) override {
+        return !failWrites && MemoryProfile::Write(section, writes);
+    }
+};
+
 // A fresh folder under the system's temporary directory, removed with the object.
 class TempDir {
   public:
@@ -51,18 +60,16 @@ class TempDir {
     std::filesystem::path path_;
 };
 
-// Everything a CVeskDoc needs, with its profile in a temporary folder.
+// Everything a CVeskDoc needs, with its TOLVIX.INI in memory.
 // Write the profile text first (WriteProfile), then MakeDoc().
 class DocHarness {
   public:
-    DocHarness();
-    void WriteProfile(const std::string& text) const;
-    std::string ReadProfile() const;
+    void WriteProfile(const std::string& text) { profile.Replace(text); }
+    std::string ReadProfile() const { return profile.Text(); }
     CVeskDoc& MakeDoc(); // constructs (or reconstructs) the document
     void DestroyDoc() { doc.reset(); }
 
-    TempDir dir;
-    ProfileFile profile;
+    FakeProfile profile;
     FakeClock clock;
     FakeSound sound;
     FakeScreen screen;

@@ -1,11 +1,9 @@
-// The services a simulated document runs on: a scratch profile folder, a settable clock, stubs.
+// The services a simulated document runs on: a profile in memory, a settable clock, stubs.
 #pragma once
 
 #include "game/doc.h"
-#include "platform/profile.h"
+#include "platform/memory_profile.h"
 #include "platform/services.h"
-
-#include <filesystem>
 
 namespace tolvix::sim {
 
@@ -32,21 +30,8 @@ class StderrNotifier : public Notifier {
     void Message(const std::string& text) override;
 };
 
-// A fresh folder under the system's temporary directory, removed with the object.
-class ScratchFolder {
-  public:
-    ScratchFolder();
-    ~ScratchFolder();
-    ScratchFolder(const ScratchFolder&) = delete;
-    ScratchFolder& operator=(const ScratchFolder&) = delete;
-    const std::filesystem::path& path() const { return path_; }
-
-  private:
-    std::filesystem::path path_;
-};
-
-// A document on harmless services: its TOLVIX.INI lives in a scratch folder, so no user file
-// is read or written. Members are declared so that the document goes first and the folder last.
+// A document on harmless services: its TOLVIX.INI lives in memory, so no file is read or
+// written and nothing is left behind however the program ends.
 class SimEnvironment {
   public:
     SimEnvironment();
@@ -54,8 +39,7 @@ class SimEnvironment {
     SimClock& clock() { return clock_; }
 
   private:
-    ScratchFolder folder_;
-    ProfileFile profile_;
+    MemoryProfile profile_;
     SimClock clock_;
     OneSoundDevice sound_;
     DefaultScreen screen_;

@@ -70,6 +70,10 @@ std::optional<std::array<Level, 4>> ParseLevels(std::string_view text) {
     return levels;
 }
 
+std::string Unknown(std::string_view name) {
+    return "tolvix-sim: unknown option --" + std::string(name) + " (see --help)";
+}
+
 // Applies one option with its value; returns the error text, empty on success.
 std::string Apply(SimOptions& o, std::string_view name, std::string_view value) {
     const auto bad = [&](std::string_view expected) {
@@ -124,11 +128,17 @@ std::string Apply(SimOptions& o, std::string_view name, std::string_view value) 
         o.levels = *levels;
         return {};
     }
-    return "tolvix-sim: unknown option --" + std::string(name) + " (see --help)";
+    return Unknown(name);
 }
 
 bool IsFlag(std::string_view name) {
     return name == "trace" || name == "quiet" || name == "help";
+}
+
+bool TakesValue(std::string_view name) {
+    static constexpr std::array<std::string_view, 8> kValued{
+        "games", "seed", "shape", "size", "players", "pieces", "max-throw", "levels"};
+    return std::find(kValued.begin(), kValued.end(), name) != kValued.end();
 }
 
 } // namespace
@@ -153,6 +163,10 @@ ParsedOptions ParseSimOptions(const std::vector<std::string>& args) {
             parsed.options.quiet |= name == "quiet";
             parsed.help |= name == "help";
             continue;
+        }
+        if (!TakesValue(name)) {
+            parsed.error = Unknown(name);
+            return parsed;
         }
         std::string_view value;
         if (eq != std::string_view::npos) {
