@@ -90,6 +90,8 @@ class AudioWorker : public QObject {
 
     void Stop() {
         if (sink_) {
+            // The old sink's last state change must not be taken for the next clip's.
+            QObject::disconnect(sink_.get(), nullptr, this, nullptr);
             sink_->stop();
             sink_.reset();
         }

@@ -50,7 +50,7 @@ class QtSoundPlayer : public SoundPlayer {
     // How often a playing sound is checked.
     static constexpr int kPollMs = 20;
 
-    explicit QtSoundPlayer(WaitLoop& waits); // Qt Multimedia's default output
+    explicit QtSoundPlayer(WaitLoop& waits); // Qt Multimedia's default output, from its own thread
     QtSoundPlayer(WaitLoop& waits, std::unique_ptr<SoundOutput> output);
     ~QtSoundPlayer() override;
     QtSoundPlayer(const QtSoundPlayer&) = delete;
