@@ -30,6 +30,8 @@ CVeskView::CVeskView(CVeskDoc& doc, const ViewServices& services, FrameLink& fra
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
+    display_.SetSoundPlayer(
+        [this](std::string_view name) { return services_.sound.PlaySound(name); });
     // Composing waits while a Delay runs; it resumes when the outermost wait returns.
     connect(&services_.waits, &WaitLoop::waitsEnded, this, [this] {
         if (!pending_.isEmpty()) {
