@@ -16,17 +16,11 @@ constexpr std::array<const char*, kScoreRows> kAllTimeLabels{"Tolvix Gold", "Tol
 constexpr std::array<const char*, kScoreRows> kSessionLabels{"Session's Best", "Session's Second",
                                                              "Session's Third"};
 
-// Names from a hand-edited TOLVIX.INI may be long; the box must not cut them.
-constexpr int kLongestShownName = 1 << 20;
-
 } // namespace
 
 ScoreRowsWidget::ScoreRowsWidget(QWidget* parent)
     : QWidget(parent), ui_(std::make_unique<Ui::ScoreRows>()) {
     ui_->setupUi(this);
-    for (int r = 0; r < kScoreRows; ++r) {
-        nameBox(r)->setMaxLength(kLongestShownName);
-    }
     SetKind(RowsKind::AllTime);
 }
 
