@@ -11,7 +11,6 @@ namespace tolvix {
 
 class ProfileData;
 
-inline constexpr std::string_view kNoWinnerYet = "XYZZYXP"; // lastWinnerName before any name
 inline constexpr std::string_view kComputerName = "Computer";
 // Longest name the tables accept back from a dialog; the name box itself takes one less.
 inline constexpr int kMaxNameChars = 20;

@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tolvix {
@@ -36,6 +37,7 @@ template <class T> using PerPiece = std::array<std::array<T, kPieceSlots>, kSeat
 
 inline constexpr int kScoreRows = 3; // rows of each winners' circle table, best first
 using ScoreValues = std::array<int, kScoreRows>;
+inline constexpr std::string_view kNoWinnerYet = "XYZZYXP"; // lastWinnerName before any name
 
 class CVeskDoc {
   public:
@@ -221,14 +223,14 @@ class CVeskDoc {
     int openingShown = 0;
 
     // ---- Winners' circle (dialogs/score_table.cpp) -------------------------------------------
-    std::array<std::string, kScoreRows> allTimeName{"Gold", "Silver", "Bronze"};
-    ScoreValues allTimeScore{10, 10, 10};
+    std::array<std::string, kScoreRows> allTimeName{}; // all-time rows: set by ReadScores
+    ScoreValues allTimeScore{};
     ScoreValues allTimePhoto{-1, -1, -1};
     std::array<std::string, kScoreRows> sessionName{};
     ScoreValues sessionScore{};
     ScoreValues sessionPhoto{-1, -1, -1};
-    int computerScore = 0;                  // score of the most recent computer win
-    std::string lastWinnerName = "XYZZYXP"; // "XYZZYXP": no human winner has typed a name yet
+    int computerScore = 0;                    // score of the most recent computer win
+    std::string lastWinnerName{kNoWinnerYet}; // the name the last human winner typed
 
     void ReadScores(const ProfileData& data); // the nine score keys, defaults when absent
     // Writes the nine score keys in one batch; false (file untouched) when that failed.
