@@ -1,5 +1,5 @@
-# Qt dialogs: the About box, the speed and question dialogs, and the centring rule every
-# dialog uses.
+# Qt dialogs: the About box, the speed and question dialogs, the winners dialogs, the Options
+# dialog and the centring rule every dialog uses.
 target_sources(tolvix_ui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/centre_dialog.cpp
   ${CMAKE_CURRENT_LIST_DIR}/about_box.cpp
@@ -12,4 +12,13 @@ target_sources(tolvix_ui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/demo_interrupted.ui
   ${CMAKE_CURRENT_LIST_DIR}/mid_game_options.ui
   ${CMAKE_CURRENT_LIST_DIR}/mid_game.ui
-  ${CMAKE_CURRENT_LIST_DIR}/game_over.ui)
+  ${CMAKE_CURRENT_LIST_DIR}/game_over.ui
+  ${CMAKE_CURRENT_LIST_DIR}/photo_frame.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/score_rows.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/score_rows.ui
+  ${CMAKE_CURRENT_LIST_DIR}/winners_dlgs.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/winner_dlg.ui
+  ${CMAKE_CURRENT_LIST_DIR}/computer_wins_dlg.ui
+  ${CMAKE_CURRENT_LIST_DIR}/winners_circle_dlg.ui
+  ${CMAKE_CURRENT_LIST_DIR}/options_dlg.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/options_dlg.ui)

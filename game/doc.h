@@ -7,10 +7,13 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace tolvix {
 
+class ProfileData;
 class ProfileStore;
 
 // The services the document calls; all must outlive it.
@@ -31,6 +34,10 @@ inline constexpr int kEmblemPhoto = 9;
 
 template <class T> using PerSeat = std::array<T, kSeats>;
 template <class T> using PerPiece = std::array<std::array<T, kPieceSlots>, kSeats>;
+
+inline constexpr int kScoreRows = 3; // rows of each winners' circle table, best first
+using ScoreValues = std::array<int, kScoreRows>;
+inline constexpr std::string_view kNoWinnerYet = "XYZZYXP"; // lastWinnerName before any name
 
 class CVeskDoc {
   public:
@@ -224,6 +231,21 @@ class CVeskDoc {
     // ---- Painting flags (display/) --------------------------------------------------------
     int boardDirty = 1;
     int openingShown = 0;
+
+    // ---- Winners' circle (dialogs/score_table.cpp) -------------------------------------------
+    std::array<std::string, kScoreRows> allTimeName{}; // all-time rows: set by ReadScores
+    ScoreValues allTimeScore{};
+    ScoreValues allTimePhoto{-1, -1, -1};
+    std::array<std::string, kScoreRows> sessionName{};
+    ScoreValues sessionScore{};
+    ScoreValues sessionPhoto{-1, -1, -1};
+    int computerScore = 0;                    // score of the most recent computer win
+    std::string lastWinnerName{kNoWinnerYet}; // the name the last human winner typed
+
+    void ReadScores(const ProfileData& data); // the nine score keys, defaults when absent
+    // Writes the nine score keys in one batch; false (file untouched) when that failed.
+    bool StoreScores();
+    void ResetScores(); // both tables to the values of "&Reset Score"
 
     // ---- Photos and palettes (display/photo_loader.cpp) -------------------------------------
     std::array<std::vector<std::uint8_t>, kPhotos> packedImage{}; // empty = none

@@ -98,7 +98,7 @@ void CVeskDoc::Load() {
     }
     nHumans = std::min(nHumans, nPlayers);
 
-    // The winners' circle reads its score keys from `data` here.
+    ReadScores(data);
 
     ReadKeys(*this, data, LoadStep::Display);
     if (playSound == 1 && services.sound.WaveOutputCount() <= 0) {

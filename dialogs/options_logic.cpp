@@ -1,0 +1,151 @@
+// The Options dialog's logic: the seven choices, their corrections, and the options flow.
+#include "dialogs/options_logic.h"
+
+#include <algorithm>
+#include <array>
+
+namespace tolvix {
+
+namespace {
+
+constexpr std::array<int, 3> kBoardSizes{3, 5, 7};
+constexpr std::array<int, 3> kMaxThrows{2, 6, 11};
+constexpr int kSmallBoard = 0; // position of "Sm&all"
+constexpr int kThrow6 = 1;     // position of "&6"
+constexpr int kThrow11 = 2;    // position of "&11"
+constexpr int kSmallBoardMaxThrow = 6;
+
+template <std::size_t N> int PositionOf(const std::array<int, N>& values, int value) {
+    const auto it = std::find(values.begin(), values.end(), value);
+    return it == values.end() ? -1 : static_cast<int>(it - values.begin());
+}
+
+// value = position + offset for a group of `count` buttons; -1 when no button stands for it.
+int OffsetPosition(int value, int offset, int count) {
+    const int position = value - offset;
+    return (position >= 0 && position < count) ? position : -1;
+}
+
+void TakeOffset(int position, int offset, int count, int& value) {
+    if (position >= 0 && position < count) {
+        value = position + offset;
+    }
+}
+
+template <std::size_t N>
+void TakeTable(int position, const std::array<int, N>& values, int& value) {
+    if (position >= 0 && position < static_cast<int>(N)) {
+        value = values[position];
+    }
+}
+
+// Humans above the total become the total.
+void CapHumans(OptionChoices& c) {
+    if (c.totalPlayers >= 0 && c.humans + 1 > c.totalPlayers + 2) {
+        c.humans = c.totalPlayers + 1;
+    }
+}
+
+bool BoardOrPlayersDiffer(const OptionValues& a, const OptionValues& b) {
+    return a.boardSize != b.boardSize || a.boardShape != b.boardShape || a.nPieces != b.nPieces ||
+           a.nPlayers != b.nPlayers || a.nHumans != b.nHumans || a.maxThrow != b.maxThrow;
+}
+
+} // namespace
+
+OptionValues OptionsOf(const CVeskDoc& doc) {
+    return {doc.boardSize, doc.boardShape, doc.nPieces,  doc.nPlayers,
+            doc.nHumans,   doc.maxThrow,   doc.PlayLevel};
+}
+
+void SetOptions(CVeskDoc& doc, const OptionValues& v) {
+    doc.boardSize = v.boardSize;
+    doc.boardShape = v.boardShape;
+    doc.nPieces = v.nPieces;
+    doc.nPlayers = v.nPlayers;
+    doc.nHumans = v.nHumans;
+    doc.maxThrow = v.maxThrow;
+    doc.PlayLevel = v.PlayLevel;
+}
+
+OptionChoices ChoicesFor(const OptionValues& v) {
+    return {PositionOf(kBoardSizes, v.boardSize), OffsetPosition(v.nPieces, 1, 4),
+            OffsetPosition(v.nPlayers, 2, 3),     OffsetPosition(v.nHumans, 1, 4),
+            OffsetPosition(v.PlayLevel, 0, 3),    PositionOf(kMaxThrows, v.maxThrow),
+            OffsetPosition(v.boardShape, 0, 2)};
+}
+
+OptionValues ApplyChoices(const OptionChoices& c, OptionValues v) {
+    TakeTable(c.boardSize, kBoardSizes, v.boardSize);
+    TakeOffset(c.pieces, 1, 4, v.nPieces);
+    TakeOffset(c.totalPlayers, 2, 3, v.nPlayers);
+    TakeOffset(c.humans, 1, 4, v.nHumans);
+    TakeOffset(c.level, 0, 3, v.PlayLevel);
+    TakeTable(c.maxThrow, kMaxThrows, v.maxThrow);
+    TakeOffset(c.shape, 0, 2, v.boardShape);
+    v.nHumans = std::min(v.nHumans, v.nPlayers);
+    if (v.boardSize == kBoardSizes[kSmallBoard] && v.maxThrow > kSmallBoardMaxThrow) {
+        v.maxThrow = kSmallBoardMaxThrow;
+    }
+    return v;
+}
+
+OptionChoices CorrectOptions(OptionChoices c, OptionGroup group, int position, int docHumans) {
+    switch (group) {
+    case OptionGroup::BoardSize:
+        if (position == kSmallBoard && c.maxThrow == kThrow11) {
+            c.maxThrow = kThrow6;
+        }
+        break;
+    case OptionGroup::MaxThrow:
+        if (position == kThrow11 && c.boardSize == kSmallBoard) {
+            c.maxThrow = kThrow6;
+        }
+        break;
+    case OptionGroup::TotalPlayers:
+        if (position == 0 || position == 1) { // total "&4" leaves the humans alone
+            CapHumans(c);
+        }
+        break;
+    case OptionGroup::Humans:
+        if (position + 1 != docHumans) {
+            CapHumans(c);
+        }
+        break;
+    default:
+        break;
+    }
+    return c;
+}
+
+void RunOptionsFlow(CVeskDoc& doc, bool gameRunning, const OptionsFlowHooks& hooks) {
+    const OptionValues noted = OptionsOf(doc);
+    if (doc.nHumans <= 0) {
+        doc.nHumans = 1; // a demonstration shows as one human
+    }
+    OptionChoices choices = ChoicesFor(OptionsOf(doc));
+    if (!hooks.showOptions || !hooks.showOptions(choices)) {
+        return;
+    }
+    // The dialog may have run Select Players, so start from the document as it stands now.
+    const OptionValues chosen = ApplyChoices(choices, OptionsOf(doc));
+    SetOptions(doc, chosen);
+
+    if (BoardOrPlayersDiffer(chosen, noted)) {
+        const bool startNew = !gameRunning || (hooks.askMidGame && hooks.askMidGame());
+        if (startNew) {
+            if (hooks.resetGame) {
+                hooks.resetGame();
+            }
+        } else {
+            SetOptions(doc, noted);
+        }
+    } else if (chosen.PlayLevel != noted.PlayLevel) {
+        doc.boardDirty = 1;
+        if (hooks.repaintLabels) {
+            hooks.repaintLabels();
+        }
+    }
+}
+
+} // namespace tolvix

@@ -1,0 +1,62 @@
+// ScoreRowsWidget: three rows of a winners' circle table, each a photo, a name and a score.
+#include "dialogs/score_rows.h"
+
+#include "dialogs/photo_frame.h"
+#include "ui_score_rows.h"
+
+#include <QLineEdit>
+#include <array>
+
+namespace tolvix {
+
+namespace {
+
+constexpr std::array<const char*, kScoreRows> kAllTimeLabels{"Tolvix Gold", "Tolvix Silver",
+                                                             "Tolvix Bronze"};
+constexpr std::array<const char*, kScoreRows> kSessionLabels{"Session's Best", "Session's Second",
+                                                             "Session's Third"};
+
+} // namespace
+
+ScoreRowsWidget::ScoreRowsWidget(QWidget* parent)
+    : QWidget(parent), ui_(std::make_unique<Ui::ScoreRows>()) {
+    ui_->setupUi(this);
+    SetKind(RowsKind::AllTime);
+}
+
+ScoreRowsWidget::~ScoreRowsWidget() = default;
+
+void ScoreRowsWidget::SetKind(RowsKind kind) {
+    const auto& texts = kind == RowsKind::AllTime ? kAllTimeLabels : kSessionLabels;
+    const std::array<QLabel*, kScoreRows> labels{ui_->label0, ui_->label1, ui_->label2};
+    for (int r = 0; r < kScoreRows; ++r) {
+        labels[r]->setText(QString::fromUtf8(texts[r]));
+    }
+}
+
+void ScoreRowsWidget::ShowRows(const ScoreRows& rows, const PhotoSet* photos) {
+    for (int r = 0; r < kScoreRows; ++r) {
+        nameBox(r)->setText(QString::fromStdString(rows.name[r]));
+        nameBox(r)->setCursorPosition(0);
+        scoreBox(r)->setText(QString::number(rows.score[r]));
+        frame(r)->SetPhoto(photos, rows.photo[r]);
+    }
+}
+
+QLineEdit* ScoreRowsWidget::nameBox(int row) const {
+    return std::array{ui_->name0, ui_->name1, ui_->name2}.at(row);
+}
+
+QLineEdit* ScoreRowsWidget::scoreBox(int row) const {
+    return std::array{ui_->score0, ui_->score1, ui_->score2}.at(row);
+}
+
+PhotoFrame* ScoreRowsWidget::frame(int row) const {
+    return std::array{ui_->frame0, ui_->frame1, ui_->frame2}.at(row);
+}
+
+QString ScoreRowsWidget::label(int row) const {
+    return std::array{ui_->label0, ui_->label1, ui_->label2}.at(row)->text();
+}
+
+} // namespace tolvix

@@ -1,0 +1,62 @@
+// The winners' circle: the all-time and session score tables, their placement rule and keys.
+#pragma once
+
+#include "game/doc.h"
+
+#include <array>
+#include <string>
+#include <string_view>
+
+namespace tolvix {
+
+class ProfileData;
+
+inline constexpr std::string_view kComputerName = "Computer";
+// Longest name the tables accept back from a dialog; the name box itself takes one less.
+inline constexpr int kMaxNameChars = 20;
+inline constexpr int kNameBoxChars = 19;
+inline constexpr std::string_view kNameTooLongMessage = "Please enter no more than %1 characters.";
+
+// First-run rows of the all-time table and the rows a reset leaves.
+inline constexpr std::array<std::string_view, kScoreRows> kMedalNames{"Gold", "Silver", "Bronze"};
+inline constexpr int kFirstRunScore = 10;
+inline constexpr int kResetScore = 0;
+
+// One table of the winners' circle: three rows, best first.
+struct ScoreRows {
+    std::array<std::string, kScoreRows> name{};
+    ScoreValues score{};
+    ScoreValues photo{-1, -1, -1};
+    friend bool operator==(const ScoreRows&, const ScoreRows&) = default;
+};
+
+// Both tables, as a dialog shows them and as RecordWin works on them.
+struct WinnersTables {
+    ScoreRows allTime;
+    ScoreRows session;
+    friend bool operator==(const WinnersTables&, const WinnersTables&) = default;
+};
+
+// Places score s with name and photo: above every row it equals or beats, the rows below
+// shifting down and the last falling out. A score below all three changes nothing.
+// Returns the row taken, or -1.
+int PlaceScore(ScoreRows& table, int s, std::string_view name, int photo);
+
+// Both tables with s placed, first the session table, then the all-time one.
+WinnersTables PlaceInBoth(WinnersTables tables, int s, std::string_view name, int photo);
+
+// The values of "&Reset Score": medal names with 0 and no photo; session rows empty.
+void ResetScores(WinnersTables& tables);
+
+// The winner's score from the standings: 100 x the whole units of its lead, over the one
+// opponent with 2 players (plus 0.05 before cutting), over every seat with 3 or 4 (plus 0.01).
+// Saturates at the int range; a lead that is not a number scores 0.
+int WinningScore(const PerSeat<double>& standing, int nPlayers, int winner);
+
+// True when a UTF-8 name holds more characters than the tables take back.
+bool NameTooLong(std::string_view utf8);
+
+WinnersTables TablesOf(const CVeskDoc& doc);
+void SetTables(CVeskDoc& doc, const WinnersTables& tables);
+
+} // namespace tolvix
