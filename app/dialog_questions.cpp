@@ -5,6 +5,13 @@
 
 namespace tolvix {
 
+void DialogQuestions::SetParent(QWidget* parent, const PhotoSet* photos, Notifier& notifier,
+                                std::function<void()> repaintStandings) {
+    parent_ = parent;
+    winners_ =
+        std::make_unique<QtWinnersDialogs>(parent, photos, notifier, std::move(repaintStandings));
+}
+
 bool DialogQuestions::StartNewGameAfterEnd() {
     CGameOverDlg dialog(parent_);
     return dialog.exec() == QDialog::Accepted;
@@ -13,6 +20,15 @@ bool DialogQuestions::StartNewGameAfterEnd() {
 bool DialogQuestions::AbandonRunningGame() {
     CMidGameDlg dialog(parent_);
     return dialog.exec() == QDialog::Accepted;
+}
+
+bool DialogQuestions::ApplyChangesMidGame() {
+    CMidGameOptionsDlg dialog(parent_);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+WinnersDialogs& DialogQuestions::Winners() {
+    return *winners_; // set with the main window, before any game can end
 }
 
 } // namespace tolvix

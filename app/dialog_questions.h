@@ -2,21 +2,29 @@
 #pragma once
 
 #include "control/play_questions.h"
+#include "dialogs/winners_dlgs.h"
+#include "platform/services.h"
 
 #include <QPointer>
 #include <QWidget>
+#include <functional>
+#include <memory>
 
 namespace tolvix {
 
 class DialogQuestions : public PlayQuestions {
   public:
-    // The dialogs' parent, once the main window exists.
-    void SetParent(QWidget* parent) { parent_ = parent; }
+    // The dialogs' parent and what the winners dialogs show, once the main window exists.
+    void SetParent(QWidget* parent, const PhotoSet* photos, Notifier& notifier,
+                   std::function<void()> repaintStandings);
     bool StartNewGameAfterEnd() override;
     bool AbandonRunningGame() override;
+    bool ApplyChangesMidGame() override;
+    WinnersDialogs& Winners() override;
 
   private:
     QPointer<QWidget> parent_;
+    std::unique_ptr<QtWinnersDialogs> winners_;
 };
 
 } // namespace tolvix

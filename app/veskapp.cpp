@@ -47,7 +47,8 @@ bool CVeskApp::InitInstance() {
     CMainFrame& frame = session_->frame();
     services_->cursor.SetClient(&frame.view());
     services_->screen.SetMenuBar(frame.menuBar());
-    services_->questions.SetParent(&frame);
+    services_->questions.SetParent(&frame, &frame.view().display().photos(), services_->notifier,
+                                   [&frame] { frame.RepaintScores(); });
     connect(&frame, &CMainFrame::closed, this, &CVeskApp::EndProgram);
     session_->Show(showState_); // 6. shown, and captioned "Tolvix: Orbel!"
     return true;                // 7.

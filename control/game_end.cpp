@@ -3,6 +3,7 @@
 #include "control/play_questions.h"
 #include "control/play_texts.h"
 #include "control/veskview.h"
+#include "dialogs/record_win.h"
 #include "display/paint_util.h"
 
 namespace tolvix {
@@ -20,7 +21,9 @@ void PlayController::EndOfGame() {
             services_.sound.PlaySound(doc_.isHuman[winner] != 0 ? sound::kApplause
                                                                 : sound::kChimes);
         }
-        // The winners' circle records a single winner here once it exists.
+        if (!Closing()) {
+            RecordWin(doc_, services_.questions.Winners());
+        }
     } else if (doc_.nHumans > 0) {
         SetPane(text::kTied);
         if (doc_.playSound != 0) {

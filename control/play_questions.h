@@ -3,6 +3,8 @@
 
 namespace tolvix {
 
+class WinnersDialogs;
+
 class PlayQuestions {
   public:
     virtual ~PlayQuestions() = default;
@@ -10,6 +12,10 @@ class PlayQuestions {
     virtual bool StartNewGameAfterEnd() = 0;
     // "We are in the middle of a game!": true for "&Start a New Game".
     virtual bool AbandonRunningGame() = 0;
+    // "Can not change these options in the middle of a game!": true for a new game with them.
+    virtual bool ApplyChangesMidGame() = 0;
+    // The winners' circle's dialogs (the winner's name, the computer's win, the Score Board).
+    virtual WinnersDialogs& Winners() = 0;
 };
 
 } // namespace tolvix

@@ -1,6 +1,8 @@
 // CVeskView: window image and paint sequence, resize and initial update, tick and view commands.
 #include "control/veskview.h"
 
+#include "dialogs/options_dlg.h"
+#include "dialogs/record_win.h"
 #include "dialogs/speed_commands.h"
 #include "display/paint_tables.h"
 #include "display/paint_util.h"
@@ -214,8 +216,22 @@ void CVeskView::OnNumberSpeed() {
 }
 
 void CVeskView::OnUndo() {}
-void CVeskView::OnScoreBoard() {}
-void CVeskView::OnOptions() {}
+
+void CVeskView::OnScoreBoard() {
+    ShowScoreBoard(doc_, services_.questions.Winners());
+}
+
+void CVeskView::OnOptions() {
+    const bool running = doc_.gameStarted == 1 && doc_.gameOver == 0;
+    RunOptionsCommand(doc_, window(), running,
+                      {{},
+                       [this] { return services_.questions.ApplyChangesMidGame(); },
+                       [this] { controller_.ResetGame(); },
+                       [this] {
+                           InvalidateAll();
+                           UpdateNow();
+                       }});
+}
 
 void CVeskView::OnSound() {
     doc_.playSound = doc_.playSound == 0 ? 1 : 0;

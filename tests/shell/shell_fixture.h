@@ -2,6 +2,7 @@
 #pragma once
 
 #include "app/session.h"
+#include "dialogs/record_win.h"
 #include "platform/profile.h"
 #include "platform/qt_message_pump.h"
 #include "platform/qt_wait_loop.h"
@@ -39,9 +40,38 @@ class RecordingSound : public SoundPlayer {
     }
 };
 
+// The winners' circle answered at once: a human winner types "Tester" and presses OK.
+class ScriptedWinners : public WinnersDialogs {
+  public:
+    int winnerAsked = 0;
+    int computerShown = 0;
+    int circleShown = 0;
+    void RepaintStandings() override {}
+    WinnerAnswer AskWinnerName(const WinnersTables&, int, int, const std::string&) override {
+        ++winnerAsked;
+        return {WinnersClose::Ok, "Tester", false, {}};
+    }
+    WinnersClose ShowComputerWin(const CVeskDoc&) override {
+        ++computerShown;
+        return WinnersClose::Ok;
+    }
+    WinnersClose ShowWinnersCircle(const CVeskDoc&) override {
+        ++circleShown;
+        return WinnersClose::Ok;
+    }
+};
+
 // Answers the play controller's questions as a test scripts them, counting each.
 class ScriptedQuestions : public PlayQuestions {
   public:
+    bool applyChanges = false;
+    int changesAsked = 0;
+    ScriptedWinners winners;
+    bool ApplyChangesMidGame() override {
+        ++changesAsked;
+        return applyChanges;
+    }
+    WinnersDialogs& Winners() override { return winners; }
     bool newGameAfterEnd = false;
     bool abandonGame = true;
     int endAsked = 0;

@@ -46,7 +46,7 @@ const std::vector<Item> kGameMenu{
     kSep,
     {"actionUndo", "&Undo", "Undo the last move (Will not allow a rethrow)", false, false},
     kSep,
-    {"actionScoreBoard", "Score &Board...", "Display the List of Winners", false, false},
+    {"actionScoreBoard", "Score &Board...", "Display the List of Winners", false, true},
     kSep,
     {"actionExit", "E&xit", "Quit the application", false, true},
     kSep,
@@ -56,7 +56,7 @@ const std::vector<Item> kGameMenu{
 const std::vector<Item> kBar{
     {nullptr, "&Game", nullptr, false, true},
     {"actionOptions", "&Options...", "Tolvix  Shape, Size, Players, Pieces, Level & Throw value",
-     false, false},
+     false, true},
     {"actionHint", "H&int!", "Suggest a move or the next step", false, true},
     {"actionDemo", "&Demo!", "Begin A Computer Demonstartion of the game!", false, false},
     {nullptr, "&Help", nullptr, false, true},
