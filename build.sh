@@ -61,6 +61,20 @@ run_tests() {
   ctest --test-dir "$1" --output-on-failure -j "$JOBS"
 }
 
+# The .deb: built from the normal build, its library dependencies named by dpkg-shlibdeps.
+package_deb() {
+  rm -f build/tolvix_*.deb
+  (cd build && cpack -G DEB >cpack.log) || { cat build/cpack.log; return 1; }
+  local deb depends
+  deb=$(ls build/tolvix_*.deb)
+  depends=$(dpkg-deb -f "$deb" Depends)
+  echo "$deb: Depends: $depends"
+  case "$depends" in
+    *libqt6widgets6*libc6* | *libc6*libqt6widgets6*) ;;
+    *) echo "the package names no library dependencies"; return 1 ;;
+  esac
+}
+
 # The whole suite again under AddressSanitizer and UBSan (gcc); any finding fails its test.
 # Leaks that system libraries keep until exit are suppressed by name in .ci/lsan.supp.
 build_sanitised() {
@@ -109,6 +123,7 @@ case "${1:-}" in
     install_missing "${PACKAGES[@]}" "${TEST_PACKAGES[@]}"
     stage "build" build_main
     stage "tests" run_tests build
+    stage "package" package_deb
     stage "sanitised build" build_sanitised
     stage "sanitised tests" run_sanitised_tests
     stage "fuzzers" run_fuzzers
