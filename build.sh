@@ -35,11 +35,11 @@ WERROR=${TOLVIX_WERROR:-OFF}
 
 # Prints how long a stage took, so that slow machines show where the time goes.
 stage() {
-  local name=$1 start=$SECONDS
+  local stage_name=$1 stage_start=$SECONDS
   shift
-  echo "== $name"
+  echo "== $stage_name"
   "$@"
-  echo "== $name: $((SECONDS - start)) s"
+  echo "== $stage_name: $((SECONDS - stage_start)) s"
 }
 
 configure() {
@@ -95,7 +95,7 @@ run_fuzzers() {
   CXX=clang++ configure -B build-fuzz -DTOLVIX_BUILD_UI=OFF -DTOLVIX_BUILD_TESTS=OFF \
     -DTOLVIX_BUILD_BENCH=OFF -DTOLVIX_BUILD_FUZZ=ON
   cmake --build build-fuzz -j "$JOBS" --target fuzzers
-  local pids=() status=0
+  local pids=() status=0 name
   for name in fuzz_profile fuzz_photo; do
     local fuzzer="build-fuzz/fuzz/$name" corpus
     corpus="build-fuzz/corpus/$name"
