@@ -3,18 +3,24 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
+# What playing needs; `test` installs TEST_PACKAGES as well.
 PACKAGES=(
   g++ cmake ninja-build pkg-config
+  qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev libgl-dev
+  fonts-liberation2
+)
+TEST_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
-  qt6-base-dev qt6-base-dev-tools qt6-base-private-dev qt6-multimedia-dev libgl-dev
-  fonts-liberation2 xvfb xauth x11-utils
+  qt6-base-private-dev
+  xvfb xauth x11-utils
   clang libclang-rt-14-dev
+  desktop-file-utils appstream dpkg-dev file groff-base
   openbox xdotool imagemagick
 )
 
 install_missing() {
   local missing=()
-  for pkg in "${PACKAGES[@]}"; do
+  for pkg in "$@"; do
     dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed" || missing+=("$pkg")
   done
   [ ${#missing[@]} -eq 0 ] && return 0
@@ -28,22 +34,71 @@ install_missing() {
 JOBS=$(nproc)
 WERROR=${TOLVIX_WERROR:-OFF}
 
+# Prints how long a stage took, so that slow machines show where the time goes.
+stage() {
+  local stage_name=$1 stage_start=$SECONDS
+  shift
+  echo "== $stage_name"
+  "$@"
+  echo "== $stage_name: $((SECONDS - stage_start)) s"
+}
+
+configure() {
+  cmake -S . -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTOLVIX_WERROR="$WERROR" "$@"
+}
+
+# The program alone: no tests, no benchmarks, no GoogleTest needed.
+build_play() {
+  configure -B build -DTOLVIX_BUILD_TESTS=OFF -DTOLVIX_BUILD_BENCH=OFF
+  cmake --build build -j "$JOBS" --target tolvix
+}
+
 build_main() {
-  cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTOLVIX_WERROR="$WERROR"
+  configure -B build -DTOLVIX_BUILD_TESTS=ON -DTOLVIX_BUILD_BENCH=ON
   cmake --build build -j "$JOBS"
+}
+
+run_tests() {
+  ctest --test-dir "$1" --output-on-failure -j "$JOBS"
+}
+
+# The .deb: built from the normal build, its library dependencies named by dpkg-shlibdeps.
+package_deb() {
+  rm -f build/tolvix_*.deb
+  (cd build && cpack -G DEB >cpack.log) || { cat build/cpack.log; return 1; }
+  local deb depends
+  deb=$(ls build/tolvix_*.deb)
+  depends=$(dpkg-deb -f "$deb" Depends)
+  echo "$deb: Depends: $depends"
+  case "$depends" in
+    *libqt6widgets6*libc6* | *libc6*libqt6widgets6*) ;;
+    *) echo "the package names no library dependencies"; return 1 ;;
+  esac
+}
+
+# The whole suite again under AddressSanitizer and UBSan (gcc); any finding fails its test.
+# Leaks that system libraries keep until exit are suppressed by name in .ci/lsan.supp.
+build_sanitised() {
+  configure -B build-asan -DTOLVIX_SANITIZE=ON -DTOLVIX_BUILD_TESTS=ON -DTOLVIX_BUILD_BENCH=OFF
+  cmake --build build-asan -j "$JOBS"
+}
+
+run_sanitised_tests() {
+  ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1 \
+    UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+    LSAN_OPTIONS="suppressions=$PWD/.ci/lsan.supp:print_suppressions=0" \
+    run_tests build-asan
 }
 
 # The fuzzers need clang's libFuzzer; they get a build folder of their own.
 run_fuzzers() {
   local seconds=${TOLVIX_FUZZ_SECONDS:-60}
-  CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DTOLVIX_WERROR="$WERROR" -DTOLVIX_BUILD_UI=OFF -DTOLVIX_BUILD_BENCH=OFF -DTOLVIX_BUILD_FUZZ=ON
+  CXX=clang++ configure -B build-fuzz -DTOLVIX_BUILD_UI=OFF -DTOLVIX_BUILD_TESTS=OFF \
+    -DTOLVIX_BUILD_BENCH=OFF -DTOLVIX_BUILD_FUZZ=ON
   cmake --build build-fuzz -j "$JOBS" --target fuzzers
-  local pids=() status=0
-  for fuzzer in build-fuzz/fuzz/fuzz_*; do
-    [ -x "$fuzzer" ] || continue
-    local name corpus
-    name=$(basename "$fuzzer")
+  local pids=() status=0 name
+  for name in fuzz_profile fuzz_photo; do
+    local fuzzer="build-fuzz/fuzz/$name" corpus
     corpus="build-fuzz/corpus/$name"
     mkdir -p "$corpus"
     echo "Fuzzing $name for ${seconds}s"
@@ -61,15 +116,18 @@ run_fuzzers() {
 
 case "${1:-}" in
   play)
-    install_missing
-    build_main
+    install_missing "${PACKAGES[@]}"
+    build_play
     exec ./build/tolvix
     ;;
   test)
-    install_missing
-    build_main
-    ctest --test-dir build --output-on-failure -j "$JOBS"
-    run_fuzzers
+    install_missing "${PACKAGES[@]}" "${TEST_PACKAGES[@]}"
+    stage "build" build_main
+    stage "tests" run_tests build
+    stage "package" package_deb
+    stage "sanitised build" build_sanitised
+    stage "sanitised tests" run_sanitised_tests
+    stage "fuzzers" run_fuzzers
     ;;
   *)
     echo "usage: $0 play|test" >&2

@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QTest>
+#include <cstdio>
 #include <cstring>
 #include <vector>
 
@@ -17,6 +18,7 @@ int main(int argc, char** argv) {
         args.erase(args.begin() + 1);
     }
     int failures = 0;
+    int ran = 0;
     for (auto make : {tolvix::test::MakeBoardPaintTest, tolvix::test::MakeClickMeTest,
                       tolvix::test::MakePaintSequenceTest, tolvix::test::MakeFloodFillTest}) {
         const std::unique_ptr<QObject> suite = make();
@@ -24,7 +26,13 @@ int main(int argc, char** argv) {
         if (only != nullptr && !name.endsWith(QLatin1String("::") + QLatin1String(only))) {
             continue;
         }
+        ++ran;
         failures += QTest::qExec(suite.get(), static_cast<int>(args.size()), args.data());
+    }
+    // A misspelt or removed class must fail its ctest entry, not pass it by running nothing.
+    if (ran == 0) {
+        std::fprintf(stderr, "paint_tests: no test class named %s\n", only);
+        return 1;
     }
     return failures == 0 ? 0 : 1;
 }

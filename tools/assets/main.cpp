@@ -1,4 +1,4 @@
-// tolvix-assets: writes every generated picture of the game into the folder it is given.
+// tolvix-assets: writes every generated picture of the game, and the desktop icons, into a folder.
 #include "bitmap.h"
 #include "pictures.h"
 
@@ -49,6 +49,9 @@ std::vector<Output> Outputs() {
     };
 }
 
+// The desktop icon's sizes in the icon theme; icon_<size>.png each.
+constexpr int kIconSizes[] = {16, 32, 48, 64, 128, 256};
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -62,6 +65,13 @@ int main(int argc, char** argv) {
     for (const Output& out : Outputs()) {
         if (!WriteFile(folder / out.file, EncodeBmp(Quantise(out.draw())))) {
             std::fprintf(stderr, "%s: cannot write %s\n", argv[0], (folder / out.file).c_str());
+            return 1;
+        }
+    }
+    for (const int size : kIconSizes) {
+        const std::filesystem::path path = folder / ("icon_" + std::to_string(size) + ".png");
+        if (!WriteFile(path, EncodePng(DesktopIcon(size)))) {
+            std::fprintf(stderr, "%s: cannot write %s\n", argv[0], path.c_str());
             return 1;
         }
     }

@@ -1,6 +1,7 @@
 // The generated pictures, one function each, drawn at their final size.
 #pragma once
 
+#include "png.h"
 #include "raster.h"
 
 namespace tolvix::assets {
@@ -15,6 +16,7 @@ RgbImage ComputerPicture(); // photo 8: a friendly monitor with a face on its sc
 RgbImage Emblem();               // 32 x 32: three diamonds
 RgbImage TokenTile(Colour full); // 48 x 48 bevelled square
 RgbImage ProgramIcon();          // 64 x 64: a spiral board with four pieces
+RgbaImage DesktopIcon(int size); // the same board, size x size, transparent outside its outline
 RgbImage ColoursIconPalette();   // 32 x 32 decorative icons of the colours dialog
 RgbImage ColoursIconBrush();
 RgbImage ColoursIconPieces();

@@ -66,23 +66,58 @@ RgbImage TokenTile(Colour full) {
     return c.Resolve();
 }
 
-RgbImage ProgramIcon() {
-    Canvas c(64, 64, kSamples);
-    c.FillAll(Solid(kDialogGrey));
-    c.Fill(RoundedRectangle(1, 1, 63, 63, 9),
-           VerticalGradient(0, Colour{235, 200, 140}, 64, Colour{185, 135, 80}));
+namespace {
+
+constexpr double kIconGrid = 64; // the icon is designed on a 64 x 64 grid and scaled from it
+
+Paint IconWood(double k) {
+    return VerticalGradient(0, Colour{235, 200, 140}, kIconGrid * k, Colour{185, 135, 80});
+}
+
+Shape IconOutline(double k) {
+    return RoundedRectangle(1 * k, 1 * k, (kIconGrid - 1) * k, (kIconGrid - 1) * k, 9 * k);
+}
+
+// The board, its spiral track and four pieces, k canvas pixels per grid unit.
+void DrawIcon(Canvas& c, double k) {
+    c.Fill(IconOutline(k), IconWood(k));
     // The track winds inward ring by ring to Home.
     std::vector<std::pair<double, double>> spiral{{10, 54}, {54, 54}, {54, 10}, {10, 10}, {10, 46},
                                                   {46, 46}, {46, 18}, {18, 18}, {18, 38}, {38, 38},
                                                   {38, 26}, {26, 26}, {26, 32}, {32, 32}};
-    c.Fill(Stroke(spiral, 6), Colour{110, 70, 35});
-    c.Fill(Stroke(spiral, 3.6), Colour{250, 236, 200});
-    c.Fill(Ellipse(32, 32, 5.5, 5.5), ShadedOval(32, 32, 5.5, 5.5, Colour{250, 190, 30}));
-    Piece(c, 10, 54, 6, kRed);
-    Piece(c, 54, 54, 6, kCyan);
-    Piece(c, 54, 10, 6, kYellow);
-    Piece(c, 10, 10, 6, kMagenta);
+    for (auto& [x, y] : spiral) {
+        x *= k;
+        y *= k;
+    }
+    c.Fill(Stroke(spiral, 6 * k), Colour{110, 70, 35});
+    c.Fill(Stroke(spiral, 3.6 * k), Colour{250, 236, 200});
+    c.Fill(Ellipse(32 * k, 32 * k, 5.5 * k, 5.5 * k),
+           ShadedOval(32 * k, 32 * k, 5.5 * k, 5.5 * k, Colour{250, 190, 30}));
+    Piece(c, 10 * k, 54 * k, 6 * k, kRed);
+    Piece(c, 54 * k, 54 * k, 6 * k, kCyan);
+    Piece(c, 54 * k, 10 * k, 6 * k, kYellow);
+    Piece(c, 10 * k, 10 * k, 6 * k, kMagenta);
+}
+
+} // namespace
+
+RgbImage ProgramIcon() {
+    Canvas c(64, 64, kSamples);
+    c.FillAll(Solid(kDialogGrey));
+    DrawIcon(c, 1);
     return c.Resolve();
+}
+
+RgbaImage DesktopIcon(int size) {
+    const double k = size / kIconGrid;
+    Canvas c(size, size, kSamples);
+    // Outside the outline the colour is the board's own, so the partly transparent edge pixels
+    // blend into any desktop background without a grey fringe.
+    c.FillAll(IconWood(k));
+    DrawIcon(c, k);
+    Canvas mask(size, size, kSamples);
+    mask.Fill(IconOutline(k), kWhite);
+    return WithAlpha(c.Resolve(), mask.Resolve());
 }
 
 RgbImage ColoursIconPalette() {
