@@ -3,9 +3,9 @@
 
 #include "app/mainfrm.h"
 #include "app/status_bar.h"
+#include "dialogs/help_window.h"
 #include "display/paint_tables.h"
 #include "display/paint_util.h"
-#include "platform/qt_help.h"
 #include "platform/qt_wait_loop.h"
 
 #include <QPaintEvent>

@@ -6,8 +6,8 @@
 #include "control/veskview.h"
 #include "dialogs/about_box.h"
 #include "dialogs/centre_dialog.h"
+#include "dialogs/help_window.h"
 #include "platform/qt_devices.h"
-#include "platform/qt_help.h"
 #include "shell_fixture.h"
 
 #include <QFile>
