@@ -6,6 +6,7 @@
 #include "dialogs/help_window.h"
 #include "display/paint_tables.h"
 #include "display/paint_util.h"
+#include "platform/qt_shown_size.h"
 #include "platform/qt_wait_loop.h"
 
 #include <QPaintEvent>
@@ -14,7 +15,8 @@
 namespace tolvix {
 
 CVeskView::CVeskView(CVeskDoc& doc, const ViewServices& services, CMainFrame& frame)
-    : QWidget(&frame), doc_(doc), services_(services), frame_(frame), display_(doc, *this) {
+    : QWidget(&frame), doc_(doc), services_(services), frame_(frame), display_(doc, *this),
+      shownSize_(new ShownSizeWait(frame, kShownSizeFallbackMs, this)) {
     setObjectName(QStringLiteral("veskView"));
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
@@ -24,6 +26,11 @@ CVeskView::CVeskView(CVeskDoc& doc, const ViewServices& services, CMainFrame& fr
         if (!pending_.isEmpty()) {
             ScheduleCompose();
         }
+    });
+    // The first paint (the opening screen) waits for the size the window is shown at.
+    connect(shownSize_, &ShownSizeWait::settled, this, [this] {
+        initialUpdateDone_ = true;
+        ScheduleCompose();
     });
 }
 
@@ -110,10 +117,11 @@ void CVeskView::resizeEvent(QResizeEvent* event) {
 
 void CVeskView::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    if (!initialUpdateDone_) {
-        initialUpdateDone_ = true;
+    if (!surfacesCreated_) {
+        surfacesCreated_ = true;
         display_.CreateSurfaces();
         InvalidateAll(); // the first paint, which brings the opening screen
+        shownSize_->Start();
     } else if (!pending_.isEmpty()) {
         ScheduleCompose();
     }

@@ -1,5 +1,5 @@
 # Qt implementations of the platform services: message box, beep, cursor, pumps and waits,
-# devices and screen metrics.
+# devices and screen metrics, the wait for a window's shown size.
 target_sources(tolvix_ui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/qt_feedback.cpp
   ${CMAKE_CURRENT_LIST_DIR}/qt_cursor.cpp
@@ -7,4 +7,6 @@ target_sources(tolvix_ui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/qt_wait_loop.cpp
   ${CMAKE_CURRENT_LIST_DIR}/qt_wait_loop.h
   ${CMAKE_CURRENT_LIST_DIR}/qt_devices.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/qt_sound.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/qt_sound.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/qt_shown_size.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/qt_shown_size.h)
