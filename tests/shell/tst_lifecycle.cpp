@@ -3,11 +3,13 @@
 #include "app/mainfrm.h"
 #include "app/quit_signals.h"
 #include "app/status_bar.h"
+#include "app/veskapp.h"
 #include "control/veskview.h"
 #include "dialogs/about_box.h"
 #include "dialogs/centre_dialog.h"
 #include "dialogs/help_window.h"
 #include "platform/qt_devices.h"
+#include "platform/qt_feedback.h"
 #include "shell_fixture.h"
 
 #include <QFile>
@@ -20,6 +22,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
+#include <QTimer>
 #include <csignal>
 #include <optional>
 
@@ -206,6 +209,76 @@ class LifecycleTest : public QObject {
         std::raise(signal);
         std::raise(signal); // two in a row are one request or two, never a lost one
         QTRY_VERIFY(quit.count() >= 1);
+    }
+
+    // A quit signal inside modal boxes and dialogs opened during start-up, before the main
+    // loop runs (as the photo loader's boxes are): every exec() returns, those opened after it
+    // return at once, waits end, the window closes; the code under the boxes runs to its end,
+    // and the settings are saved on the way out.
+    void quitSignalEndsEveryModalState_data() {
+        QTest::addColumn<bool>("windowShown");
+        QTest::addColumn<bool>("aboutBox");
+        QTest::newRow("boxes before the main window") << false << false;
+        QTest::newRow("boxes over the main window") << true << false;
+        QTest::newRow("About box over the main window") << true << true;
+    }
+    void quitSignalEndsEveryModalState() {
+        QFETCH(bool, windowShown);
+        QFETCH(bool, aboutBox);
+        QuitSignals quitSignals;
+        connect(&quitSignals, &QuitSignals::quitRequested, this, [this] {
+            if (fx_->session) {
+                Frame().close();
+            }
+            EndModalStates(fx_->waits);
+        });
+        // Should a box stay up, close it after a while so that the test fails, not hangs.
+        bool rescued = false;
+        QElapsedTimer sinceStart;
+        sinceStart.start();
+        QTimer rescue;
+        connect(&rescue, &QTimer::timeout, this, [&] {
+            for (QWidget* window : QApplication::topLevelWidgets()) {
+                auto* dialog = qobject_cast<QDialog*>(window);
+                if (dialog != nullptr && dialog->isVisible() && sinceStart.elapsed() > 5000) {
+                    dialog->done(QDialog::Rejected);
+                    rescued = true;
+                }
+            }
+        });
+        rescue.start(100);
+
+        if (windowShown) {
+            fx_->Start();
+        }
+        QTimer::singleShot(50, [] { std::raise(SIGTERM); });
+        int boxesDone = 0;
+        if (aboutBox) {
+            CVeskApp::OnAppAbout(&Frame());
+            ++boxesDone;
+        }
+        QtNotifier notifier;
+        for (int i = 0; i < 8; ++i) { // as eight broken photos would
+            notifier.Message("Could not create logical palette");
+            ++boxesDone;
+        }
+        const auto before = fx_->clock.millis;
+        fx_->waits.Delay(3000);
+        QCOMPARE(fx_->clock.millis, before);
+        QVERIFY(!rescued);
+        QCOMPARE(boxesDone, aboutBox ? 9 : 8);
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            QVERIFY2(!window->isVisible() || qobject_cast<QDialog*>(window) == nullptr,
+                     qPrintable(window->windowTitle()));
+        }
+        if (windowShown) {
+            QVERIFY(!Frame().isVisible());
+            fx_->Stop();
+            QVERIFY(ProfileText().contains(QStringLiteral("[Tolvix]")));
+        }
+        // Loops return at once until a main loop has run; run one, so later tests can wait.
+        QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+        QCOMPARE(QCoreApplication::exec(), 0);
     }
 
     void aboutBoxShowsNameVersionAndEmblemIfAny() {
