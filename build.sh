@@ -9,7 +9,7 @@ PACKAGES=(
   qt6-base-dev qt6-base-dev-tools qt6-base-private-dev qt6-multimedia-dev libgl-dev
   fonts-liberation2 xvfb xauth x11-utils
   clang libclang-rt-14-dev
-  openbox imagemagick
+  openbox imagemagick xdotool
 )
 
 install_missing() {

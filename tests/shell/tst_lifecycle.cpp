@@ -378,6 +378,65 @@ class LifecycleTest : public QObject {
                  QPoint(centre.x() + 40 - outer.width() / 2, centre.y() + 30 - outer.height() / 2));
     }
 
+    // The outer frame is centred, however unevenly the window manager's frame adds to each
+    // side: the client area goes below the title bar by the frame's top.
+    void centredByTheOuterFrame_data() {
+        QTest::addColumn<QSize>("inner");
+        QTest::addColumn<QMargins>("frame");
+        QTest::addColumn<QPoint>("clientTopLeft");
+        // Centre (640, 531): outer 281 x 161 has its corner at (500, 451).
+        QTest::newRow("title bar 20")
+            << QSize(279, 140) << QMargins(1, 20, 1, 1) << QPoint(501, 471);
+        // Outer 309 x 228, corner (486, 417).
+        QTest::newRow("odd, wide borders")
+            << QSize(301, 201) << QMargins(4, 23, 4, 4) << QPoint(490, 440);
+        QTest::newRow("no frame") << QSize(300, 200) << QMargins() << QPoint(490, 431);
+    }
+    void centredByTheOuterFrame() {
+        QFETCH(QSize, inner);
+        QFETCH(QMargins, frame);
+        QFETCH(QPoint, clientTopLeft);
+        QCOMPARE(CentredClientTopLeft(inner, frame, QPoint(640, 531)), clientTopLeft);
+    }
+
+    // Before the window manager has framed a dialog, the main window's frame stands for its.
+    void anUnframedDialogReckonsWithTheMainWindowsFrame() {
+        fx_->Start();
+        const QMargins main(Frame().geometry().left() - Frame().frameGeometry().left(),
+                            Frame().geometry().top() - Frame().frameGeometry().top(),
+                            Frame().frameGeometry().right() - Frame().geometry().right(),
+                            Frame().frameGeometry().bottom() - Frame().geometry().bottom());
+        QVERIFY(!main.isNull()); // the offscreen platform frames its windows too
+        CAboutBox box(&Frame());
+        QCOMPARE(FrameMarginsOf(box, &Frame()), main);
+        QCOMPARE(FrameMarginsOf(box, nullptr), QMargins());
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        QCOMPARE(FrameMarginsOf(box, nullptr), main);
+    }
+
+    // A fixed-size dialog has a title bar with a close box only; a resizable one keeps the
+    // window manager's usual buttons.
+    void fixedSizeDialogsHaveACloseBoxOnly() {
+        fx_->Start();
+        CAboutBox box(&Frame());
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        const Qt::WindowFlags flags = box.windowFlags();
+        QVERIFY(flags.testFlag(Qt::CustomizeWindowHint));
+        QVERIFY(flags.testFlag(Qt::WindowTitleHint));
+        QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
+        QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
+        QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
+        QCOMPARE(box.minimumSize(), box.maximumSize());
+
+        CentredDialog resizable(&Frame());
+        resizable.resize(300, 200);
+        resizable.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&resizable));
+        QVERIFY(!resizable.windowFlags().testFlag(Qt::CustomizeWindowHint));
+    }
+
     void dialogWithoutMainWindowCentresOnTheDesktop() {
         CentredDialog dialog;
         dialog.setFixedSize(333, 111);
