@@ -1,4 +1,5 @@
 // The program's entry: the application object's start-up, its event loop and its exit.
+#include "app/quit_signals.h"
 #include "app/veskapp.h"
 
 #include <cstdlib>
@@ -18,6 +19,7 @@ void PreferX11Platform() {
 } // namespace
 
 int main(int argc, char** argv) {
+    tolvix::HoldQuitSignals(); // until the application listens for them
     PreferX11Platform();
     tolvix::CVeskApp app(argc, argv);
     if (!app.InitInstance()) {

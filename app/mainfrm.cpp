@@ -153,14 +153,15 @@ void CMainFrame::SyncCheckMarks() {
     }
 }
 
-// Menu prompts go to our own first pane. An empty prompt (a separator or a menu title)
-// blanks the pane while a menu is open; outside menus the pane goes back to the idle text.
+// Menu prompts go to our own first pane, only while a menu is in use: while one is open
+// (where an empty prompt, a separator's, blanks the pane), and for a command on the menu bar
+// reached from the keyboard. A pointer merely crossing the menu bar highlights nothing and
+// leaves the pane alone; the idle text comes when a menu closes.
 bool CMainFrame::event(QEvent* event) {
     if (event->type() == QEvent::StatusTip) {
         const QString tip = static_cast<QStatusTipEvent*>(event)->tip();
-        if (tip.isEmpty() && QApplication::activePopupWidget() == nullptr) {
-            statusBar_->SetPaneText(ToQString(kIdleText));
-        } else {
+        if (QApplication::activePopupWidget() != nullptr ||
+            (menuBar()->hasFocus() && !tip.isEmpty())) {
             statusBar_->SetPaneText(tip);
         }
         return true;

@@ -1,10 +1,15 @@
 // SIGTERM and SIGINT end the program like its close box: a self-pipe into the event loop.
 #include "app/quit_signals.h"
 
+#include "platform/qt_wait_loop.h"
+
+#include <QApplication>
+#include <QDialog>
 #include <QSocketNotifier>
 #include <cerrno>
 #include <csignal>
 #include <fcntl.h>
+#include <pthread.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -34,7 +39,37 @@ void SetHandler(int signal, void (*handler)(int)) {
     sigaction(signal, &action, nullptr);
 }
 
+void MaskQuitSignals(int how) {
+    sigset_t quit;
+    sigemptyset(&quit);
+    sigaddset(&quit, SIGTERM);
+    sigaddset(&quit, SIGINT);
+    pthread_sigmask(how, &quit, nullptr);
+}
+
+// A popup that refuses to close must not keep the quit waiting.
+constexpr int kMaxPopups = 16;
+
 } // namespace
+
+void HoldQuitSignals() {
+    MaskQuitSignals(SIG_BLOCK);
+}
+
+void EndModalStates(WaitLoop& waits) {
+    waits.Abort();
+    for (int n = 0; n < kMaxPopups && QApplication::activePopupWidget() != nullptr; ++n) {
+        QApplication::activePopupWidget()->close();
+    }
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        auto* dialog = qobject_cast<QDialog*>(window);
+        if (dialog != nullptr && dialog->isVisible()) {
+            dialog->reject();
+        }
+    }
+    // Unlike quit(), exit() ends the nested loops too, and works before the main loop runs.
+    QCoreApplication::exit(0);
+}
 
 QuitSignals::QuitSignals(QObject* parent) : QObject(parent) {
     if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0, fds_) != 0) {
@@ -46,6 +81,7 @@ QuitSignals::QuitSignals(QObject* parent) : QObject(parent) {
     signalWriteFd = fds_[0];
     SetHandler(SIGTERM, OnQuitSignal);
     SetHandler(SIGINT, OnQuitSignal);
+    MaskQuitSignals(SIG_UNBLOCK); // one held since start-up is delivered now, into the pipe
 }
 
 QuitSignals::~QuitSignals() {

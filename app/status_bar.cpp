@@ -2,6 +2,7 @@
 #include "app/status_bar.h"
 
 #include "app/score_figures.h"
+#include "display/fonts.h"
 #include "display/paint_tables.h"
 #include "display/paint_util.h"
 
@@ -52,19 +53,11 @@ QRect CGameStatusBar::ScoreCellRect(int seat) const {
     return {pane.left() + seat * q, pane.top(), q, pane.height()};
 }
 
-// The old font was asked for by its character-cell height; Qt's pixel size is the em
-// height, so it is scaled down until the cell fits the pane.
 QFont CGameStatusBar::PaneFont(int height) {
     QFont font(QStringLiteral("Arial"));
     font.setStyleHint(QFont::SansSerif, QFont::PreferQuality);
     font.setWeight(QFont::Normal);
-    const int wanted = std::max(height, 1);
-    font.setPixelSize(wanted);
-    for (int size = wanted; size > 1 && QFontMetrics(font).height() > wanted;) {
-        size = std::min(size - 1, wanted * size / QFontMetrics(font).height());
-        font.setPixelSize(std::max(size, 1));
-    }
-    return font;
+    return paint::FitCellHeight(font, height);
 }
 
 void CGameStatusBar::SetPaneText(const QString& text) {

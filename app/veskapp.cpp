@@ -18,9 +18,15 @@ CVeskApp::CVeskApp(int& argc, char** argv) : QApplication(argc, argv) {
     // The program ends with its main window, whatever other windows are still open.
     setQuitOnLastWindowClosed(false);
     quitSignals_ = new QuitSignals(this);
+    // The signal may arrive inside any exec() (a message box at start-up, a dialog): those
+    // loops all return, the code under them finishes, and Run() ends the program.
     connect(quitSignals_, &QuitSignals::quitRequested, this, [this] {
+        ending_ = true;
         if (session_) {
             session_->frame().close();
+        }
+        if (services_) {
+            EndModalStates(services_->waits);
         }
         EndProgram();
     });
@@ -50,13 +56,15 @@ bool CVeskApp::InitInstance() {
     services_->questions.SetParent(&frame, &frame.view().display().photos(), services_->notifier,
                                    [&frame] { frame.RepaintScores(); });
     connect(&frame, &CMainFrame::closed, this, &CVeskApp::EndProgram);
-    session_->Show(showState_); // 6. shown, and captioned "Tolvix: Orbel!"
-    return true;                // 7.
+    if (!ending_) {                 // a quit signal during the construction's message boxes
+        session_->Show(showState_); // 6. shown, and captioned "Tolvix: Orbel!"
+    }
+    return true; // 7.
 }
 
 void CVeskApp::EndProgram() {
     ending_ = true;
-    quit();
+    exit(0); // also when the main loop has not started yet
 }
 
 int CVeskApp::Run() {

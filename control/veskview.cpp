@@ -1,12 +1,13 @@
 // CVeskView: window image and paint sequence, resize and initial update, tick and view commands.
 #include "control/veskview.h"
 
+#include "dialogs/help_window.h"
 #include "dialogs/options_dlg.h"
 #include "dialogs/record_win.h"
 #include "dialogs/speed_commands.h"
 #include "display/paint_tables.h"
 #include "display/paint_util.h"
-#include "platform/qt_help.h"
+#include "platform/qt_shown_size.h"
 #include "platform/qt_wait_loop.h"
 
 #include <QKeyEvent>
@@ -27,6 +28,8 @@ Point ClientPoint(const QMouseEvent& event) {
 
 CVeskView::CVeskView(CVeskDoc& doc, const ViewServices& services, FrameLink& frame, QWidget* parent)
     : QWidget(parent), doc_(doc), services_(services), frame_(frame), display_(doc, *this),
+      shownSize_(
+          new ShownSizeWait(parent != nullptr ? *parent : *this, kShownSizeFallbackMs, this)),
       controller_(doc, *this, services_, frame), input_(doc, controller_, *this, services_) {
     setObjectName(QStringLiteral("veskView"));
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -39,6 +42,11 @@ CVeskView::CVeskView(CVeskDoc& doc, const ViewServices& services, FrameLink& fra
         if (!pending_.isEmpty()) {
             ScheduleCompose();
         }
+    });
+    // The first paint (the opening screen) waits for the size the window is shown at.
+    connect(shownSize_, &ShownSizeWait::settled, this, [this] {
+        initialUpdateDone_ = true;
+        ScheduleCompose();
     });
 }
 
@@ -125,10 +133,11 @@ void CVeskView::resizeEvent(QResizeEvent* event) {
 
 void CVeskView::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    if (!initialUpdateDone_) {
-        initialUpdateDone_ = true;
+    if (!surfacesCreated_) {
+        surfacesCreated_ = true;
         display_.CreateSurfaces();
         InvalidateAll(); // the first paint, which brings the opening screen
+        shownSize_->Start();
     } else if (!pending_.isEmpty()) {
         ScheduleCompose();
     }

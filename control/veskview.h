@@ -13,6 +13,8 @@
 
 namespace tolvix {
 
+class ShownSizeWait;
+
 // The widget shows display().screen(), an image of exactly what the window shows. Only
 // rectangles the program invalidates (Invalidate) are composed into it, and composing
 // happens outside paint events and never inside a wait, so that drawing made directly on
@@ -41,6 +43,8 @@ class CVeskView : public QWidget, public DisplayHost {
     void UpdateNow();
     // Program invalidations not yet composed.
     const QRegion& PendingRegion() const { return pending_; }
+    // True once the window has its shown size (a maximized one, the window manager's) and the
+    // first paint may compose.
     bool InitialUpdateDone() const { return initialUpdateDone_; }
 
     // The turn timer's tick (run by the frame for every tick outside waits).
@@ -79,11 +83,13 @@ class CVeskView : public QWidget, public DisplayHost {
     ViewServices services_;
     FrameLink& frame_;
     ViewDisplay display_;
+    ShownSizeWait* shownSize_;
     PlayController controller_;
     PlayInput input_;
     QRegion pending_;
     bool composeQueued_ = false;
     bool composing_ = false;
+    bool surfacesCreated_ = false;
     bool initialUpdateDone_ = false;
 };
 

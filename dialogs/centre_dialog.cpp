@@ -4,11 +4,44 @@
 #include <QApplication>
 #include <QMainWindow>
 #include <QScreen>
+#include <QTimerEvent>
 
 namespace tolvix {
 
+namespace {
+
+// How often, and how many times, a newly shown dialog looks whether it has been framed.
+constexpr int kFrameCheckMs = 50;
+constexpr int kFrameChecks = 20;
+
+} // namespace
+
 QPoint CentredTopLeft(QSize outer, QPoint centre) {
     return {centre.x() - outer.width() / 2, centre.y() - outer.height() / 2};
+}
+
+QPoint CentredClientTopLeft(QSize inner, QMargins frame, QPoint centre) {
+    const QSize outer = inner.grownBy(frame);
+    return CentredTopLeft(outer, centre) + QPoint(frame.left(), frame.top());
+}
+
+namespace {
+
+QMargins OwnFrame(const QWidget& window) {
+    const QRect outer = window.frameGeometry();
+    const QRect inner = window.geometry();
+    return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+            outer.bottom() - inner.bottom()};
+}
+
+} // namespace
+
+QMargins FrameMarginsOf(const QWidget& window, const QWidget* like) {
+    const QMargins own = OwnFrame(window);
+    if (!own.isNull() || like == nullptr || like == &window) {
+        return own;
+    }
+    return OwnFrame(*like);
 }
 
 QWidget* FindMainWindow() {
@@ -38,17 +71,53 @@ QPoint ReferenceCentre(const QWidget* mainWindow) {
     return mainWindow->mapToGlobal(centre);
 }
 
-void CentreOnMainWindow(QWidget& dialog) {
+QMargins CentreOnMainWindow(QWidget& dialog) {
     const QWidget* main = FindMainWindow();
     if (main == &dialog) {
         main = nullptr;
     }
-    dialog.move(CentredTopLeft(dialog.frameGeometry().size(), ReferenceCentre(main)));
+    const QMargins frame = FrameMarginsOf(dialog, main);
+    // The client area is placed: that means the same before and after the frame exists.
+    const QSize inner = dialog.size();
+    dialog.setGeometry(QRect(CentredClientTopLeft(inner, frame, ReferenceCentre(main)), inner));
+    return frame;
+}
+
+void CentredDialog::setVisible(bool visible) {
+    // Before the window is mapped, so that the window manager never shows other buttons.
+    if (visible && !isVisible() && minimumSize() == maximumSize() &&
+        windowFlags() != kFixedDialogFlags) {
+        setWindowFlags(kFixedDialogFlags);
+    }
+    QDialog::setVisible(visible);
 }
 
 void CentredDialog::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    CentreOnMainWindow(*this);
+    reckoned_ = CentreOnMainWindow(*this);
+    frameChecksLeft_ = kFrameChecks;
+    frameCheck_.start(kFrameCheckMs, this);
+}
+
+void CentredDialog::hideEvent(QHideEvent* event) {
+    frameCheck_.stop();
+    QDialog::hideEvent(event);
+}
+
+// The window manager frames the dialog once it is mapped, without moving its client area;
+// should the frame differ from the one reckoned with, the dialog is centred once more.
+void CentredDialog::timerEvent(QTimerEvent* event) {
+    if (event->timerId() != frameCheck_.timerId()) {
+        QDialog::timerEvent(event);
+        return;
+    }
+    const QMargins frame = FrameMarginsOf(*this, nullptr);
+    if (!frame.isNull() || --frameChecksLeft_ <= 0) {
+        frameCheck_.stop();
+        if (!frame.isNull() && frame != reckoned_) {
+            reckoned_ = CentreOnMainWindow(*this);
+        }
+    }
 }
 
 } // namespace tolvix

@@ -1,7 +1,9 @@
 // The one rule that places every dialog: centred on the main window's client area.
 #pragma once
 
+#include <QBasicTimer>
 #include <QDialog>
+#include <QMargins>
 #include <QPoint>
 #include <QSize>
 
@@ -11,6 +13,14 @@ namespace tolvix {
 // (integer division, as for every dialog).
 QPoint CentredTopLeft(QSize outer, QPoint centre);
 
+// Top-left corner of the client area (what QWidget::setGeometry places) of a window of inner
+// size `inner` inside a frame adding `frame`, such that the outer frame is centred on `centre`.
+QPoint CentredClientTopLeft(QSize inner, QMargins frame, QPoint centre);
+
+// The frame a window manager puts around window: its own once it is framed; before that the
+// main window's `like` (framed by the same window manager), or none.
+QMargins FrameMarginsOf(const QWidget& window, const QWidget* like);
+
 // The program's main window: the visible top-level QMainWindow, or null.
 QWidget* FindMainWindow();
 
@@ -19,18 +29,33 @@ QWidget* FindMainWindow();
 QPoint ReferenceCentre(const QWidget* mainWindow);
 
 // Moves dialog, keeping its size, so that its outer frame is centred on the main window
-// (FindMainWindow) or on the desktop.
-void CentreOnMainWindow(QWidget& dialog);
+// (FindMainWindow) or on the desktop. Returns the frame margins it reckoned with.
+QMargins CentreOnMainWindow(QWidget& dialog);
 
-// A dialog that centres itself by that rule every time it opens.
+// The title-bar buttons of a fixed-size dialog: a close box only.
+inline constexpr Qt::WindowFlags kFixedDialogFlags =
+    Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+
+// A dialog that centres itself by that rule every time it opens, once more when the window
+// manager's frame turns out other than reckoned. A fixed-size one (minimum size = maximum
+// size when shown) gets a title bar with a close box only.
 class CentredDialog : public QDialog {
     Q_OBJECT
 
   public:
     using QDialog::QDialog;
 
+    void setVisible(bool visible) override;
+
   protected:
     void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    void timerEvent(QTimerEvent* event) override;
+
+  private:
+    QMargins reckoned_;
+    QBasicTimer frameCheck_;
+    int frameChecksLeft_ = 0;
 };
 
 } // namespace tolvix

@@ -26,16 +26,27 @@ QFont MakeFont(const char* face, int pixelHeight, int weight) {
 
 } // namespace
 
+QFont FitCellHeight(QFont font, int cellHeight) {
+    const int wanted = std::max(cellHeight, 1);
+    font.setPixelSize(wanted);
+    // Proportional steps first, then one pixel at a time: a few font loads at most.
+    for (int size = wanted; size > 1 && QFontMetrics(font).height() > wanted;) {
+        size = std::min(size - 1, wanted * size / QFontMetrics(font).height());
+        font.setPixelSize(std::max(size, 1));
+    }
+    return font;
+}
+
 QFont SystemFont() {
     return MakeFont(kSystemFace, kSystemPixelSize, QFont::Bold);
 }
 
-QFont ReducedCaptionFont(int pixelHeight) {
-    return MakeFont(kArialFace, pixelHeight, QFont::Medium);
+QFont ReducedCaptionFont(int cellHeight) {
+    return FitCellHeight(MakeFont(kArialFace, cellHeight, QFont::Medium), cellHeight);
 }
 
-QFont ValueFont(int pixelHeight) {
-    return MakeFont(kArialFace, pixelHeight, QFont::Bold);
+QFont ValueFont(int cellHeight) {
+    return FitCellHeight(MakeFont(kArialFace, cellHeight, QFont::Bold), cellHeight);
 }
 
 TextMetrics MetricsOf(const QFont& font) {

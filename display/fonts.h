@@ -7,14 +7,21 @@
 
 namespace tolvix::paint {
 
+// The old platform asked for a font by the height of its character cell, Qt by the em height
+// (pixel size), which gives a taller cell: the size is lowered until the cell
+// (QFontMetrics::height) is at most cellHeight (at least 1). The one rule for every font the
+// game asks for by height.
+QFont FitCellHeight(QFont font, int cellHeight);
+
 // The window's and surfaces' default font: every text that does not name its own font.
 QFont SystemFont();
 
-// The Click Me captions' font on a square too narrow for eight average characters.
-QFont ReducedCaptionFont(int pixelHeight);
+// The Click Me captions' font on a square too narrow for eight average characters, with a
+// character cell of cellHeight.
+QFont ReducedCaptionFont(int cellHeight);
 
-// The bold font of the thrown value.
-QFont ValueFont(int pixelHeight);
+// The bold font of the thrown value, with a character cell of cellHeight.
+QFont ValueFont(int cellHeight);
 
 // The two figures the old text metrics gave.
 struct TextMetrics {

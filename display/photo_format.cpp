@@ -234,15 +234,16 @@ class FileDescriptor {
 PhotoFileRead ReadPhotoFile(const std::filesystem::path& path, std::uint64_t maxBytes) {
     using Status = PhotoFileRead::Status;
     PhotoFileRead result;
-    // Non-blocking so that a pipe under a photo's name cannot hang the start-up.
-    const FileDescriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
-    if (file.get() < 0) {
+    // Looked at before opening: opening a device or a pipe may itself have effects.
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) {
         result.status = Status::Missing;
         return result;
     }
-    struct stat info {};
-    if (::fstat(file.get(), &info) != 0) {
-        result.status = Status::ReadError;
+    // Non-blocking, and checked again on the open file, in case the name changed meanwhile.
+    const FileDescriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    if (file.get() < 0 || ::fstat(file.get(), &info) != 0 || !S_ISREG(info.st_mode)) {
+        result.status = Status::Missing;
         return result;
     }
     std::uint8_t fileHeader[kFileHeaderSize];

@@ -69,7 +69,7 @@ std::optional<Bytes> PackedImageOfFile(Bytes file);
 struct PhotoFileRead {
     enum class Status {
         Ok,        // packed holds the file minus its header
-        Missing,   // could not be opened
+        Missing,   // could not be opened, or not a regular file (folder, pipe, device)
         Unusable,  // shorter than the file header, longer than the cap, or shorter than it said
         ReadError, // the system reported an error while reading
     };
@@ -78,7 +78,9 @@ struct PhotoFileRead {
 };
 
 // Reads path: the file header, then exactly file length - 14 bytes. Files over maxBytes are
-// Unusable without being read. Never blocks on a pipe.
+// Unusable without being read. Anything but a regular file (after symbolic links) is Missing
+// without being read, so a folder, pipe or device under a photo's name never blocks or
+// raises a message.
 PhotoFileRead ReadPhotoFile(const std::filesystem::path& path, std::uint64_t maxBytes);
 
 } // namespace tolvix

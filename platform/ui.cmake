@@ -1,5 +1,5 @@
 # Qt implementations of the platform services: message box, beep, cursor, pumps and waits,
-# devices and screen metrics, the help window.
+# devices and screen metrics, the wait for a window's shown size.
 target_sources(tolvix_ui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/qt_feedback.cpp
   ${CMAKE_CURRENT_LIST_DIR}/qt_cursor.cpp
@@ -8,5 +8,5 @@ target_sources(tolvix_ui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/qt_wait_loop.h
   ${CMAKE_CURRENT_LIST_DIR}/qt_devices.cpp
   ${CMAKE_CURRENT_LIST_DIR}/qt_sound.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/qt_help.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/qt_help.h)
+  ${CMAKE_CURRENT_LIST_DIR}/qt_shown_size.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/qt_shown_size.h)

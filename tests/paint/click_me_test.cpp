@@ -305,6 +305,26 @@ class ClickMeTest : public QObject {
                  (d.photoRect.bottom + sq.bottom - 4) / 2);
     }
 
+    // The old fonts were asked for by their character cell: a font of 30 has a 30-pixel cell
+    // (line height), not a 30-pixel em that comes out a tenth taller.
+    void fontsAskedByHeightGetThatCell_data() {
+        QTest::addColumn<bool>("value");
+        QTest::addColumn<int>("height");
+        for (const int height : {8, 13, 30, 47}) {
+            QTest::addRow("value %d", height) << true << height;
+            QTest::addRow("caption %d", height) << false << height;
+        }
+    }
+    void fontsAskedByHeightGetThatCell() {
+        QFETCH(bool, value);
+        QFETCH(int, height);
+        const QFont font = value ? paint::ValueFont(height) : paint::ReducedCaptionFont(height);
+        const int cell = QFontMetrics(font).height();
+        QVERIFY2(cell <= height && cell >= height * 9 / 10 - 1,
+                 qPrintable(QString("cell %1 for %2").arg(cell).arg(height)));
+        QCOMPARE(font.bold(), value);
+    }
+
     // The value's font is never taller than 30 pixels, however large the square.
     void valueFontIsCapped() {
         PaintRig rig({.shape = 0,

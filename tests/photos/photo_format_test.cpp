@@ -4,11 +4,13 @@
 #include "display/photo_format.h"
 #include "support/fakes.h"
 
+#include <fcntl.h>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <ostream>
 #include <string>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace tolvix::test {
 namespace {
@@ -282,14 +284,30 @@ TEST_F(PhotoFileOnDisk, TellsMissingUnusableAndUnreadableApart) {
     EXPECT_EQ(ReadPhotoFile(big, 4096).status, Status::Unusable);
     EXPECT_EQ(ReadPhotoFile(big, 1 << 20).status, Status::Ok);
 
-    // A folder opens but cannot be read.
-    std::filesystem::create_directory(dir.path() / "folder.zbk");
-    EXPECT_EQ(ReadPhotoFile(dir.path() / "folder.zbk", 1 << 20).status, Status::ReadError);
+    // A regular file whose reading fails: the kernel refuses to read address 0 of our memory.
+    const auto failing = dir.path() / "failing.zbk";
+    std::filesystem::create_symlink("/proc/self/mem", failing);
+    EXPECT_EQ(ReadPhotoFile(failing, 1 << 20).status, Status::ReadError);
+}
 
-    // A pipe without a writer must not block the start-up.
-    const auto pipe = dir.path() / "pipe.zbk";
-    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
-    EXPECT_EQ(ReadPhotoFile(pipe, 1 << 20).status, Status::Unusable);
+// Whatever is not a regular file is absent: it is never read, so it neither blocks nor fails.
+TEST_F(PhotoFileOnDisk, AnythingButARegularFileIsMissing) {
+    using Status = PhotoFileRead::Status;
+    std::filesystem::create_directory(dir.path() / "folder.zbk");
+    const auto idle = dir.path() / "idle.zbk";
+    ASSERT_EQ(mkfifo((dir.path() / "pipe.zbk").c_str(), 0600), 0);
+    ASSERT_EQ(mkfifo(idle.c_str(), 0600), 0);
+    // A writer that never writes: a read would wait for it, or fail when it must not wait.
+    const int writer = ::open(idle.c_str(), O_RDWR | O_NONBLOCK);
+    ASSERT_GE(writer, 0);
+    std::filesystem::create_directory_symlink(dir.path() / "folder.zbk",
+                                              dir.path() / "to_folder.zbk");
+    for (const char* name : {"folder.zbk", "pipe.zbk", "idle.zbk", "to_folder.zbk"}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(ReadPhotoFile(dir.path() / name, 1 << 20).status, Status::Missing);
+    }
+    EXPECT_EQ(ReadPhotoFile("/dev/zero", 1 << 20).status, Status::Missing);
+    ::close(writer);
 }
 
 } // namespace

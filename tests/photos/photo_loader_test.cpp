@@ -7,9 +7,12 @@
 
 #include <QFile>
 #include <QTest>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 using tolvix::CVeskDoc;
@@ -163,9 +166,9 @@ class PhotoLoaderTest : public QObject {
 
     void aReadErrorIsReportedOnceAndFallsBack() {
         Loaded t({1, 0, 0, 0, 1, 0, 0, 0});
-        // A folder under a photo's name opens, but reading it fails.
-        std::filesystem::create_directory(t.Folder() / "Player1.zbk");
-        std::filesystem::create_directory(t.Folder() / "Player5.zbk");
+        // Regular files whose reading fails: address 0 of our own memory cannot be read.
+        std::filesystem::create_symlink("/proc/self/mem", t.Folder() / "Player1.zbk");
+        std::filesystem::create_symlink("/proc/self/mem", t.Folder() / "Player5.zbk");
         t.Load();
         QCOMPARE(t.messages(), (Messages{"Failed to open document.", "Failed to open document."}));
         QCOMPARE(t.photos.image[0].size(), QSize(128, 128));
@@ -173,6 +176,31 @@ class PhotoLoaderTest : public QObject {
         QVERIFY(t.photos.image[4].isNull());
         QVERIFY(t.doc.packedImage[4].empty());
         QCOMPARE(t.doc.player, (Players{1, 0, 0, 0, 0, 0, 0, 0}));
+    }
+
+    // Folders and pipes under every photo name: all absent, silently, the built-ins stand in.
+    void whatIsNotARegularFileIsSilentlyAbsent() {
+        Loaded t({1, 1, 0, 0, 1, 0, 0, 0});
+        for (int n = 1; n <= 8; ++n) {
+            const auto path = t.Folder() / ("Player" + std::to_string(n) + ".zbk");
+            if (n % 2 == 1) {
+                std::filesystem::create_directory(path);
+            } else {
+                QCOMPARE(mkfifo(path.c_str(), 0600), 0);
+            }
+        }
+        // An idle writer on one pipe: reading it would find nothing and no end.
+        const int writer = ::open((t.Folder() / "Player2.zbk").c_str(), O_RDWR | O_NONBLOCK);
+        QVERIFY(writer >= 0);
+        t.Load();
+        ::close(writer);
+        QVERIFY(t.messages().empty());
+        for (int i : {0, 1}) {
+            QCOMPARE(t.photos.image[i].size(), QSize(128, 128));
+            QVERIFY(!t.doc.packedImage[i].empty());
+        }
+        QVERIFY(t.photos.image[4].isNull());
+        QCOMPARE(t.doc.player, (Players{1, 1, 0, 0, 0, 0, 0, 0}));
     }
 
     void brokenFilesFallBack_data() {

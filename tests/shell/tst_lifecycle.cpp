@@ -3,11 +3,13 @@
 #include "app/mainfrm.h"
 #include "app/quit_signals.h"
 #include "app/status_bar.h"
+#include "app/veskapp.h"
 #include "control/veskview.h"
 #include "dialogs/about_box.h"
 #include "dialogs/centre_dialog.h"
+#include "dialogs/help_window.h"
 #include "platform/qt_devices.h"
-#include "platform/qt_help.h"
+#include "platform/qt_feedback.h"
 #include "shell_fixture.h"
 
 #include <QFile>
@@ -20,6 +22,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
+#include <QTimer>
 #include <csignal>
 #include <optional>
 
@@ -208,6 +211,76 @@ class LifecycleTest : public QObject {
         QTRY_VERIFY(quit.count() >= 1);
     }
 
+    // A quit signal inside modal boxes and dialogs opened during start-up, before the main
+    // loop runs (as the photo loader's boxes are): every exec() returns, those opened after it
+    // return at once, waits end, the window closes; the code under the boxes runs to its end,
+    // and the settings are saved on the way out.
+    void quitSignalEndsEveryModalState_data() {
+        QTest::addColumn<bool>("windowShown");
+        QTest::addColumn<bool>("aboutBox");
+        QTest::newRow("boxes before the main window") << false << false;
+        QTest::newRow("boxes over the main window") << true << false;
+        QTest::newRow("About box over the main window") << true << true;
+    }
+    void quitSignalEndsEveryModalState() {
+        QFETCH(bool, windowShown);
+        QFETCH(bool, aboutBox);
+        QuitSignals quitSignals;
+        connect(&quitSignals, &QuitSignals::quitRequested, this, [this] {
+            if (fx_->session) {
+                Frame().close();
+            }
+            EndModalStates(fx_->waits);
+        });
+        // Should a box stay up, close it after a while so that the test fails, not hangs.
+        bool rescued = false;
+        QElapsedTimer sinceStart;
+        sinceStart.start();
+        QTimer rescue;
+        connect(&rescue, &QTimer::timeout, this, [&] {
+            for (QWidget* window : QApplication::topLevelWidgets()) {
+                auto* dialog = qobject_cast<QDialog*>(window);
+                if (dialog != nullptr && dialog->isVisible() && sinceStart.elapsed() > 5000) {
+                    dialog->done(QDialog::Rejected);
+                    rescued = true;
+                }
+            }
+        });
+        rescue.start(100);
+
+        if (windowShown) {
+            fx_->Start();
+        }
+        QTimer::singleShot(50, [] { std::raise(SIGTERM); });
+        int boxesDone = 0;
+        if (aboutBox) {
+            CVeskApp::OnAppAbout(&Frame());
+            ++boxesDone;
+        }
+        QtNotifier notifier;
+        for (int i = 0; i < 8; ++i) { // as eight broken photos would
+            notifier.Message("Could not create logical palette");
+            ++boxesDone;
+        }
+        const auto before = fx_->clock.millis;
+        fx_->waits.Delay(3000);
+        QCOMPARE(fx_->clock.millis, before);
+        QVERIFY(!rescued);
+        QCOMPARE(boxesDone, aboutBox ? 9 : 8);
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            QVERIFY2(!window->isVisible() || qobject_cast<QDialog*>(window) == nullptr,
+                     qPrintable(window->windowTitle()));
+        }
+        if (windowShown) {
+            QVERIFY(!Frame().isVisible());
+            fx_->Stop();
+            QVERIFY(ProfileText().contains(QStringLiteral("[Tolvix]")));
+        }
+        // Loops return at once until a main loop has run; run one, so later tests can wait.
+        QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+        QCOMPARE(QCoreApplication::exec(), 0);
+    }
+
     void aboutBoxShowsNameVersionAndEmblemIfAny() {
         fx_->Start();
         CAboutBox box(&Frame());
@@ -303,6 +376,65 @@ class LifecycleTest : public QObject {
         dialog.show();
         QCOMPARE(dialog.frameGeometry().topLeft(),
                  QPoint(centre.x() + 40 - outer.width() / 2, centre.y() + 30 - outer.height() / 2));
+    }
+
+    // The outer frame is centred, however unevenly the window manager's frame adds to each
+    // side: the client area goes below the title bar by the frame's top.
+    void centredByTheOuterFrame_data() {
+        QTest::addColumn<QSize>("inner");
+        QTest::addColumn<QMargins>("frame");
+        QTest::addColumn<QPoint>("clientTopLeft");
+        // Centre (640, 531): outer 281 x 161 has its corner at (500, 451).
+        QTest::newRow("title bar 20")
+            << QSize(279, 140) << QMargins(1, 20, 1, 1) << QPoint(501, 471);
+        // Outer 309 x 228, corner (486, 417).
+        QTest::newRow("odd, wide borders")
+            << QSize(301, 201) << QMargins(4, 23, 4, 4) << QPoint(490, 440);
+        QTest::newRow("no frame") << QSize(300, 200) << QMargins() << QPoint(490, 431);
+    }
+    void centredByTheOuterFrame() {
+        QFETCH(QSize, inner);
+        QFETCH(QMargins, frame);
+        QFETCH(QPoint, clientTopLeft);
+        QCOMPARE(CentredClientTopLeft(inner, frame, QPoint(640, 531)), clientTopLeft);
+    }
+
+    // Before the window manager has framed a dialog, the main window's frame stands for its.
+    void anUnframedDialogReckonsWithTheMainWindowsFrame() {
+        fx_->Start();
+        const QMargins main(Frame().geometry().left() - Frame().frameGeometry().left(),
+                            Frame().geometry().top() - Frame().frameGeometry().top(),
+                            Frame().frameGeometry().right() - Frame().geometry().right(),
+                            Frame().frameGeometry().bottom() - Frame().geometry().bottom());
+        QVERIFY(!main.isNull()); // the offscreen platform frames its windows too
+        CAboutBox box(&Frame());
+        QCOMPARE(FrameMarginsOf(box, &Frame()), main);
+        QCOMPARE(FrameMarginsOf(box, nullptr), QMargins());
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        QCOMPARE(FrameMarginsOf(box, nullptr), main);
+    }
+
+    // A fixed-size dialog has a title bar with a close box only; a resizable one keeps the
+    // window manager's usual buttons.
+    void fixedSizeDialogsHaveACloseBoxOnly() {
+        fx_->Start();
+        CAboutBox box(&Frame());
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        const Qt::WindowFlags flags = box.windowFlags();
+        QVERIFY(flags.testFlag(Qt::CustomizeWindowHint));
+        QVERIFY(flags.testFlag(Qt::WindowTitleHint));
+        QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
+        QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
+        QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
+        QCOMPARE(box.minimumSize(), box.maximumSize());
+
+        CentredDialog resizable(&Frame());
+        resizable.resize(300, 200);
+        resizable.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&resizable));
+        QVERIFY(!resizable.windowFlags().testFlag(Qt::CustomizeWindowHint));
     }
 
     void dialogWithoutMainWindowCentresOnTheDesktop() {

@@ -223,6 +223,33 @@ class MenuTest : public QObject {
         QCOMPARE(bar.PaneText(), kIdle);
     }
 
+    // The pointer crossing the menu bar opens no menu: the game's message stays, for the
+    // menu titles and for the commands on the bar itself.
+    void crossingTheMenuBarLeavesTheMessage() {
+        CGameStatusBar& bar = Frame().statusBar();
+        const QString message = QStringLiteral("Please Select a piece for moving");
+        bar.SetPaneText(message);
+        QMenuBar* menuBar = Frame().menuBar();
+        int crossed = 0;
+        for (QAction* action : menuBar->actions()) {
+            const QRect place = menuBar->actionGeometry(action);
+            if (place.isEmpty()) {
+                continue;
+            }
+            // Through the window system, as a real pointer: the bar tracks it and hovers.
+            QTest::mouseMove(Frame().windowHandle(), menuBar->mapTo(&Frame(), place.center()));
+            QCoreApplication::processEvents();
+            QCOMPARE(menuBar->activeAction(), action);
+            QCOMPARE(bar.PaneText(), message);
+            ++crossed;
+        }
+        QCOMPARE(crossed, menuBar->actions().size());
+        QTest::mouseMove(Frame().windowHandle(),
+                         Frame().view().mapTo(&Frame(), Frame().view().rect().center()));
+        QCoreApplication::processEvents();
+        QCOMPARE(bar.PaneText(), message);
+    }
+
     // A game message replaces the idle text; the next menu use brings it back.
     void gameMessageStaysUntilAMenuCloses() {
         CGameStatusBar& bar = Frame().statusBar();

@@ -1,4 +1,4 @@
-// The help service: our own HTML help pages in an in-program help window.
+// The help window: our own HTML help pages, opened by "&Rules of the Game".
 #pragma once
 
 #include "dialogs/centre_dialog.h"

@@ -1,5 +1,5 @@
-// The help service: our own HTML help pages in an in-program help window.
-#include "platform/qt_help.h"
+// The help window: our own HTML help pages, opened by "&Rules of the Game".
+#include "dialogs/help_window.h"
 
 #include <QDialogButtonBox>
 #include <QTextBrowser>

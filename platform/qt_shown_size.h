@@ -1,0 +1,46 @@
+// Waiting for the size a window really has once shown: a window manager maximizes it later.
+#pragma once
+
+#include <QBasicTimer>
+#include <QObject>
+
+class QWidget;
+
+namespace tolvix {
+
+// How long a maximized or full-screen window waits for the window manager's geometry before
+// it is taken as it is (no window manager, or one that ignores the request).
+inline constexpr int kShownSizeFallbackMs = 1000;
+
+// Tells when the top-level window has the size it is shown at. Start() at the first show:
+// a window shown normally is settled at once; one shown maximized or full screen is settled
+// shortly after its first resizes following that show (the window manager's geometry
+// arriving), or by the fallback timer when none comes. settled() is emitted once, never from inside
+// Start().
+class ShownSizeWait : public QObject {
+    Q_OBJECT
+
+  public:
+    ShownSizeWait(QWidget& window, int fallbackMs, QObject* parent = nullptr);
+
+    void Start();
+    bool Settled() const { return settled_; }
+
+  signals:
+    void settled();
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void timerEvent(QTimerEvent* event) override;
+
+  private:
+    void Settle();
+
+    QWidget& window_;
+    int fallbackMs_;
+    QBasicTimer fallback_;
+    bool started_ = false;
+    bool settled_ = false;
+};
+
+} // namespace tolvix
