@@ -79,8 +79,16 @@ class CVeskDoc {
     int nCells = 25;
     std::array<int, kMaxCells> safeCell{};
 
-    int ToCell(int trackPos, int seat) const;
-    int ToTrackPos(int cell, int seat) const;
+    // Through the evaluation's tables while they are made for this board, else computed.
+    int ToCell(int trackPos, int seat) const {
+        return TablesFit(trackPos, seat) ? evalBoard.cellOf[seat][trackPos]
+                                         : ComputeCell(trackPos, seat);
+    }
+    int ToTrackPos(int cell, int seat) const {
+        return TablesFit(cell, seat) ? evalBoard.trackOf[seat][cell] : ComputeTrackPos(cell, seat);
+    }
+    int ComputeCell(int trackPos, int seat) const;
+    int ComputeTrackPos(int cell, int seat) const;
     bool IsSafe(int cell) const { return safeCell[cell] == 1; }
     void BuildSafeCells();
 
@@ -207,6 +215,10 @@ class CVeskDoc {
         std::array<PerSeat<double>, 4> safety{};
     };
     EvalBoard evalBoard;
+    bool TablesFit(int n, int seat) const {
+        return evalBoard.cells == nCells && evalBoard.shape == boardShape && n >= 0 &&
+               n <= nCells && seat >= 0 && seat < kSeats;
+    }
     // The last evaluations, one per candidate of a decision, replaced in turn.
     std::array<EvalRecord, 4> trialRecords{};
     int nextRecord = 0;

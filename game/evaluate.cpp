@@ -148,8 +148,8 @@ bool PrepareBoard(CVeskDoc& doc) {
     ++b.generation;
     for (int e = 0; e < kSeats; ++e) {
         for (int t = 0; t <= doc.nCells; ++t) {
-            b.cellOf[e][t] = doc.ToCell(t, e);
-            b.trackOf[e][t] = doc.ToTrackPos(t, e);
+            b.cellOf[e][t] = doc.ComputeCell(t, e);
+            b.trackOf[e][t] = doc.ComputeTrackPos(t, e);
         }
     }
     const int far = 2 * doc.maxThrow;
@@ -222,13 +222,17 @@ void CVeskDoc::EvaluateAll() {
         }
     }
 
+    PerSeat<bool> inPlay{};
+    for (int e = 0; e < kSeats; ++e) {
+        inPlay[e] = InPlay(e);
+    }
     std::array<Source, kSeats * kMostPieces> sources; // only the first n are used
     PerSeat<int> first{};
     PerSeat<int> count{};
     int n = 0;
     for (int e = 0; e < kSeats; ++e) {
         first[e] = n;
-        if (!InPlay(e)) {
+        if (!inPlay[e]) {
             continue;
         }
         const auto& pos = piecePos[e];
@@ -263,7 +267,7 @@ void CVeskDoc::EvaluateAll() {
             nearCount[t] = 0;
             safety[p][i] = 1.0;
             targetCell[p][i] = -1;
-            if (!InPlay(p)) {
+            if (!inPlay[p]) {
                 continue;
             }
             const int pos = piecePos[p][i];
@@ -330,9 +334,28 @@ void CVeskDoc::EvaluateAll() {
         standing[p] = progress[p] - risk[p] + kStandingBase;
     }
 
-    // The marks are left as the last scan of the definitions leaves them.
+    // The marks are left as the last scan of the definitions leaves them: the exposure window
+    // of the last capturable piece, against the last opponent in play.
     if (lastSeat >= 0) {
-        ForEachThreat(*this, lastSeat, lastCell, maxThrow + 1, 2 * maxThrow, [](int, int, int) {});
+        int e = kSeats - 1;
+        while (e == lastSeat || !inPlay[e]) {
+            --e;
+        }
+        const auto& pos = piecePos[e];
+        const int r = b.trackOf[e][lastCell];
+        for (int j = 0; j < nPieces; ++j) {
+            marks[j] = 0;
+            const int d = pos[j] - r;
+            if (d < maxD + 1 || d > farD) {
+                continue;
+            }
+            for (int k = 0; k < j; ++k) {
+                if (pos[k] == pos[j]) {
+                    marks[j] = b.safe[b.cellOf[e][pos[j]]] == 1 ? 1 : 0;
+                    break;
+                }
+            }
+        }
     }
 
     EvalRecord& r = trialRecords[nextRecord];
