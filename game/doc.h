@@ -222,6 +222,7 @@ class CVeskDoc {
     // The last evaluations, one per candidate of a decision, replaced in turn.
     std::array<EvalRecord, 4> trialRecords{};
     int nextRecord = 0;
+    void ForgetEvaluations(); // the next EvaluateAll computes afresh (for benchmarks)
 
     // ---- Computer move choice and hint (game/choice.cpp, game/hint.cpp) -------------------
     void TrialMove(int piece);

@@ -375,10 +375,14 @@ void CVeskDoc::EvaluateAll() {
     r.marksSet = lastSeat >= 0;
 }
 
-void CVeskDoc::ResetEvaluation() {
+void CVeskDoc::ForgetEvaluations() {
     for (EvalRecord& r : trialRecords) {
         r.valid = false;
     }
+}
+
+void CVeskDoc::ResetEvaluation() {
+    ForgetEvaluations();
     risk.fill(0.0);
     standing.fill(0.0);
     progress.fill(0.0);
