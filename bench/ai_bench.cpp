@@ -45,6 +45,7 @@ void BM_EvaluateAll(benchmark::State& state) {
     MidGame(sim);
     CVeskDoc& d = sim.doc();
     for (auto _ : state) {
+        d.ForgetEvaluations(); // a position judged afresh, not the one kept from before
         d.EvaluateAll();
         benchmark::DoNotOptimize(d.standing);
     }
@@ -57,6 +58,7 @@ void BM_Decision(benchmark::State& state) {
     CVeskDoc& d = sim.doc();
     const std::uint64_t before = tolvix::test::AllocationCount();
     for (auto _ : state) {
+        d.ForgetEvaluations(); // else every trial after the first iteration is found kept
         benchmark::DoNotOptimize(d.DecideMove(tolvix::Level::Expert));
     }
     const auto allocations = tolvix::test::AllocationCount() - before;

@@ -86,8 +86,16 @@ class CVeskDoc {
     int nCells = 25;
     std::array<int, kMaxCells> safeCell{};
 
-    int ToCell(int trackPos, int seat) const;
-    int ToTrackPos(int cell, int seat) const;
+    // Through the evaluation's tables while they are made for this board, else computed.
+    int ToCell(int trackPos, int seat) const {
+        return TablesFit(trackPos, seat) ? evalBoard.cellOf[seat][trackPos]
+                                         : ComputeCell(trackPos, seat);
+    }
+    int ToTrackPos(int cell, int seat) const {
+        return TablesFit(cell, seat) ? evalBoard.trackOf[seat][cell] : ComputeTrackPos(cell, seat);
+    }
+    int ComputeCell(int trackPos, int seat) const;
+    int ComputeTrackPos(int cell, int seat) const;
     bool IsSafe(int cell) const { return safeCell[cell] == 1; }
     void BuildSafeCells();
 
@@ -174,11 +182,55 @@ class CVeskDoc {
     std::array<int, 4> marks{};
     std::array<PerSeat<double>, 4> safety{};
 
+    // The three measures by their definitions, one piece at a time; EvaluateAll gives the
+    // same figures for every piece in one fused pass.
     double PieceSafety(int seat, int piece);
     double ExpectedLoss(int seat, int piece);
     double TwoTurnExposure(int seat, int piece);
     void EvaluateAll();
     void ResetEvaluation(); // what NewGame does to the tables
+
+    // The board as the evaluation sees it: each seat's cell of every track position and
+    // track position of every cell, and the one- and two-throw weight of every distance.
+    // Rebuilt by EvaluateAll whenever the board, the safe cells or the largest throw differ
+    // from what it was made for.
+    struct EvalBoard {
+        int shape = -1;
+        int cells = -1;
+        int maxThrow = -1;
+        std::array<int, kMaxCells> safe{};
+        PerSeat<std::array<int, kMaxCells + 1>> cellOf{};  // [seat][track position]
+        PerSeat<std::array<int, kMaxCells + 1>> trackOf{}; // [seat][cell]
+        std::array<double, 2 * 11 + 1> near{};             // ThrowProbability(d)
+        std::array<double, 2 * 11 + 1> far{};              // ... * (2 * maxThrow - d + 1)
+        std::uint64_t generation = 0; // counts rebuilds, so that stale results are known
+    };
+    // What EvaluateAll computed for one position, kept so that the same position is not
+    // judged twice (the chosen trial and the turn completed after it).
+    struct EvalRecord {
+        bool valid = false;
+        std::uint64_t generation = 0;
+        int pieces = 0;
+        int players = 0;
+        int seat = -1; // curPlayer
+        PerPiece<int> positions{};
+        PerSeat<double> risk{};
+        PerSeat<double> standing{};
+        PerSeat<double> progress{};
+        PerSeat<double> exposure{};
+        std::array<int, 4> marks{};
+        bool marksSet = false; // whether that evaluation wrote marks at all
+        std::array<PerSeat<double>, 4> safety{};
+    };
+    EvalBoard evalBoard;
+    bool TablesFit(int n, int seat) const {
+        return evalBoard.cells == nCells && evalBoard.shape == boardShape && n >= 0 &&
+               n <= nCells && seat >= 0 && seat < kSeats;
+    }
+    // The last evaluations, one per candidate of a decision, replaced in turn.
+    std::array<EvalRecord, 4> trialRecords{};
+    int nextRecord = 0;
+    void ForgetEvaluations(); // the next EvaluateAll computes afresh (for benchmarks)
 
     // ---- Computer move choice and hint (game/choice.cpp, game/hint.cpp) -------------------
     void TrialMove(int piece);

@@ -71,7 +71,7 @@ double CircleCellAngleDegrees(int cell) {
 }
 
 // Each seat's track is the board's numbering turned back by seat quarters of every ring.
-int CVeskDoc::ToCell(int trackPos, int seat) const {
+int CVeskDoc::ComputeCell(int trackPos, int seat) const {
     if (trackPos == 0 || trackPos == nCells) {
         return trackPos;
     }
@@ -89,7 +89,7 @@ int CVeskDoc::ToCell(int trackPos, int seat) const {
     return c;
 }
 
-int CVeskDoc::ToTrackPos(int cell, int seat) const {
+int CVeskDoc::ComputeTrackPos(int cell, int seat) const {
     if (cell == 0 || cell == nCells) {
         return cell;
     }
