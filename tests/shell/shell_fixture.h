@@ -61,28 +61,30 @@ class ScriptedWinners : public WinnersDialogs {
     }
 };
 
-// Answers the play controller's questions as a test scripts them, counting each.
+// Answers the play controller's questions as a test scripts them, counting each. With
+// `real` set, every question is put to it instead (the game's own dialogs), still counted.
 class ScriptedQuestions : public PlayQuestions {
   public:
+    PlayQuestions* real = nullptr;
     bool applyChanges = false;
     int changesAsked = 0;
     ScriptedWinners winners;
     bool ApplyChangesMidGame() override {
         ++changesAsked;
-        return applyChanges;
+        return real != nullptr ? real->ApplyChangesMidGame() : applyChanges;
     }
-    WinnersDialogs& Winners() override { return winners; }
+    WinnersDialogs& Winners() override { return real != nullptr ? real->Winners() : winners; }
     bool newGameAfterEnd = false;
     bool abandonGame = true;
     int endAsked = 0;
     int midGameAsked = 0;
     bool StartNewGameAfterEnd() override {
         ++endAsked;
-        return newGameAfterEnd;
+        return real != nullptr ? real->StartNewGameAfterEnd() : newGameAfterEnd;
     }
     bool AbandonRunningGame() override {
         ++midGameAsked;
-        return abandonGame;
+        return real != nullptr ? real->AbandonRunningGame() : abandonGame;
     }
 };
 
