@@ -125,46 +125,90 @@ TEST_F(GeometryTest, HandComputedLayoutsByFirstLayoutAndByResize) {
     }
 }
 
-TEST_F(GeometryTest, FirstLayoutReadsTheScreenAndTheFullClientSize) {
-    harness.screen.info = ScreenInfo{1280, 1024, 800, 600, 18, 18, 1 << 24};
-    CVeskDoc& d = UseBoard({0, 5, 25});
-    d.sized = 0;
-    d.ComputeGeometry();
-    EXPECT_EQ(d.screenWidth, 1280);
-    EXPECT_EQ(d.screenHeight, 1024);
-    EXPECT_EQ(d.clientWidth, 800);
-    EXPECT_EQ(d.clientHeight, 600);
-    EXPECT_EQ(d.captionHeight, 18);
-    EXPECT_EQ(d.menuHeight, 18);
-    EXPECT_EQ(d.sized, 0);
-}
+// Which metrics a layout takes from the screen service and which from its caller.
+struct MetricsCase {
+    const char* name;
+    bool sizedBefore; // a resize has laid the board out once already
+    ScreenInfo info;  // what the screen service reports for the layout measured
+    bool byResize;    // the layout measured is a resize to 800 x 600 with 18-pixel bars
+    int screenWidth, screenHeight, clientWidth, clientHeight, captionHeight, menuHeight;
+    int centreY, layoutSize, sized;
+};
 
-// Once sized, a layout re-reads the bar heights and nothing else.
-TEST_F(GeometryTest, LaterLayoutsRereadOnlyTheBarHeights) {
-    CVeskDoc& d = UseBoard({0, 5, 25});
-    d.sized = 0;
-    d.ComputeGeometry();
-    d.LayoutForResize(800, 600, 18, 18);
-    harness.screen.info = ScreenInfo{640, 480, 1000, 1000, 30, 20, 1 << 24};
-    d.ComputeGeometry();
-    EXPECT_EQ(d.screenWidth, 1024);
-    EXPECT_EQ(d.screenHeight, 768);
-    EXPECT_EQ(d.clientWidth, 800);
-    EXPECT_EQ(d.clientHeight, 600);
-    EXPECT_EQ(d.captionHeight, 30);
-    EXPECT_EQ(d.menuHeight, 20);
-    EXPECT_EQ(d.centreY, (600 - 30 - 20) / 2);
-    EXPECT_EQ(d.layoutSize, 550);
-}
+const MetricsCase kMetrics[] = {
+    // The first layout reads the screen and the full client size.
+    {"first",
+     false,
+     {1280, 1024, 800, 600, 18, 18, 1 << 24},
+     false,
+     1280,
+     1024,
+     800,
+     600,
+     18,
+     18,
+     282,
+     560,
+     0},
+    // Once sized, a layout re-reads the bar heights and nothing else.
+    {"later",
+     true,
+     {640, 480, 1000, 1000, 30, 20, 1 << 24},
+     false,
+     1024,
+     768,
+     800,
+     600,
+     30,
+     20,
+     (600 - 30 - 20) / 2,
+     550,
+     1},
+    // A resize uses the bar heights it is given, not the service's.
+    {"resize",
+     false,
+     {1024, 768, 800, 600, 40, 40, 1 << 24},
+     true,
+     1024,
+     768,
+     800,
+     600,
+     18,
+     18,
+     282,
+     560,
+     1},
+};
 
-TEST_F(GeometryTest, ResizeUsesTheBarHeightsItIsGiven) {
-    harness.screen.info.captionHeight = 40;
-    harness.screen.info.menuHeight = 40;
-    CVeskDoc& d = UseBoard({0, 5, 25});
-    d.LayoutForResize(800, 600, 18, 18);
-    EXPECT_EQ(d.captionHeight, 18);
-    EXPECT_EQ(d.menuHeight, 18);
-    EXPECT_EQ(d.centreY, 282);
+TEST_F(GeometryTest, EachLayoutReadsItsOwnMetrics) {
+    const ScreenInfo start = harness.screen.info; // 1024 x 768, 800 x 600, 18-pixel bars
+    for (const MetricsCase& c : kMetrics) {
+        SCOPED_TRACE(c.name);
+        harness.screen.info = start;
+        CVeskDoc& d = UseBoard({0, 5, 25});
+        d.sized = 0;
+        d.ComputeGeometry();
+        if (c.sizedBefore) {
+            d.LayoutForResize(800, 600, 18, 18);
+        } else {
+            d.sized = 0;
+        }
+        harness.screen.info = c.info;
+        if (c.byResize) {
+            d.LayoutForResize(800, 600, 18, 18);
+        } else {
+            d.ComputeGeometry();
+        }
+        EXPECT_EQ(d.screenWidth, c.screenWidth);
+        EXPECT_EQ(d.screenHeight, c.screenHeight);
+        EXPECT_EQ(d.clientWidth, c.clientWidth);
+        EXPECT_EQ(d.clientHeight, c.clientHeight);
+        EXPECT_EQ(d.captionHeight, c.captionHeight);
+        EXPECT_EQ(d.menuHeight, c.menuHeight);
+        EXPECT_EQ(d.centreY, c.centreY);
+        EXPECT_EQ(d.layoutSize, c.layoutSize);
+        EXPECT_EQ(d.sized, c.sized);
+    }
 }
 
 struct DepthCase {
@@ -286,21 +330,33 @@ TEST_F(GeometryTest, ResizeInAFourPlayerGamePlacesEverySeat) {
     }
 }
 
-// Square boards lose their cells first; the circle keeps a 10-pixel cell.
-TEST_F(GeometryTest, TinyWindowsGiveAnEmptyOrMinimalBoard) {
-    CVeskDoc& d = LayOut(kAllBoards[2], 60, 96); // layout 60 < 9 cells of 10 pixels
-    EXPECT_EQ(d.cellSize, 0);
-    EXPECT_EQ(d.pieceSize, 0);
-    EXPECT_EQ(d.CellAtPoint(d.centreX, d.centreY), -1);
-    EXPECT_EQ(d.CellAtPoint(d.centreX + 1, d.centreY), 49);
+// Square boards lose their cells first; the circle keeps a 10-pixel cell. A window lower
+// than its two bars gives no negative sizes.
+struct TinyCase {
+    const char* name;
+    BoardKind board;
+    int width, height;
+    int layoutSize, cellSize, pieceSize;
+    int centreCell, besideCentreCell; // what CellAtPoint finds at the centre and one pixel right
+};
 
-    // Lower than its two bars: no negative sizes.
-    LayOut(kAllBoards[1], 36, 20);
-    EXPECT_EQ(d.layoutSize, 0);
-    EXPECT_EQ(d.cellSize, 0);
-    LayOut(kAllBoards[4], 36, 20);
-    EXPECT_EQ(d.cellSize, 10);
-    EXPECT_EQ(d.pieceSize, 0);
+const TinyCase kTiny[] = {
+    // Layout 60 < 9 cells of 10 pixels: no cells at all, and all around is the start.
+    {"square7At60x96", {0, 7, 49}, 60, 96, 60, 0, 0, -1, 49},
+    {"square5BelowItsBars", {0, 5, 25}, 36, 20, 0, 0, 0, -1, 25},
+    {"circle5BelowItsBars", {1, 5, 33}, 36, 20, 0, 10, 0, 0, 0},
+};
+
+TEST_F(GeometryTest, TinyWindowsGiveAnEmptyOrMinimalBoard) {
+    for (const TinyCase& c : kTiny) {
+        SCOPED_TRACE(c.name);
+        CVeskDoc& d = LayOut(c.board, c.width, c.height);
+        EXPECT_EQ(d.layoutSize, c.layoutSize);
+        EXPECT_EQ(d.cellSize, c.cellSize);
+        EXPECT_EQ(d.pieceSize, c.pieceSize);
+        EXPECT_EQ(d.CellAtPoint(d.centreX, d.centreY), c.centreCell);
+        EXPECT_EQ(d.CellAtPoint(d.centreX + 1, d.centreY), c.besideCentreCell);
+    }
 }
 
 TEST_F(GeometryTest, TinyAndZeroWindowsStayCalmOnEveryBoard) {
