@@ -10,35 +10,56 @@ namespace {
 
 using G = OptionGroup;
 
-TEST(OptionChoicesTest, MapBothWays) {
-    const OptionValues values{7, 1, 3, 4, 2, 11, 2};
-    const OptionChoices choices = ChoicesFor(values);
-    EXPECT_EQ(choices, (OptionChoices{2, 2, 2, 1, 2, 2, 1}));
-    EXPECT_EQ(ApplyChoices(choices, OptionValues{}), values);
+// Values: size, shape, pieces, players, humans, throw, level.
+// Choices: size, pieces, total, humans, level, throw, shape.
+struct ShownCase {
+    const char* name;
+    OptionValues values;
+    OptionChoices choices;
+};
+
+const ShownCase kShown[] = {
+    {"last_buttons", {7, 1, 3, 4, 2, 11, 2}, {2, 2, 2, 1, 2, 2, 1}},
+    // A board size of 4 and a throw of 4 have no button.
+    {"size_and_throw_without_button", {4, 0, 4, 2, 1, 4, 0}, {-1, 3, 0, 0, 0, -1, 0}},
+    {"out_of_range_everywhere", {5, 2, 0, 5, 0, 6, 3}, {1, -1, -1, -1, -1, 1, -1}},
+};
+
+// The dialog shows the values as the choices; read back unchanged they give the same values.
+TEST(OptionChoicesTest, ShownAndReadBack) {
+    for (const ShownCase& c : kShown) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(ChoicesFor(c.values), c.choices);
+        EXPECT_EQ(ApplyChoices(c.choices, c.values), c.values);
+    }
+}
+
+struct ApplyCase {
+    const char* name;
+    OptionChoices choices;
+    OptionValues before;
+    OptionValues after;
+};
+
+const ApplyCase kApplied[] = {
     // Every button of every group maps to its own value.
-    const OptionValues low =
-        ApplyChoices({0, 0, 0, 0, 0, 0, 0}, OptionValues{7, 1, 3, 4, 2, 11, 2});
-    EXPECT_EQ(low, (OptionValues{3, 0, 1, 2, 1, 2, 0}));
-    EXPECT_EQ(ApplyChoices({1, 3, 1, 2, 1, 1, 1}, OptionValues{}),
-              (OptionValues{5, 1, 4, 3, 3, 6, 1}));
-}
-
-TEST(OptionChoicesTest, ValuesWithoutAButtonCheckNoneAndAreKept) {
-    const OptionValues odd{4, 0, 4, 2, 1, 4, 0}; // maxThrow 4 and boardSize 4 have no button
-    const OptionChoices choices = ChoicesFor(odd);
-    EXPECT_EQ(choices.boardSize, -1);
-    EXPECT_EQ(choices.maxThrow, -1);
-    EXPECT_EQ(ApplyChoices(choices, odd), odd);
-    EXPECT_EQ(ChoicesFor({5, 2, 0, 5, 0, 6, 3}), (OptionChoices{1, -1, -1, -1, -1, 1, -1}));
-}
-
-TEST(OptionChoicesTest, FinalRulesCapHumansAndTheSmallBoardThrow) {
-    // 4 humans of 2 players; a small board with a throw of 11.
-    EXPECT_EQ(ApplyChoices({0, 0, 0, 3, 0, 2, 0}, OptionValues{}),
-              (OptionValues{3, 0, 1, 2, 2, 6, 0}));
+    {"last_buttons", {2, 2, 2, 1, 2, 2, 1}, {}, {7, 1, 3, 4, 2, 11, 2}},
+    {"first_buttons", {0, 0, 0, 0, 0, 0, 0}, {7, 1, 3, 4, 2, 11, 2}, {3, 0, 1, 2, 1, 2, 0}},
+    {"middle_buttons", {1, 3, 1, 2, 1, 1, 1}, {}, {5, 1, 4, 3, 3, 6, 1}},
+    // The final rules: 4 humans of 2 players, a small board with a throw of 11.
+    {"humans_capped_and_small_board_throws_6", {0, 0, 0, 3, 0, 2, 0}, {}, {3, 0, 1, 2, 2, 6, 0}},
     // A throw kept from the file above 6 is lowered too when the board becomes small.
-    EXPECT_EQ(ApplyChoices({0, -1, -1, -1, -1, -1, -1}, OptionValues{5, 0, 4, 2, 1, 9, 0}).maxThrow,
-              6);
+    {"small_board_lowers_a_kept_throw",
+     {0, -1, -1, -1, -1, -1, -1},
+     {5, 0, 4, 2, 1, 9, 0},
+     {3, 0, 4, 2, 1, 6, 0}},
+};
+
+TEST(OptionChoicesTest, AppliedToTheValues) {
+    for (const ApplyCase& c : kApplied) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(ApplyChoices(c.choices, c.before), c.after);
+    }
 }
 
 struct CorrectionCase {
