@@ -2,6 +2,7 @@
 #include "dialogs/centre_dialog.h"
 
 #include <QApplication>
+#include <QLayout>
 #include <QMainWindow>
 #include <QScreen>
 #include <QTimerEvent>
@@ -84,7 +85,11 @@ QMargins CentreOnMainWindow(QWidget& dialog) {
 }
 
 void CentredDialog::setVisible(bool visible) {
-    // Before the window is mapped, so that the window manager never shows other buttons.
+    // Before the window is mapped, so that the window manager never shows other buttons. A
+    // form whose layout fixes the size only says so once the layout has been activated.
+    if (visible && !isVisible() && layout() != nullptr) {
+        layout()->activate();
+    }
     if (visible && !isVisible() && minimumSize() == maximumSize() &&
         windowFlags() != kFixedDialogFlags) {
         setWindowFlags(kFixedDialogFlags);

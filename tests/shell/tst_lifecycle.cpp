@@ -23,6 +23,7 @@
 #include <QTest>
 #include <QTextBrowser>
 #include <QTimer>
+#include <QVBoxLayout>
 #include <csignal>
 #include <optional>
 
@@ -429,6 +430,16 @@ class LifecycleTest : public QObject {
         QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
         QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
         QCOMPARE(box.minimumSize(), box.maximumSize());
+
+        // The forms fix their size through the layout, which only takes effect as it shows.
+        CentredDialog byLayout(&Frame());
+        auto* layout = new QVBoxLayout(&byLayout);
+        layout->setSizeConstraint(QLayout::SetFixedSize);
+        layout->addWidget(new QLabel(QStringLiteral("Gold"), &byLayout));
+        byLayout.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&byLayout));
+        QVERIFY(byLayout.windowFlags().testFlag(Qt::CustomizeWindowHint));
+        QVERIFY(!byLayout.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
 
         CentredDialog resizable(&Frame());
         resizable.resize(300, 200);
