@@ -1,4 +1,5 @@
 // The players and colours dialogs: captions and texts, clicks into the document, photos, OK/Cancel.
+#include "app/dialog_questions.h"
 #include "dialog_support.h"
 #include "dialogs/answers.h"
 #include "dialogs/photo_frame.h"
@@ -325,6 +326,38 @@ class TestPlayerDialogs : public QObject {
                      answer == Answer::First ? int{QDialog::Accepted} : int{QDialog::Rejected});
             QCOMPARE(dialog.Images(), (PerSeat<int>{0, 1, 2, 3}));
             QCOMPARE(d.color, (PerSeat<int>{2, 1, 3, 0}));
+        }
+    }
+
+    // The program's questions open these dialogs on the document with the loaded photos.
+    void programQuestionsOpenTheRealDialogs() {
+        CVeskDoc& d = Doc({1, 0, 0, 0, 0, 0, 0, 0}, 2);
+        DialogQuestions questions;
+        questions.SetParent(nullptr, &photos, harness.notifier, {});
+        for (const Answer answer : {Answer::First, Answer::Escape}) {
+            int framed = -1;
+            AnswerNextModal([answer, &framed](QDialog& dialog) {
+                auto& players = static_cast<CSelectPlayersDlg&>(dialog);
+                framed = players.photoFrame(2)->photo();
+                ClickMark(players.includeBox(2));
+                Give(dialog, answer);
+            });
+            QCOMPARE(questions.SelectPlayers(d), answer == Answer::First);
+            QCOMPARE(framed, 2);
+            QCOMPARE(d.nHumans, 2);
+            d.player = {1, 0, 0, 0, 0, 0, 0, 0};
+
+            AnswerNextModal([answer](QDialog& dialog) {
+                ClickMark(static_cast<CPositionsDlg&>(dialog).colourGroup(0)->button(3));
+                Give(dialog, answer);
+            });
+            const std::optional<PerSeat<int>> images = questions.SelectColours(d);
+            QCOMPARE(images.has_value(), answer == Answer::First);
+            if (images) {
+                QCOMPARE(*images, d.Image);
+            }
+            QCOMPARE(d.color[0], 3);
+            d.color = {0, 1, 2, 3};
         }
     }
 };
