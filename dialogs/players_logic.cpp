@@ -67,15 +67,18 @@ ColourChoices ApplyColourClick(CVeskDoc& doc, const PerSeat<int>& image, const C
 }
 
 void RunPlayersFlow(CVeskDoc& doc, bool gameRunning, const PlayersFlowHooks& hooks) {
+    // Everything the dialog's clicks change but the colours, which stay distinct as they were.
     const auto flags = doc.player;
     const int players = doc.nPlayers;
+    const int humans = doc.nHumans;
+    const PerSeat<int> photoList = doc.photoList;
     const PerSeat<int> image = doc.Image;
     const PerSeat<int> seatImage = doc.seatImage;
     const auto putBack = [&] {
         doc.player = flags;
         doc.nPlayers = players;
-        doc.LimitPhotoSelection(0);
-        doc.BuildPhotoList();
+        doc.nHumans = humans;
+        doc.photoList = photoList;
         doc.Image = image;
         doc.seatImage = seatImage;
     };

@@ -54,9 +54,10 @@ struct PlayersFlowHooks {
 };
 
 // "Select &Players...". gameRunning: a game is started and not over. OK starts a new game,
-// asking first while a game runs. Cancel, or "Ignore Changes" to that question, puts back the
-// eight choices and re-derives the humans and the photo list from them; the total players
-// and the seat photos are put back too, so that a running game keeps its seats.
+// asking first while a game runs. Cancel, or "Ignore Changes" to that question, puts back all
+// the dialog changed: the eight choices, the humans and total players, the photo list and the
+// seat photos, so that a running game keeps its seats and faces. (Re-deriving the humans from
+// the choices would change them when Options set a count without photos.)
 void RunPlayersFlow(CVeskDoc& doc, bool gameRunning, const PlayersFlowHooks& hooks);
 
 // What the "Select  &Colors..." command asks of the screen.

@@ -396,14 +396,19 @@ INSTANTIATE_TEST_SUITE_P(
                       PlayersFlowCase{"ok_during_a_game_new_game", true, true, true, 1, 1, true},
                       PlayersFlowCase{"ok_during_a_game_ignore", true, true, false, 1, 0, false}));
 
-TEST_F(PlayersFlowTest, CancelRederivesTheHumansFromTheChoices) {
-    // Options set one human while photos were off; the two boxes ticked still count.
-    d.player = {1, 1, 0, 0, 0, 0, 0, 0};
-    d.nHumans = 1;
-    RunPlayersFlow(d, false, Hooks(false));
-    EXPECT_EQ(d.player, (Flags{1, 1, 0, 0, 0, 0, 0, 0}));
-    EXPECT_EQ(d.nHumans, 2);
-    EXPECT_EQ(d.nPlayers, 2);
+TEST_F(PlayersFlowTest, CancelAndIgnoreKeepAHumanCountSetWithoutPhotos) {
+    // Options set one human while photos were off; two boxes are ticked all the same.
+    for (const bool running : {false, true}) {
+        d.player = {1, 1, 0, 0, 0, 0, 0, 0};
+        d.nHumans = 1;
+        d.nPlayers = 3;
+        answerNewGame = false;
+        RunPlayersFlow(d, running, Hooks(running));
+        EXPECT_EQ(d.player, (Flags{1, 1, 0, 0, 0, 0, 0, 0}));
+        EXPECT_EQ(d.nHumans, 1) << running;
+        EXPECT_EQ(d.nPlayers, 3) << running;
+    }
+    EXPECT_EQ(asked, 1);
 }
 
 class ColoursFlowTest : public ::testing::Test {
