@@ -20,10 +20,13 @@ class DialogQuestions : public PlayQuestions {
     bool StartNewGameAfterEnd() override;
     bool AbandonRunningGame() override;
     bool ApplyChangesMidGame() override;
+    bool SelectPlayers(CVeskDoc& doc) override;
+    std::optional<PerSeat<int>> SelectColours(CVeskDoc& doc) override;
     WinnersDialogs& Winners() override;
 
   private:
     QPointer<QWidget> parent_;
+    const PhotoSet* photos_ = nullptr;
     std::unique_ptr<QtWinnersDialogs> winners_;
 };
 

@@ -5,6 +5,7 @@
 #include "app/menu_table.h"
 #include "app/status_bar.h"
 #include "control/veskview.h"
+#include "dialogs/players_logic.h"
 #include "display/paint_util.h"
 #include "platform/qt_wait_loop.h"
 
@@ -236,8 +237,19 @@ void CMainFrame::RealizePhotoPalette() {
 // ---- Frame commands ----------------------------------------------------------------------
 // Those whose work lands with a later part of the game stay greyed in the menu until then.
 
-void CMainFrame::OnSelectPlayers() {}
-void CMainFrame::OnSelectColors() {}
+void CMainFrame::OnSelectPlayers() {
+    const bool running = doc_.gameStarted == 1 && doc_.gameOver == 0;
+    RunPlayersFlow(doc_, running,
+                   {[this] { return services_.questions.SelectPlayers(doc_); },
+                    [this] { return services_.questions.ApplyChangesMidGame(); },
+                    [this] { view_->controller().ResetGame(); }});
+}
+
+void CMainFrame::OnSelectColors() {
+    RunColoursFlow(doc_, {[this] { return services_.questions.SelectColours(doc_); },
+                          [this] { view_->InvalidateAll(); }});
+}
+
 void CMainFrame::OnDemo() {}
 
 void CMainFrame::OnStart() {

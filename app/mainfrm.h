@@ -47,6 +47,7 @@ class CMainFrame : public QMainWindow, public FrameLink {
     void StartTurnTimer() override;
     void StopTurnTimer() override;
     void EnableDemo(bool enabled) override;
+    void SelectPlayers() override { OnSelectPlayers(); }
     bool TurnTimerActive() const { return turnTimer_.isActive(); }
 
     // The slot chosen by the last palette notification (activation), -1 before any.

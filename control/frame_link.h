@@ -1,4 +1,4 @@
-// What the view's play controller asks of the main frame: status panes, turn timer, menu state.
+// What the view asks of the main frame: status panes, turn timer, menu state, player selection.
 #pragma once
 
 #include <QString>
@@ -17,6 +17,8 @@ class FrameLink {
     virtual void StopTurnTimer() = 0;
     // "&Demo!" enabled or greyed; the menu bar is redrawn.
     virtual void EnableDemo(bool enabled) = 0;
+    // The "Select &Players..." procedure with what follows it, as the Options dialog runs it.
+    virtual void SelectPlayers() = 0;
 };
 
 } // namespace tolvix

@@ -1,5 +1,10 @@
-// The play controller's yes-or-no questions, asked through modal dialogs (tests answer them).
+// The play controller's yes-or-no questions and the frame's player dialogs, asked through modal
+// dialogs (tests answer them).
 #pragma once
+
+#include "game/doc.h"
+
+#include <optional>
 
 namespace tolvix {
 
@@ -14,6 +19,12 @@ class PlayQuestions {
     virtual bool AbandonRunningGame() = 0;
     // "Can not change these options in the middle of a game!": true for a new game with them.
     virtual bool ApplyChangesMidGame() = 0;
+    // "Select  1 to 4 Players" over the document, whose settings every click changes at
+    // once: true for OK.
+    virtual bool SelectPlayers(CVeskDoc& doc) = 0;
+    // "Position of Players on the Board & their Colors", whose clicks change the colours at
+    // once: the four per-seat choices (Image0..Image3) on OK, none on Cancel.
+    virtual std::optional<PerSeat<int>> SelectColours(CVeskDoc& doc) = 0;
     // The winners' circle's dialogs (the winner's name, the computer's win, the Score Board).
     virtual WinnersDialogs& Winners() = 0;
 };

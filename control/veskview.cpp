@@ -239,7 +239,8 @@ void CVeskView::OnOptions() {
                        [this] {
                            InvalidateAll();
                            UpdateNow();
-                       }});
+                       }},
+                      [this] { frame_.SelectPlayers(); });
 }
 
 void CVeskView::OnSound() {

@@ -1,6 +1,7 @@
 // COptionsDlg: "Tolvix Options", the seven game settings, and the "&Options..." command.
 #include "dialogs/options_dlg.h"
 
+#include "dialogs/button_groups.h"
 #include "ui_options_dlg.h"
 
 #include <QButtonGroup>
@@ -53,19 +54,6 @@ int& Field(OptionChoices& c, OptionGroup group) {
     return c.shape; // not reached: every group is named above
 }
 
-void Check(QButtonGroup& group, int position) {
-    if (QAbstractButton* button = group.button(position)) {
-        button->setChecked(true);
-        return;
-    }
-    // An exclusive group cannot uncheck its last button.
-    group.setExclusive(false);
-    for (QAbstractButton* button : group.buttons()) {
-        button->setChecked(false);
-    }
-    group.setExclusive(true);
-}
-
 } // namespace
 
 COptionsDlg::COptionsDlg(const CVeskDoc& doc, QWidget* parent)
@@ -95,7 +83,7 @@ QButtonGroup* COptionsDlg::group(OptionGroup which) const {
 void COptionsDlg::SetChoices(const OptionChoices& choices) {
     OptionChoices c = choices;
     for (const GroupButtons& entry : GroupTable()) {
-        Check(*group(entry.group), Field(c, entry.group));
+        CheckRadio(*group(entry.group), Field(c, entry.group));
     }
 }
 

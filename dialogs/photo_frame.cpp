@@ -1,4 +1,4 @@
-// PhotoFrame: a small frame in a winners dialog that shows one photo, smoothly scaled.
+// PhotoFrame: a small frame in a dialog that shows one photo, smoothly scaled.
 #include "dialogs/photo_frame.h"
 
 #include <QPainter>
@@ -12,6 +12,10 @@ QSize DialogUnits(const QWidget& widget, int across, int down) {
 
 PhotoFrame::PhotoFrame(QWidget* parent) : QWidget(parent) {
     setFixedSize(DialogUnits(*this, kPhotoFrameUnits, kPhotoFrameUnits));
+}
+
+void PhotoFrame::SetSideUnits(int units) {
+    setFixedSize(DialogUnits(*this, units, units));
 }
 
 void PhotoFrame::SetPhoto(const PhotoSet* photos, int index) {

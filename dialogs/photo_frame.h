@@ -1,4 +1,4 @@
-// PhotoFrame: a small frame in a winners dialog that shows one photo, smoothly scaled.
+// PhotoFrame: a small frame in a dialog that shows one photo, smoothly scaled.
 #pragma once
 
 #include "display/photo_set.h"
@@ -7,7 +7,7 @@
 
 namespace tolvix {
 
-// Width and height of a photo frame in dialog units.
+// Width and height of a winners dialog's photo frame in dialog units.
 inline constexpr int kPhotoFrameUnits = 20;
 
 // Pixels for dialog units of the widget's font: a quarter of the average character width
@@ -19,6 +19,9 @@ class PhotoFrame : public QWidget {
 
   public:
     explicit PhotoFrame(QWidget* parent = nullptr);
+
+    // Makes the frame `units` dialog units wide and high (kPhotoFrameUnits until then).
+    void SetSideUnits(int units);
 
     // Shows photo `index` of `photos`; an index outside 0..8, a null set or a picture that
     // is not loaded leaves the frame empty. The set must outlive the frame.

@@ -1,5 +1,6 @@
 # Qt dialogs: the About box, the help window, the speed and question dialogs, the winners
-# dialogs, the Options dialog and the centring rule every dialog uses.
+# dialogs, the Options dialog, the players and colours dialogs and the centring rule every
+# dialog uses.
 target_sources(tolvix_ui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/centre_dialog.cpp
   ${CMAKE_CURRENT_LIST_DIR}/about_box.cpp
@@ -22,5 +23,9 @@ target_sources(tolvix_ui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/winners_circle_dlg.ui
   ${CMAKE_CURRENT_LIST_DIR}/options_dlg.cpp
   ${CMAKE_CURRENT_LIST_DIR}/options_dlg.ui
+  ${CMAKE_CURRENT_LIST_DIR}/select_players_dlg.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/select_players_dlg.ui
+  ${CMAKE_CURRENT_LIST_DIR}/positions_dlg.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/positions_dlg.ui
   ${CMAKE_CURRENT_LIST_DIR}/help_window.cpp
   ${CMAKE_CURRENT_LIST_DIR}/help_window.h)

@@ -11,6 +11,7 @@
 #include <QTest>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -85,6 +86,20 @@ class ScriptedQuestions : public PlayQuestions {
     bool AbandonRunningGame() override {
         ++midGameAsked;
         return real != nullptr ? real->AbandonRunningGame() : abandonGame;
+    }
+    // The players and colours dialogs: each runs its script on the document, as the clicks
+    // of a user would; without a script it is cancelled at once.
+    std::function<bool(CVeskDoc&)> selectPlayers;
+    std::function<std::optional<PerSeat<int>>(CVeskDoc&)> selectColours;
+    int playersShown = 0;
+    int coloursShown = 0;
+    bool SelectPlayers(CVeskDoc& doc) override {
+        ++playersShown;
+        return selectPlayers ? selectPlayers(doc) : false;
+    }
+    std::optional<PerSeat<int>> SelectColours(CVeskDoc& doc) override {
+        ++coloursShown;
+        return selectColours ? selectColours(doc) : std::nullopt;
     }
 };
 

@@ -31,9 +31,9 @@ constexpr Item kSep{nullptr, nullptr, nullptr, false, true};
 const std::vector<Item> kGameMenu{
     {"actionNew", "&New\tF2", "Start a new Game", false, true},
     kSep,
-    {"actionSelectPlayers", "Select &Players...", nullptr, false, false},
+    {"actionSelectPlayers", "Select &Players...", nullptr, false, true},
     {"actionSelectColors", "Select  &Colors...", "Select the game piece colors for  players", false,
-     false},
+     true},
     kSep,
     {"actionSouthpaw", "South&paw", "Check for left handed mouse users", true, true},
     {"actionDisplayPhotos", "&Display Photos", "Turn Display of Photos On or Off", true, true},
