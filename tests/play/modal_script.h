@@ -38,7 +38,17 @@ class ModalScript : public QObject {
   private:
     void Poll() {
         auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        if (dialog == nullptr || busy_) {
+        if (dialog == nullptr) {
+            return;
+        }
+        if (busy_) {
+            // A dialog opened by a step's own clicks has no step: it is noted and rejected,
+            // so that the test fails on `seen` instead of hanging.
+            if (dialog != last_ && dialog != nested_) {
+                nested_ = dialog;
+                seen << dialog->windowTitle();
+                dialog->reject();
+            }
             return;
         }
         if (dialog == last_) {
@@ -64,6 +74,7 @@ class ModalScript : public QObject {
     QTimer timer_;
     std::deque<Step> steps_;
     QPointer<QDialog> last_;
+    QPointer<QDialog> nested_;
     int stuck_ = 0;
     bool busy_ = false;
 };

@@ -76,6 +76,9 @@ class MidGameTest : public QObject {
         test::PlayFixture& fx = *fx_;
         fx.Configure({});
         CVeskDoc& doc = fx.Doc();
+        // Photos off: a changed human count is then corrected in place; with photos shown it
+        // opens Select Players, which the players' command tests cover.
+        doc.DisplayPhotos = 0;
         fx.Put(0, {20});
         switch (stage) {
         case Stage::NotStarted:

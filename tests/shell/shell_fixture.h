@@ -95,10 +95,16 @@ class ScriptedQuestions : public PlayQuestions {
     int coloursShown = 0;
     bool SelectPlayers(CVeskDoc& doc) override {
         ++playersShown;
+        if (real != nullptr) {
+            return real->SelectPlayers(doc);
+        }
         return selectPlayers ? selectPlayers(doc) : false;
     }
     std::optional<PerSeat<int>> SelectColours(CVeskDoc& doc) override {
         ++coloursShown;
+        if (real != nullptr) {
+            return real->SelectColours(doc);
+        }
         return selectColours ? selectColours(doc) : std::nullopt;
     }
 };
