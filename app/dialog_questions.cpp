@@ -27,6 +27,11 @@ bool DialogQuestions::ApplyChangesMidGame() {
     return dialog.exec() == QDialog::Accepted;
 }
 
+bool DialogQuestions::ContinueInterruptedDemo() {
+    CDemoInterruptedDlg dialog(parent_);
+    return dialog.exec() == QDialog::Accepted;
+}
+
 WinnersDialogs& DialogQuestions::Winners() {
     return *winners_; // set with the main window, before any game can end
 }

@@ -20,6 +20,7 @@ class DialogQuestions : public PlayQuestions {
     bool StartNewGameAfterEnd() override;
     bool AbandonRunningGame() override;
     bool ApplyChangesMidGame() override;
+    bool ContinueInterruptedDemo() override;
     WinnersDialogs& Winners() override;
 
   private:

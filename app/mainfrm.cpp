@@ -151,6 +151,9 @@ void CMainFrame::SyncCheckMarks() {
             action->setChecked(doc_.*entry.checkField != 0);
         }
     }
+    if (QAction* undo = Action(cmd::kUndo)) {
+        undo->setEnabled(doc_.UndoAvailable());
+    }
 }
 
 // Menu prompts go to our own first pane, only while a menu is in use: while one is open
@@ -238,7 +241,9 @@ void CMainFrame::RealizePhotoPalette() {
 
 void CMainFrame::OnSelectPlayers() {}
 void CMainFrame::OnSelectColors() {}
-void CMainFrame::OnDemo() {}
+void CMainFrame::OnDemo() {
+    view_->controller().StartDemo();
+}
 
 void CMainFrame::OnStart() {
     view_->OnStart();

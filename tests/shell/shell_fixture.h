@@ -84,6 +84,16 @@ class ScriptedQuestions : public PlayQuestions {
         ++midGameAsked;
         return abandonGame;
     }
+    bool continueDemo = true;
+    int demoAsked = 0;
+    std::function<void()> whileDemoAsked; // runs while "Demo Interrupted!" would be open
+    bool ContinueInterruptedDemo() override {
+        ++demoAsked;
+        if (whileDemoAsked) {
+            whileDemoAsked();
+        }
+        return continueDemo;
+    }
 };
 
 struct ShellFixture {
