@@ -84,8 +84,6 @@ class PlayController {
 
     // Counts throws (and undos); input started under one throw is void under the next.
     int TurnSerial() const { return turnSerial_; }
-    // Counts new games; a move whose pump saw a reset does no bookkeeping on the new game.
-    int GameSerial() const { return gameSerial_; }
     // The program is closing: nothing more is drawn, asked or waited for.
     bool Closing() const;
     void SetPane(std::string_view text);
@@ -104,7 +102,7 @@ class PlayController {
     ViewServices services_;
     FrameLink& frame_;
     int turnSerial_ = 0;
-    int gameSerial_ = 0;
+    int gameSerial_ = 0; // counts new games: a move whose pump saw one does no bookkeeping
 };
 
 } // namespace tolvix
