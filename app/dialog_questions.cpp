@@ -43,6 +43,11 @@ std::optional<PerSeat<int>> DialogQuestions::SelectColours(CVeskDoc& doc) {
     return dialog.Images();
 }
 
+bool DialogQuestions::ContinueInterruptedDemo() {
+    CDemoInterruptedDlg dialog(parent_);
+    return dialog.exec() == QDialog::Accepted;
+}
+
 WinnersDialogs& DialogQuestions::Winners() {
     return *winners_; // set with the main window, before any game can end
 }

@@ -22,6 +22,7 @@ class DialogQuestions : public PlayQuestions {
     bool ApplyChangesMidGame() override;
     bool SelectPlayers(CVeskDoc& doc) override;
     std::optional<PerSeat<int>> SelectColours(CVeskDoc& doc) override;
+    bool ContinueInterruptedDemo() override;
     WinnersDialogs& Winners() override;
 
   private:

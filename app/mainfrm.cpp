@@ -152,6 +152,9 @@ void CMainFrame::SyncCheckMarks() {
             action->setChecked(doc_.*entry.checkField != 0);
         }
     }
+    if (QAction* undo = Action(cmd::kUndo)) {
+        undo->setEnabled(doc_.UndoAvailable());
+    }
 }
 
 // Menu prompts go to our own first pane, only while a menu is in use: while one is open
@@ -235,7 +238,6 @@ void CMainFrame::RealizePhotoPalette() {
 }
 
 // ---- Frame commands ----------------------------------------------------------------------
-// Those whose work lands with a later part of the game stay greyed in the menu until then.
 
 void CMainFrame::OnSelectPlayers() {
     const bool running = doc_.gameStarted == 1 && doc_.gameOver == 0;
@@ -250,7 +252,9 @@ void CMainFrame::OnSelectColors() {
                           [this] { view_->InvalidateAll(); }});
 }
 
-void CMainFrame::OnDemo() {}
+void CMainFrame::OnDemo() {
+    view_->controller().StartDemo();
+}
 
 void CMainFrame::OnStart() {
     view_->OnStart();

@@ -37,7 +37,8 @@ class CMainFrame : public QMainWindow, public FrameLink {
 
     // Runs a command's handler, as its menu item or accelerator does.
     void Dispatch(int command);
-    // Check marks from the document's flags.
+    // Check marks, and whether "&Undo" is offered, from the document's flags; run whenever a
+    // menu opens and after every command.
     void SyncCheckMarks();
 
     // FrameLink: the view's play controller reaches the bars and the timer through these.

@@ -54,12 +54,13 @@ void PlayController::NewGameCommand() {
 
 void PlayController::ResetGame() {
     doc_.NewGame();
+    ++gameSerial_;
     frame_.RepaintScores();
     if (doc_.gameStarted == 0) {
         frame_.EnableDemo(true);
     }
-    // Every piece back at the start, every rectangle settled.
-    SettleAll();
+    // The snapshot NewGame made is the start: every piece there, every rectangle settled.
+    doc_.RestoreUndo();
     view_.InvalidateAll();
     PromptThrow();
 }

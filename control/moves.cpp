@@ -119,7 +119,11 @@ void PlayController::AttemptMove(std::optional<DropPoint> drop) {
         if (Closing()) {
             return;
         }
+        const int game = gameSerial_;
         services_.pump.Pump(doc_.nHumans > 0 ? kPumpedAfterMove : kPumpedAfterDemoMove);
+        if (game != gameSerial_ || Closing()) {
+            return; // a new game was set up meanwhile ("&Quit Demo", F2): this move is gone
+        }
         if (FinishTurn()) {
             return;
         }

@@ -46,7 +46,8 @@ class PlayController {
     void Delay(int milliseconds);
     // The bookkeeping after an executed move; true when it ended the game.
     bool FinishTurn();
-    // A throw that allows no move, noticed by a key, the hint or the computer's move tick.
+    // A throw that allows no move, noticed by a key, the hint or the computer's move tick:
+    // the turn passes, and the end follows when that pass completed the round.
     void PassForWantOfMove();
 
     // ---- Moves (control/moves.cpp) ------------------------------------------------------
@@ -61,13 +62,27 @@ class PlayController {
     // A piece in its rectangle, straight onto the window.
     void DrawPiece(int seat, int piece);
 
+    // ---- Demonstration and undo (control/demo.cpp) ---------------------------------------
+    // "&Demo!": a game with every seat played by the computer, started at once. Only while
+    // no game has started (the menu item is greyed otherwise).
+    void StartDemo();
+    // A key during a running demonstration: paused while "Demo Interrupted!" asks, then it
+    // goes on, or a new game with one human seat is set up.
+    void InterruptDemo();
+    // P while a demonstration runs, and G or Escape while it is paused.
+    void PauseDemo();
+    void ContinueDemo();
+    // "&Undo" and Escape: the position of the last human throw, with that throw to move by.
+    // Does nothing unless the document says Undo is available.
+    void UndoCommand();
+
     // ---- End and new game (control/game_end.cpp) ----------------------------------------
     void EndOfGame();
     // "&New" and F2: asks first while a game runs.
     void NewGameCommand();
     void ResetGame();
 
-    // Counts throws; input started under one throw is void under the next.
+    // Counts throws (and undos); input started under one throw is void under the next.
     int TurnSerial() const { return turnSerial_; }
     // The program is closing: nothing more is drawn, asked or waited for.
     bool Closing() const;
@@ -87,6 +102,7 @@ class PlayController {
     ViewServices services_;
     FrameLink& frame_;
     int turnSerial_ = 0;
+    int gameSerial_ = 0; // counts new games: a move whose pump saw one does no bookkeeping
 };
 
 } // namespace tolvix

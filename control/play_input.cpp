@@ -362,7 +362,13 @@ bool PlayInput::KeyPress(const QKeyEvent& event) {
         return true; // other keys are swallowed while a piece is held
     }
     if (doc_.nHumans == 0 && doc_.demoPaused == 0) {
-        return true; // a running demonstration is interrupted by any key
+        // Any key interrupts a running demonstration. The key's character comes after the
+        // question, as a typed character follows its key: P after "&Continue Demo" pauses.
+        controller_.InterruptDemo();
+        if (!controller_.Closing()) {
+            TypeCharacter(event.text());
+        }
+        return true;
     }
     const bool busy = doc_.pieceMoving == 1 || doc_.computerBusy == 1;
     switch (key) {
@@ -399,12 +405,14 @@ bool PlayInput::KeyPress(const QKeyEvent& event) {
     }
     case Qt::Key_Escape:
         if (doc_.nHumans > 0 && doc_.demoPaused == 1) {
-            doc_.nHumans = 0;
-            doc_.demoPaused = 0;
-            controller_.SetPane(text::kDemoPause);
+            controller_.ContinueDemo();
             return true;
         }
-        break; // undo arrives with its command
+        if (doc_.UndoAvailable()) {
+            controller_.UndoCommand();
+            return true;
+        }
+        break;
     case Qt::Key_F1:
         if (!busy) {
             Hint();
@@ -413,18 +421,17 @@ bool PlayInput::KeyPress(const QKeyEvent& event) {
     default:
         break;
     }
-    const QString typed = event.text();
+    return TypeCharacter(event.text());
+}
+
+bool PlayInput::TypeCharacter(const QString& typed) {
     if (typed.compare(QStringLiteral("p"), Qt::CaseInsensitive) == 0 && doc_.nHumans == 0) {
-        doc_.nHumans = 1;
-        doc_.demoPaused = 1;
-        controller_.SetPane(text::kDemoGo);
+        controller_.PauseDemo();
         return true;
     }
     if (typed.compare(QStringLiteral("g"), Qt::CaseInsensitive) == 0 && doc_.nHumans > 0 &&
         doc_.demoPaused == 1) {
-        doc_.nHumans = 0;
-        doc_.demoPaused = 0;
-        controller_.SetPane(text::kDemoPause);
+        controller_.ContinueDemo();
         return true;
     }
     return false;

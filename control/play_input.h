@@ -8,6 +8,7 @@
 #include <optional>
 
 class QKeyEvent;
+class QString;
 
 namespace tolvix {
 
@@ -35,6 +36,8 @@ class PlayInput {
     void MouseMove(Point p);
     // False when the key is left to the window (the framework's handling).
     bool KeyPress(const QKeyEvent& event);
+    // The demonstration's pause keys, by the character typed; false for any other.
+    bool TypeCharacter(const QString& typed);
     // The mouse grab went elsewhere.
     void GrabLost();
     void Hint();

@@ -25,6 +25,8 @@ class PlayQuestions {
     // "Position of Players on the Board & their Colors", whose clicks change the colours at
     // once: the four per-seat choices (Image0..Image3) on OK, none on Cancel.
     virtual std::optional<PerSeat<int>> SelectColours(CVeskDoc& doc) = 0;
+    // "Demo Interrupted!": true for "&Continue Demo", false for "&Quit Demo" or the close box.
+    virtual bool ContinueInterruptedDemo() = 0;
     // The winners' circle's dialogs (the winner's name, the computer's win, the Score Board).
     virtual WinnersDialogs& Winners() = 0;
 };

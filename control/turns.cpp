@@ -101,6 +101,7 @@ void PlayController::TakeThrow() {
     view_.display().DrawClickMe();
     RefreshClickMe();
     if (doc_.isHuman[doc_.curPlayer] != 0) {
+        doc_.SaveUndo();
         doc_.BuildMovableList();
         if (doc_.movableCount == 0) {
             view_.display().ShowNoMoves();
@@ -145,15 +146,7 @@ void PlayController::ComputerTurn() {
     SetPane(text::kComputerMoves);
     doc_.BuildMovableList();
     if (doc_.movableCount == 0) {
-        SetPane(text::kNoMovesForThrow);
-        doc_.NextPlayer();
-        doc_.awaitingMove = 0;
-        doc_.selPiece = -1;
-        RefreshClickMe();
-        if (doc_.gameOver == 1 && doc_.endShown == 0) {
-            doc_.computerBusy = 0;
-            EndOfGame();
-        }
+        PassForWantOfMove();
         return;
     }
     doc_.EvaluateCandidates();
@@ -198,6 +191,7 @@ void PlayController::PassForWantOfMove() {
     doc_.awaitingMove = 0;
     doc_.selPiece = -1;
     view_.InvalidateAll();
+    view_.UpdateNow(); // the square shows whose turn it is before any end-of-game question
     if (doc_.gameOver == 1 && doc_.endShown == 0) {
         EndOfGame();
     }

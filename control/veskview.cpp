@@ -224,7 +224,9 @@ void CVeskView::OnNumberSpeed() {
     ChooseNumberSpeed(doc_, window());
 }
 
-void CVeskView::OnUndo() {}
+void CVeskView::OnUndo() {
+    controller_.UndoCommand();
+}
 
 void CVeskView::OnScoreBoard() {
     ShowScoreBoard(doc_, services_.questions.Winners());

@@ -152,6 +152,17 @@ class CVeskDoc {
     int CountOnCell(int seat, int cell, int firstN) const;
     bool InPlay(int seat) const;
 
+    // ---- Undo (game/undo.cpp): one snapshot, taken at every human throw -------------------
+    // Copies every piece's track position and rectangle, and the throw and its player.
+    void SaveUndo();
+    // Puts the snapshot's positions back and settles every rectangle on them; with a snapshot
+    // (undoThrow != -1) the thrower is to move by the same throw again. The finishing record,
+    // gameOver and everything else stay as they are.
+    void RestoreUndo();
+    // Whether the Undo command (and Escape) may take the last move back: a snapshot exists, no
+    // throw is waiting for its move, and the game is not over.
+    bool UndoAvailable() const;
+
     // ---- Throws (game/throws.cpp) ---------------------------------------------------------
     Random random; // the one generator of the program
 

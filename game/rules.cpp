@@ -68,6 +68,9 @@ void CVeskDoc::NewGame() {
     previewDone = 0;
     dblClickDone = keySelect = reasonShown = 0;
     numbersPiece = -1;
+    // A demonstration quit while paused must not leave the next game's computers waiting.
+    demoPaused = 0;
+    tickPhase = 0;
 
     ComputeGeometry();
     ResetEvaluation();

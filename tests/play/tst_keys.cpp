@@ -228,17 +228,23 @@ class KeysTest : public QObject {
         QCOMPARE(fx.View().cursor().shape(), Qt::ArrowCursor);
     }
 
-    // Hovering the same piece again writes no numbers again; with no throw showing nothing
-    // grows and nothing is numbered.
+    // Hovering the same piece again writes no numbers again and evaluates nothing again (the
+    // how-to-move text is not set again); with no throw showing nothing grows and nothing is
+    // numbered.
     void hoverWithoutEffect() {
         test::PlayFixture& fx = *fx_;
         fx.Configure({});
         CVeskDoc& doc = fx.Doc();
         fx.TurnOf(0, 3);
         fx.MoveTo(fx.PiecePoint(0, 1));
+        QCOMPARE(fx.Pane(), Q(text::kHowToMove));
+        fx.Frame().SetPaneText(QStringLiteral("unchanged"));
         const auto before = fx.Now();
-        fx.MoveTo(fx.PiecePoint(0, 1) + QPoint(1, 0));
+        for (const QPoint step : {QPoint(1, 0), QPoint(2, 1), QPoint(0, 2)}) {
+            fx.MoveTo(fx.PiecePoint(0, 1) + step);
+        }
         QCOMPARE(fx.Now(), before);
+        QCOMPARE(fx.Pane(), QStringLiteral("unchanged"));
 
         fx.TurnOf(0);
         const int height = doc.pieceRect[0][1].height();

@@ -1,4 +1,5 @@
 // A seeded monkey: thousands of random inputs over whole games, the game's invariants after each.
+#include "app/commands.h"
 #include "control/play_texts.h"
 #include "play_fixture.h"
 
@@ -10,8 +11,9 @@ using namespace tolvix;
 
 namespace {
 
-// What must hold between any two input events; empty when all is well.
-QString Broken(const CVeskDoc& d, bool dragging) {
+// What must hold between any two input events; empty when all is well. After an undo took a
+// finisher's pieces back (undone), a recorded finisher may stand off Home.
+QString Broken(const CVeskDoc& d, bool dragging, bool undone) {
     const auto flag = [](int v) { return v == 0 || v == 1; };
     if (!flag(d.gameStarted) || !flag(d.gameOver) || !flag(d.endShown) || !flag(d.awaitingMove) ||
         !flag(d.moveReady)) {
@@ -24,6 +26,12 @@ QString Broken(const CVeskDoc& d, bool dragging) {
     }
     if (!d.InPlay(d.curPlayer)) {
         return QStringLiteral("curPlayer %1 not in play").arg(d.curPlayer);
+    }
+    if (d.demoPaused == 1 && d.nHumans != 1) {
+        return QStringLiteral("a paused demonstration with nHumans %1").arg(d.nHumans);
+    }
+    if (d.nHumans == 0 && std::count(d.isHuman.begin(), d.isHuman.end(), 1) != 0) {
+        return QStringLiteral("a human seat in a demonstration");
     }
     if (d.awaitingMove == 1 && d.gameStarted == 0) {
         return QStringLiteral("awaitingMove before the start");
@@ -74,7 +82,7 @@ QString Broken(const CVeskDoc& d, bool dragging) {
         }
         const auto listed = std::find(d.finishOrder.begin(), d.finishOrder.begin() + d.nFinished,
                                       seat) != d.finishOrder.begin() + d.nFinished;
-        if (home != listed) {
+        if (home ? !listed : listed && !undone) {
             return QStringLiteral("seat %1 all Home %2 but finished %3")
                 .arg(seat)
                 .arg(home)
@@ -101,6 +109,7 @@ class MonkeyTest : public QObject {
     QTemporaryDir config_;
     std::optional<test::PlayFixture> fx_;
     std::mt19937 rng_;
+    bool undoAsked_ = false; // the last input was Escape or the Undo command
 
     int Below(int n) { return static_cast<int>(rng_() % static_cast<unsigned>(n)); }
 
@@ -129,6 +138,7 @@ class MonkeyTest : public QObject {
         CVeskDoc& d = fx.Doc();
         fx.shell.questions.newGameAfterEnd = Below(2) == 0;
         fx.shell.questions.abandonGame = Below(4) == 0;
+        fx.shell.questions.continueDemo = Below(3) != 0;
         if (Below(100) < 12) {
             // A player who means it: pick a piece by key and move it.
             for (int n = Below(3); n >= 0; --n) {
@@ -197,12 +207,24 @@ class MonkeyTest : public QObject {
                 return QStringLiteral("letter %1").arg(QLatin1Char(letter));
             }
             const Qt::Key key = kKeys[static_cast<std::size_t>(Below(kKeys.size()))];
+            undoAsked_ = key == Qt::Key_Escape;
             fx.Key(key);
             return QStringLiteral("key %1").arg(key, 0, 16);
         }
         if (kind < 93) {
             fx.Trigger(Below(2) == 0 ? "actionHint" : "actionNew");
             return QStringLiteral("hint or new");
+        }
+        if (kind < 94) {
+            // Through the menu item, or straight to the handler as if it were not greyed.
+            const bool demo = Below(2) == 0;
+            if (Below(2) == 0) {
+                fx.Trigger(demo ? "actionDemo" : "actionUndo");
+            } else {
+                fx.Frame().Dispatch(demo ? cmd::kDemo : cmd::kUndo);
+            }
+            undoAsked_ = !demo;
+            return demo ? QStringLiteral("demo") : QStringLiteral("undo");
         }
         if (kind < 95) {
             fx.Trigger(Below(2) == 0 ? "actionSound" : "actionSouthpaw");
@@ -231,11 +253,15 @@ class MonkeyTest : public QObject {
         QTest::addColumn<int>("level");
         QTest::addColumn<int>("maxThrow");
         QTest::addColumn<unsigned>("seed");
-        QTest::newRow("two, small square") << 2 << 1 << 1 << 3 << 0 << 0 << 6 << 20240611u;
-        QTest::newRow("three, circle") << 3 << 2 << 2 << 3 << 1 << 1 << 6 << 77u;
-        QTest::newRow("four people, two dice") << 4 << 4 << 2 << 5 << 0 << 2 << 11 << 4242u;
-        QTest::newRow("computers only") << 4 << 0 << 1 << 3 << 1 << 2 << 6 << 99991u;
-        QTest::newRow("two, big square") << 2 << 2 << 1 << 7 << 0 << 1 << 6 << 5u;
+        // Four seats of two pieces reaching Home by exact counts of two dice finish rarely
+        // between the monkey's new games, demonstrations and undos: they get more events.
+        QTest::addColumn<int>("events");
+        QTest::newRow("two, small square") << 2 << 1 << 1 << 3 << 0 << 0 << 6 << 20240611u << 4000;
+        QTest::newRow("three, circle") << 3 << 2 << 2 << 3 << 1 << 1 << 6 << 77u << 4000;
+        QTest::newRow("four people, two dice")
+            << 4 << 4 << 2 << 5 << 0 << 2 << 11 << 4242u << 20000;
+        QTest::newRow("computers only") << 4 << 0 << 1 << 3 << 1 << 2 << 6 << 99991u << 4000;
+        QTest::newRow("two, big square") << 2 << 2 << 1 << 7 << 0 << 1 << 6 << 5u << 4000;
     }
     void randomInputKeepsTheGameSound() {
         QFETCH(int, players);
@@ -252,13 +278,17 @@ class MonkeyTest : public QObject {
         fx.Doc().animationSpeed = 2;
         fx.Configure({players, humans, pieces, size, shape, level, 2, maxThrow});
         CVeskDoc& d = fx.Doc();
-        constexpr int kEvents = 4000;
+        QFETCH(int, events);
         int gamesEnded = 0;
         int idleStreak = 0;
+        bool undone = false; // an undo has run since the game's first finisher
         QStringList recent;
-        for (int i = 0; i < kEvents; ++i) {
+        for (int i = 0; i < events; ++i) {
             const bool wasOver = d.gameOver == 1;
+            const bool couldUndo = d.UndoAvailable();
+            undoAsked_ = false;
             QString what = Poke();
+            undone = d.nFinished > 0 && (undone || (couldUndo && undoAsked_));
             // Keep the games going: start a game, or a new one after an end left standing.
             if (++idleStreak > 40 && (d.gameStarted == 0 || d.gameOver == 1)) {
                 fx.Key(Qt::Key_F2);
@@ -278,7 +308,7 @@ class MonkeyTest : public QObject {
             if (recent.size() > 8) {
                 recent.removeFirst();
             }
-            const QString broken = Broken(d, fx.View().input().Dragging());
+            const QString broken = Broken(d, fx.View().input().Dragging(), undone);
             if (!broken.isEmpty()) {
                 QFAIL(qPrintable(QStringLiteral("seed %1, event %2: %3 after [%4]")
                                      .arg(seed)
@@ -286,7 +316,7 @@ class MonkeyTest : public QObject {
                                      .arg(broken, recent.join(QStringLiteral("; ")))));
             }
         }
-        qInfo("seed %u: %d games ended in %d events", seed, gamesEnded, kEvents);
+        qInfo("seed %u: %d games ended in %d events", seed, gamesEnded, events);
         QVERIFY2(gamesEnded > 0, "the monkey never finished a game");
     }
 };

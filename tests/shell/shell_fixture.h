@@ -107,6 +107,16 @@ class ScriptedQuestions : public PlayQuestions {
         }
         return selectColours ? selectColours(doc) : std::nullopt;
     }
+    bool continueDemo = true;
+    int demoAsked = 0;
+    std::function<void()> whileDemoAsked; // runs while "Demo Interrupted!" would be open
+    bool ContinueInterruptedDemo() override {
+        ++demoAsked;
+        if (whileDemoAsked) {
+            whileDemoAsked();
+        }
+        return real != nullptr ? real->ContinueInterruptedDemo() : continueDemo;
+    }
 };
 
 struct ShellFixture {

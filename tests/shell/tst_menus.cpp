@@ -23,7 +23,7 @@ struct Item {
     const char* text;
     const char* prompt;
     bool checkable;
-    bool enabled; // greyed while the part of the game behind it does not exist yet
+    bool enabled; // at start: greyed while its part does not exist yet, or with nothing to undo
 };
 
 constexpr Item kSep{nullptr, nullptr, nullptr, false, true};
@@ -58,7 +58,7 @@ const std::vector<Item> kBar{
     {"actionOptions", "&Options...", "Tolvix  Shape, Size, Players, Pieces, Level & Throw value",
      false, true},
     {"actionHint", "H&int!", "Suggest a move or the next step", false, true},
-    {"actionDemo", "&Demo!", "Begin A Computer Demonstartion of the game!", false, false},
+    {"actionDemo", "&Demo!", "Begin A Computer Demonstartion of the game!", false, true},
     {nullptr, "&Help", nullptr, false, true},
 };
 

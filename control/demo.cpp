@@ -1,0 +1,57 @@
+// The demonstration (every seat the computer's, paused and continued by keys) and Undo.
+#include "control/play_controller.h"
+#include "control/play_questions.h"
+#include "control/play_texts.h"
+#include "control/veskview.h"
+
+namespace tolvix {
+
+void PlayController::StartDemo() {
+    if (doc_.gameStarted != 0 || Closing()) {
+        return; // the item is greyed from the start of a game until the next reset
+    }
+    doc_.nHumans = 0; // NewGame makes every seat a computer seat; they play at Expert
+    doc_.NewGame();
+    ++gameSerial_;
+    frame_.RepaintScores();
+    StartGame(false);
+    PromptThrow();
+}
+
+void PlayController::PauseDemo() {
+    doc_.nHumans = 1;
+    doc_.demoPaused = 1; // the turn timer starts no computer turn now
+    SetPane(text::kDemoGo);
+}
+
+void PlayController::ContinueDemo() {
+    doc_.nHumans = 0;
+    doc_.demoPaused = 0;
+    SetPane(text::kDemoPause);
+}
+
+void PlayController::InterruptDemo() {
+    PauseDemo();
+    const bool goOn = services_.questions.ContinueInterruptedDemo();
+    if (Closing()) {
+        return;
+    }
+    if (goOn) {
+        ContinueDemo();
+    } else {
+        ResetGame(); // with nHumans 1: a normal game with one human seat, not started
+    }
+}
+
+void PlayController::UndoCommand() {
+    if (!doc_.UndoAvailable() || Closing()) {
+        return;
+    }
+    doc_.RestoreUndo();
+    ++turnSerial_; // the same throw again, but input held under the old one is void
+    view_.InvalidateAll();
+    doc_.EvaluateAll();
+    frame_.RepaintScores();
+}
+
+} // namespace tolvix

@@ -1,0 +1,240 @@
+// Undo: the position and throw of the last human throw back, by the menu or Escape, and when not.
+#include "app/commands.h"
+#include "control/play_texts.h"
+#include "play_fixture.h"
+
+#include <QTemporaryDir>
+
+using namespace tolvix;
+using test::Q;
+
+class UndoTest : public QObject {
+    Q_OBJECT
+
+  private:
+    QTemporaryDir config_;
+    std::optional<test::PlayFixture> fx_;
+
+    // One human (seat 0) against the computer (seat 2), two pieces each, seat 0 to throw.
+    CVeskDoc& HumanToThrow(std::initializer_list<int> human, std::initializer_list<int> computer) {
+        test::PlayFixture& fx = *fx_;
+        fx.Configure({.humans = 1});
+        fx.Put(0, human);
+        fx.Put(2, computer);
+        fx.TurnOf(0);
+        return fx.Doc();
+    }
+    // Seat 0 throws `value` with the click on the square.
+    void Throw(int value) {
+        fx_->RigThrow(value);
+        fx_->Click(fx_->SquarePoint());
+    }
+    CVeskDoc& HumanThrows(std::initializer_list<int> human, std::initializer_list<int> computer,
+                          int value) {
+        CVeskDoc& doc = HumanToThrow(human, computer);
+        Throw(value);
+        return doc;
+    }
+
+    bool UndoOffered() {
+        fx_->Frame().SyncCheckMarks(); // as when the menu opens
+        return fx_->Frame().Action(cmd::kUndo)->isEnabled();
+    }
+
+    void Undo(const QString& way) {
+        if (way == "menu") {
+            fx_->Trigger("actionUndo");
+        } else {
+            fx_->Key(Qt::Key_Escape);
+        }
+    }
+
+    // The computer's throw tick and move tick.
+    void ComputerReplies() {
+        CVeskDoc& doc = fx_->Doc();
+        for (int tick = 0; tick < 4 && doc.curPlayer == 2; ++tick) {
+            fx_->View().OnTurnTimer();
+        }
+        QCOMPARE(doc.curPlayer, 0);
+    }
+
+  private slots:
+    void initTestCase() {
+        QVERIFY(config_.isValid());
+        qputenv("XDG_CONFIG_HOME", config_.path().toUtf8());
+    }
+    void init() { fx_.emplace(); }
+    void cleanup() { fx_.reset(); }
+
+    // After a move, and after the computer's reply too, Undo puts every piece back where it
+    // stood at the human's throw and shows that throw again; the same throw then moves.
+    void undoAfterAMove_data() {
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<bool>("reply");
+        QTest::newRow("menu, before the reply") << "menu" << false;
+        QTest::newRow("menu, after the reply") << "menu" << true;
+        QTest::newRow("Escape, before the reply") << "escape" << false;
+        QTest::newRow("Escape, after the reply") << "escape" << true;
+    }
+    void undoAfterAMove() {
+        QFETCH(QString, way);
+        QFETCH(bool, reply);
+        test::PlayFixture& fx = *fx_;
+        CVeskDoc& doc = HumanThrows({20, 25}, {25, 18}, 3);
+        const PerPiece<int> atThrow = doc.piecePos;
+        QVERIFY(!UndoOffered()); // a throw is waiting for its move
+        fx.DoubleClick(fx.PiecePoint(0, 0));
+        QCOMPARE(doc.piecePos[0][0], 17);
+        if (reply) {
+            ComputerReplies();
+            QCOMPARE(doc.awaitingMove, 0);
+        }
+        QVERIFY(UndoOffered());
+
+        Undo(way);
+
+        QCOMPARE(doc.piecePos, atThrow);
+        QCOMPARE(doc.curPlayer, 0);
+        QCOMPARE(doc.curThrow, 3);
+        QCOMPARE(doc.awaitingMove, 1);
+        for (int seat : {0, 2}) {
+            for (int k = 0; k < 2; ++k) {
+                const Rect r = doc.pieceRect[seat][k];
+                doc.SettlePiece(seat, k);
+                QCOMPARE(r, doc.pieceRect[seat][k]); // every rectangle on its restored cell
+            }
+        }
+        QVERIFY(!UndoOffered());
+        fx.DoubleClick(fx.PiecePoint(0, 1)); // the same throw, another piece
+        QCOMPARE(doc.piecePos[0][1], 22);
+        QCOMPARE(doc.curPlayer, 2);
+    }
+
+    // A capture taken back returns both the capturing and the captured piece.
+    void undoAfterACapture() {
+        test::PlayFixture& fx = *fx_;
+        CVeskDoc& doc = HumanToThrow({15, 25}, {25, 21});
+        const int cell = doc.ToCell(13, 0);
+        QVERIFY(!doc.IsSafe(cell));
+        fx.Put(2, {doc.ToTrackPos(cell, 2)}); // in the way of seat 0's piece 0
+        fx.SettleAll();
+        const PerPiece<int> atThrow = doc.piecePos;
+        Throw(2);
+        fx.DoubleClick(fx.PiecePoint(0, 0));
+        QCOMPARE(doc.piecePos[0][0], 13);
+        QCOMPARE(doc.piecePos[2][0], doc.nCells); // sent back
+
+        fx.Key(Qt::Key_Escape);
+
+        QCOMPARE(doc.piecePos, atThrow);
+        QCOMPARE(doc.curPlayer, 0);
+        QCOMPARE(doc.awaitingMove, 1);
+    }
+
+    // A throw without a move is taken back like any other: the same throw, still no move,
+    // and the next attempt passes the turn again.
+    void undoAfterAThrowWithoutAMove() {
+        test::PlayFixture& fx = *fx_;
+        CVeskDoc& doc = HumanThrows({2, 1}, {25, 25}, 6);
+        QCOMPARE(doc.curPlayer, 2); // passed at once
+        QCOMPARE(doc.awaitingMove, 0);
+        QVERIFY(UndoOffered());
+
+        fx.Trigger("actionUndo");
+
+        QCOMPARE(doc.curPlayer, 0);
+        QCOMPARE(doc.curThrow, 6);
+        QCOMPARE(doc.awaitingMove, 1);
+        QCOMPARE(doc.piecePos[0][0], 2);
+        fx.Key(Qt::Key_Tab);
+        QCOMPARE(fx.Pane(), Q(text::kNoMovesForThrow));
+        QCOMPARE(doc.curPlayer, 2);
+    }
+
+    // Without a snapshot, with a throw waiting, and after the end, neither the command nor
+    // Escape changes anything, and the menu item is grey.
+    void undoUnavailable_data() {
+        QTest::addColumn<QString>("state");
+        QTest::newRow("no human throw yet") << "no snapshot";
+        QTest::newRow("a throw waiting") << "throw";
+        QTest::newRow("the game is over") << "over";
+    }
+    void undoUnavailable() {
+        QFETCH(QString, state);
+        test::PlayFixture& fx = *fx_;
+        CVeskDoc& doc = fx.Doc();
+        if (state == "no snapshot") {
+            fx.Configure({.humans = 1});
+            fx.Put(2, {20, 25});
+            fx.TurnOf(2);
+        } else if (state == "throw") {
+            HumanThrows({20, 25}, {25, 25}, 3);
+        } else {
+            // Seat 0 opens the round and finishes; seat 2's throw without a move ends it.
+            HumanThrows({3, 0}, {1, 2}, 3);
+            doc.firstPlayer = 0;
+            fx.DoubleClick(fx.PiecePoint(0, 0));
+            fx.RigThrow(6);
+            doc.tickPhase = 1;
+            fx.View().OnTurnTimer(); // throws
+            fx.View().OnTurnTimer(); // no move: the pass ends the game
+            QCOMPARE(doc.gameOver, 1);
+            QCOMPARE(doc.awaitingMove, 0);
+        }
+        const PerPiece<int> before = doc.piecePos;
+        const int player = doc.curPlayer;
+        const int awaiting = doc.awaitingMove;
+        fx.Frame().SetPaneText(QStringLiteral("unchanged"));
+        QVERIFY(!UndoOffered());
+
+        fx.Key(Qt::Key_Escape);
+        fx.Frame().Dispatch(cmd::kUndo); // the handler itself, greyed or not
+
+        QCOMPARE(doc.piecePos, before);
+        QCOMPARE(doc.curPlayer, player);
+        QCOMPARE(doc.awaitingMove, awaiting);
+        QCOMPARE(fx.Pane(), QStringLiteral("unchanged"));
+    }
+
+    // The snapshot stays after an undo: undo, another move, undo again, the same position.
+    void undoTwice() {
+        test::PlayFixture& fx = *fx_;
+        CVeskDoc& doc = HumanThrows({20, 25}, {25, 18}, 3);
+        const PerPiece<int> atThrow = doc.piecePos;
+        fx.DoubleClick(fx.PiecePoint(0, 0));
+        fx.Key(Qt::Key_Escape);
+        QCOMPARE(doc.piecePos, atThrow);
+        fx.DoubleClick(fx.PiecePoint(0, 1));
+        ComputerReplies();
+        fx.Key(Qt::Key_Escape);
+        QCOMPARE(doc.piecePos, atThrow);
+        QCOMPARE(doc.curPlayer, 0);
+        QCOMPARE(doc.awaitingMove, 1);
+    }
+
+    // A player who finished after the snapshot gets the pieces back on the board but stays
+    // recorded as finished, once; the round still ends the game.
+    void aFinishedPlayerStaysFinished() {
+        test::PlayFixture& fx = *fx_;
+        CVeskDoc& doc = HumanThrows({3, 0}, {20, 25}, 3);
+        doc.firstPlayer = 0; // seat 2 still has its turn in this round
+        fx.DoubleClick(fx.PiecePoint(0, 0));
+        QCOMPARE(doc.nFinished, 1);
+        QCOMPARE(doc.gameOver, 0);
+
+        fx.Key(Qt::Key_Escape);
+
+        QCOMPARE(doc.piecePos[0][0], 3);
+        QCOMPARE(doc.nFinished, 1);
+        QCOMPARE(doc.finishOrder[0], 0);
+        fx.DoubleClick(fx.PiecePoint(0, 0)); // Home again: not recorded twice
+        QCOMPARE(doc.nFinished, 1);
+        QCOMPARE(doc.finishOrder[1], -1);
+        ComputerReplies();
+        QCOMPARE(doc.gameOver, 1);
+        QCOMPARE(doc.curPlayer, 0);
+    }
+};
+
+QTEST_MAIN(UndoTest)
+#include "tst_undo.moc"
