@@ -21,15 +21,16 @@ FloodFiller::FloodFiller(QImage& image, const QRect& clip) {
     }
     bits_ = image.bits();
     bytesPerLine_ = static_cast<std::size_t>(image.bytesPerLine());
-    marks_.assign(
-        static_cast<std::size_t>(area_.width()) * static_cast<std::size_t>(area_.height()), 0);
+    marks_.resize(static_cast<std::size_t>(area_.height()));
 }
 
 FloodFiller::Line FloodFiller::LineAt(int y) {
-    const std::size_t offset =
-        static_cast<std::size_t>(y - area_.top()) * static_cast<std::size_t>(area_.width());
+    std::vector<std::uint8_t>& row = marks_[static_cast<std::size_t>(y - area_.top())];
+    if (row.empty()) {
+        row.assign(static_cast<std::size_t>(area_.width()), 0);
+    }
     return {reinterpret_cast<QRgb*>(bits_ + static_cast<std::size_t>(y) * bytesPerLine_),
-            marks_.data() + offset, area_.left()};
+            row.data(), area_.left()};
 }
 
 // One seed for the start of every open run of row y within left..right.
@@ -54,7 +55,9 @@ void FloodFiller::Fill(QPoint seed, QRgb fill, QRgb boundary) {
         return;
     }
     if (pass_ == 255) { // marks are about to repeat: start them afresh
-        std::fill(marks_.begin(), marks_.end(), std::uint8_t{0});
+        for (std::vector<std::uint8_t>& row : marks_) {
+            std::fill(row.begin(), row.end(), std::uint8_t{0});
+        }
         pass_ = 0;
     }
     ++pass_;

@@ -11,8 +11,9 @@
 
 namespace tolvix::paint {
 
-// Fills regions of one image within one clip rectangle, one seed at a time; the bookkeeping
-// is shared between the fills, so many fills cost little more than the pixels they set.
+// Fills regions of one image within one clip rectangle (device pixels), one seed at a time;
+// the bookkeeping is shared between the fills, so many fills cost little more than the pixels
+// they set. Marks exist only for the rows a fill reached.
 class FloodFiller {
   public:
     // image must be Format_RGB32 and outlive the filler; nothing is filled otherwise.
@@ -41,8 +42,10 @@ class FloodFiller {
     std::size_t bytesPerLine_ = 0;
     QRect area_;
     QRgb boundary_ = 0;
-    std::uint8_t pass_ = 0;           // the current fill's mark
-    std::vector<std::uint8_t> marks_; // pixel already set by the fill whose mark it holds
+    std::uint8_t pass_ = 0; // the current fill's mark
+    // By row of the clip, empty until a fill reaches it: pixel already set by the fill whose
+    // mark it holds. A row, once made, keeps its storage, so a Line's marks stay valid.
+    std::vector<std::vector<std::uint8_t>> marks_;
     std::vector<QPoint> stack_;
 };
 

@@ -1,4 +1,4 @@
-// The paint sequence: background when the board changed, compose, copy into the window image.
+// The paint sequence: background when the board changed, then compose into the window image.
 #include "display/view_display.h"
 
 #include "display/board_painter.h"
@@ -9,6 +9,8 @@
 #include "display/photo_loader.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstring>
 #include <exception>
 #include <filesystem>
 #include <system_error>
@@ -17,29 +19,46 @@ namespace tolvix {
 
 namespace {
 
-QImage Surface(int width, int height) {
-    QImage image(std::max(1, width), std::max(1, height), QImage::Format_RGB32);
+// width x height logical pixels at dpr device pixels each, grey.
+QImage Surface(int width, int height, qreal dpr) {
+    const auto device = [dpr](int logical) {
+        return static_cast<int>(std::ceil(std::max(1, logical) * dpr));
+    };
+    QImage image(device(width), device(height), QImage::Format_RGB32);
+    image.setDevicePixelRatio(dpr);
     image.fill(paint::ToQColor(paint::kGrey128));
     return image;
 }
 
-void CopyRect(QImage& to, const QImage& from, const QRect& rect) {
-    QPainter painter(&to);
-    painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.drawImage(rect.topLeft(), from, rect);
+// Copies the device pixels under logical rect from one image to the same place of another of
+// the same size and format: a plain row copy, with no painter and no blending to set up.
+void CopyPixels(QImage& to, const QImage& from, const QRect& rect) {
+    if (to.size() != from.size() || to.format() != from.format() || to.depth() != 32) {
+        return;
+    }
+    const QRect area = paint::DeviceRect(from, rect);
+    if (area.isEmpty()) {
+        return;
+    }
+    const std::size_t offset = static_cast<std::size_t>(area.left()) * 4;
+    const std::size_t bytes = static_cast<std::size_t>(area.width()) * 4;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        std::memcpy(to.scanLine(y) + offset, from.constScanLine(y) + offset, bytes);
+    }
 }
 
 } // namespace
 
 ViewDisplay::ViewDisplay(CVeskDoc& doc, DisplayHost& host) : doc_(doc), host_(host) {}
 
-void ViewDisplay::CreateSurfaces() {
-    if (!compose_.isNull()) {
+void ViewDisplay::CreateSurfaces(qreal devicePixelRatio) {
+    if (!screen_.isNull()) {
         return;
     }
-    compose_ = Surface(doc_.screenWidth, doc_.screenHeight);
-    background_ = Surface(doc_.screenWidth, doc_.screenHeight);
-    screen_ = Surface(doc_.screenWidth, doc_.screenHeight);
+    const qreal dpr =
+        devicePixelRatio > 0 && std::isfinite(devicePixelRatio) ? devicePixelRatio : 1;
+    background_ = Surface(doc_.screenWidth, doc_.screenHeight, dpr);
+    screen_ = Surface(doc_.screenWidth, doc_.screenHeight, dpr);
     tokens_ = paint::LoadTokenTiles();
     std::error_code error;
     const std::filesystem::path folder = std::filesystem::current_path(error);
@@ -47,10 +66,10 @@ void ViewDisplay::CreateSurfaces() {
 }
 
 void ViewDisplay::Paint(const QRect& damage) {
-    if (compose_.isNull()) {
+    if (screen_.isNull()) {
         return;
     }
-    const QRect area = damage.intersected(compose_.rect());
+    const QRect area = damage.intersected(paint::LogicalRect(screen_));
     const QColor grey = paint::ToQColor(paint::kGrey128);
     if (doc_.boardDirty != 0 && !area.isEmpty()) {
         {
@@ -60,8 +79,8 @@ void ViewDisplay::Paint(const QRect& damage) {
         paint::PaintBoard(background_, area, doc_);
         doc_.boardDirty = 0;
     }
-    // The opening screen goes straight to the window, before the compose surface is taken;
-    // the flag is raised first so a paint during its wait does not show it again.
+    // The opening screen goes straight to the window before the paint composes over it; the
+    // flag is raised first so a paint during its wait does not show it again.
     if (doc_.openingShown == 0) {
         doc_.openingShown = 1;
         paint::ShowOpeningScreen(screen_, doc_, tokens_, photos_, host_, playSound_);
@@ -69,22 +88,25 @@ void ViewDisplay::Paint(const QRect& damage) {
     if (area.isEmpty()) {
         return;
     }
-    {
-        QPainter painter(&compose_);
-        painter.setClipRect(area);
-        painter.fillRect(area, grey);
-        Compose(painter, area);
+    // The window image is the compose surface: the damaged rectangle starts from the empty
+    // board, or from grey when the board is still to be repainted during a game (a board
+    // changed by the opening's wait).
+    const bool boardShown = doc_.boardDirty == 0 || doc_.gameStarted == 0;
+    if (boardShown) {
+        CopyPixels(screen_, background_, area);
     }
-    CopyRect(screen_, compose_, area);
+    QPainter painter(&screen_);
+    painter.setClipRect(area);
+    if (!boardShown) {
+        painter.fillRect(area, grey);
+    }
+    Compose(painter);
 }
 
-void ViewDisplay::Compose(QPainter& surface, const QRect& damage) {
+void ViewDisplay::Compose(QPainter& surface) {
     // Nothing below throws in normal running; should anything fail (memory), the square and
     // its texts are still drawn, as a paint always finished with them.
     try {
-        if (doc_.boardDirty == 0 || doc_.gameStarted == 0) {
-            surface.drawImage(damage.topLeft(), background_, damage);
-        }
         if (doc_.gameStarted == 0 && doc_.PlayLevel == static_cast<int>(Level::Expert)) {
             paint::DrawLabels(surface, doc_);
         }
@@ -98,34 +120,34 @@ void ViewDisplay::Compose(QPainter& surface, const QRect& damage) {
 }
 
 void ViewDisplay::DrawClickMe() {
-    if (compose_.isNull()) {
+    if (screen_.isNull()) {
         return;
     }
-    QPainter painter(&compose_);
+    QPainter painter(&screen_);
     paint::DrawClickMe(painter, doc_, photos_);
 }
 
 void ViewDisplay::DrawClickMeFace() {
-    if (compose_.isNull()) {
+    if (screen_.isNull()) {
         return;
     }
-    QPainter painter(&compose_);
+    QPainter painter(&screen_);
     paint::DrawClickMeFace(painter, doc_);
 }
 
 void ViewDisplay::DrawPhoto() {
-    if (compose_.isNull()) {
+    if (screen_.isNull()) {
         return;
     }
-    QPainter painter(&compose_);
+    QPainter painter(&screen_);
     paint::DrawPhoto(painter, doc_, photos_);
 }
 
 void ViewDisplay::DrawClickMeTexts() {
-    if (compose_.isNull()) {
+    if (screen_.isNull()) {
         return;
     }
-    QPainter painter(&compose_);
+    QPainter painter(&screen_);
     paint::DrawClickMeTexts(painter, doc_, host_);
 }
 
@@ -133,12 +155,8 @@ void ViewDisplay::ShowNoMoves() {
     paint::ShowNoMoves(screen_, doc_, host_);
 }
 
-void ViewDisplay::Present(const QRect& rect) {
-    const QRect area = rect.intersected(compose_.rect());
-    if (!area.isEmpty()) {
-        CopyRect(screen_, compose_, area);
-    }
-    host_.ShowNow(rect);
+void ViewDisplay::RestoreBackground(const QRect& area) {
+    CopyPixels(screen_, background_, area);
 }
 
 void ViewDisplay::DrawAllPieces(QImage& surface) {

@@ -181,7 +181,7 @@ class PaintSequenceTest : public QObject {
         rig.doc().gameOver = 1;
         rig.PaintAll();
         QCOMPARE(rig.view().screen().size(), QSize(1024, 768));
-        QCOMPARE(rig.view().compose().size(), QSize(1024, 768));
+        QCOMPARE(rig.view().background().size(), QSize(1024, 768));
     }
 
     void pieceRepair_data() {
