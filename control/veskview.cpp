@@ -166,6 +166,7 @@ void CVeskView::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     const ScreenInfo info = services_.screen.Read();
     doc_.LayoutForResize(width(), height(), info.captionHeight, info.menuHeight);
+    display_.Prepare(rect()); // no image pixel the window can show is left undefined
     InvalidateAll();
 }
 
@@ -174,6 +175,7 @@ void CVeskView::showEvent(QShowEvent* event) {
     if (!surfacesCreated_) {
         surfacesCreated_ = true;
         display_.CreateSurfaces(devicePixelRatioF());
+        display_.Prepare(rect());
         InvalidateAll(); // the first paint, which brings the opening screen
         shownSize_->Start();
     } else if (!pending_.isEmpty()) {

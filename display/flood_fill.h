@@ -7,6 +7,7 @@
 #include <QRgb>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace tolvix::paint {
@@ -43,9 +44,11 @@ class FloodFiller {
     QRect area_;
     QRgb boundary_ = 0;
     std::uint8_t pass_ = 0; // the current fill's mark
-    // By row of the clip, empty until a fill reaches it: pixel already set by the fill whose
-    // mark it holds. A row, once made, keeps its storage, so a Line's marks stay valid.
-    std::vector<std::vector<std::uint8_t>> marks_;
+    // One byte per pixel of the clip: already set by the fill whose mark it holds. The block is
+    // left uninitialised and a row is cleared when a fill first reaches it, so the rows no fill
+    // reaches are never touched (and a large block goes back to the system untouched).
+    std::unique_ptr<std::uint8_t[]> marks_;
+    std::vector<std::uint8_t> rowReady_; // by row of the clip
     std::vector<QPoint> stack_;
 };
 

@@ -19,15 +19,28 @@ namespace tolvix {
 
 namespace {
 
-// width x height logical pixels at dpr device pixels each, grey.
+// width x height logical pixels at dpr device pixels each, left uninitialised (see Prepare).
 QImage Surface(int width, int height, qreal dpr) {
     const auto device = [dpr](int logical) {
         return static_cast<int>(std::ceil(std::max(1, logical) * dpr));
     };
     QImage image(device(width), device(height), QImage::Format_RGB32);
     image.setDevicePixelRatio(dpr);
-    image.fill(paint::ToQColor(paint::kGrey128));
     return image;
+}
+
+// Sets the device pixels under logical rect to one colour.
+void FillPixels(QImage& image, const QRect& rect, QRgb colour) {
+    const QRect area = paint::DeviceRect(image, rect);
+    if (area.isEmpty() || image.depth() != 32) {
+        return;
+    }
+    const auto stride = static_cast<std::size_t>(image.bytesPerLine());
+    uchar* row = image.bits() + static_cast<std::size_t>(area.top()) * stride;
+    for (int y = area.top(); y <= area.bottom(); ++y, row += stride) {
+        QRgb* pixels = reinterpret_cast<QRgb*>(row) + area.left();
+        std::fill(pixels, pixels + area.width(), colour);
+    }
 }
 
 // Copies the device pixels under logical rect from one image to the same place of another of
@@ -67,6 +80,7 @@ void ViewDisplay::CreateSurfaces(qreal devicePixelRatio) {
     // paint's background copy took four times as long).
     screen_ = Surface(doc_.screenWidth, doc_.screenHeight, dpr);
     background_ = Surface(doc_.screenWidth, doc_.screenHeight, dpr);
+    Prepare(QRect(0, 0, doc_.clientWidth, doc_.clientHeight));
     tokens_ = paint::LoadTokenTiles();
     std::error_code error;
     const std::filesystem::path folder = std::filesystem::current_path(error);
@@ -78,6 +92,7 @@ void ViewDisplay::Paint(const QRect& damage) {
         return;
     }
     const QRect area = damage.intersected(paint::LogicalRect(screen_));
+    Prepare(area);
     const QColor grey = paint::ToQColor(paint::kGrey128);
     if (doc_.boardDirty != 0 && !area.isEmpty()) {
         {
@@ -164,7 +179,24 @@ void ViewDisplay::ShowNoMoves() {
 }
 
 void ViewDisplay::RestoreBackground(const QRect& area) {
+    Prepare(area);
     CopyPixels(screen_, background_, area);
+}
+
+void ViewDisplay::Prepare(const QRect& area) {
+    if (screen_.isNull()) {
+        return;
+    }
+    const QRegion fresh = QRegion(area.intersected(paint::LogicalRect(screen_))) - ready_;
+    if (fresh.isEmpty()) {
+        return;
+    }
+    const QRgb grey = paint::ToQColor(paint::kGrey128).rgb();
+    for (const QRect& r : fresh) {
+        FillPixels(screen_, r, grey);
+        FillPixels(background_, r, grey);
+    }
+    ready_ += fresh;
 }
 
 void ViewDisplay::DrawAllPieces(QImage& surface) {

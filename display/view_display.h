@@ -11,6 +11,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QRect>
+#include <QRegion>
 #include <utility>
 
 namespace tolvix {
@@ -24,6 +25,10 @@ class ViewDisplay {
     // and are drawn on in logical pixels, so a HiDPI screen gets a picture at its own
     // resolution. A second call does nothing.
     void CreateSurfaces(qreal devicePixelRatio = 1.0);
+    // Grey in both images wherever area (logical pixels) has had nothing yet. They start grey
+    // only over the client area: the rest of the screen's size takes no memory until the
+    // window grows into it (the view prepares its whole rectangle at every resize).
+    void Prepare(const QRect& area);
 
     // Compose the damaged rectangle (logical pixels) straight into the window image. The first
     // paint of a run shows the opening screen first. Does nothing before CreateSurfaces.
@@ -66,6 +71,7 @@ class ViewDisplay {
     DisplayHost& host_;
     QImage background_;
     QImage screen_;
+    QRegion ready_;              // where both images hold pixels of ours
     paint::TokenTiles tokens_{}; // by colour index
     PhotoSet photos_;
     paint::SoundPlayer playSound_;

@@ -4,8 +4,10 @@
 # Usage: tools/measure_start.sh [path/to/tolvix] [runs]
 #   TOLVIX_MEASURE_DISPLAY  X display number for the private Xvfb server (default 50)
 #   TOLVIX_MEASURE_SIZE     screen size (default 1920x1080)
+#   TOLVIX_MEASURE_SHAPE    square (the default board) or circle
 #   QT_SCALE_FACTOR         passed on to the game (e.g. 2 for a device pixel ratio of 2)
-# Each run starts the game afresh in an empty folder (default TOLVIX.INI, no photos) and prints
+# Each run starts the game afresh in an empty folder (default TOLVIX.INI but for the shape, no
+# photos) and prints
 # the time from the start to the opening screen on the window, the time from the start to the
 # first frame of the board with the opening wait taken off, and the resident memory once the
 # board is shown (VmRSS, and the Pss and anonymous parts from smaps_rollup), in kB.
@@ -15,6 +17,11 @@ program=$(realpath "${1:-build/tolvix}")
 runs=${2:-5}
 number=${TOLVIX_MEASURE_DISPLAY:-50}
 size=${TOLVIX_MEASURE_SIZE:-1920x1080}
+case "${TOLVIX_MEASURE_SHAPE:-square}" in
+  square) shape=0 ;;
+  circle) shape=1 ;;
+  *) echo "measure_start: TOLVIX_MEASURE_SHAPE is square or circle" >&2; exit 1 ;;
+esac
 
 for tool in Xvfb openbox xprop; do
   command -v "$tool" >/dev/null || { echo "measure_start: $tool is not installed" >&2; exit 1; }
@@ -43,8 +50,9 @@ done
 xprop -root >/dev/null 2>&1 || { echo "measure_start: Xvfb :$number did not start" >&2; exit 1; }
 
 export XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/runtime"
-mkdir -p "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR"
+mkdir -p "$XDG_CONFIG_HOME/tolvix" "$XDG_RUNTIME_DIR"
 chmod 700 "$XDG_RUNTIME_DIR"
+profile="$XDG_CONFIG_HOME/tolvix/TOLVIX.INI"
 unset QT_QPA_PLATFORM
 
 openbox --config-file /dev/null >"$work/openbox.log" 2>&1 &
@@ -59,6 +67,7 @@ kb() { awk -v key="$1:" '$1 == key {print $2}' "$2"; }
 echo "run  opening_ms  board_ms  VmRSS_kB  Pss_kB  Anonymous_kB"
 for run in $(seq 1 "$runs"); do
   rm -rf "$work/run" && mkdir -p "$work/run"
+  printf '[Tolvix]\nboardShape=%s\n' "$shape" >"$profile" # the game rewrites it
   log="$work/run/stderr.log"
   start=$(date +%s%6N)
   (cd "$work/run" && TOLVIX_FRAME_TIMES=1 exec "$program") 2>"$log" >/dev/null &

@@ -134,6 +134,28 @@ class PaintSequenceTest : public QObject {
         QCOMPARE(partialBackground, rig.view().background().copy(damage));
     }
 
+    // The images start grey over the first client area only; a window that grows into the
+    // rest of the screen's size finds it grey in both images, and paints as if it had always
+    // been that large.
+    void growingWindow() {
+        PaintRig rig({.shape = 1, .size = 7, .clientWidth = 600, .clientHeight = 400});
+        rig.PaintAll();
+        CVeskDoc& d = rig.doc();
+        d.LayoutForResize(900, 700, 18, 18);
+        rig.view().Prepare(QRect(0, 0, 900, 700));
+        const QRect corner(820, 600, 60, 80);
+        rig.view().RestoreBackground(corner); // as a piece leaving a spot there would
+        QImage grey(corner.size(), QImage::Format_RGB32);
+        grey.fill(colours::kGrey128);
+        QCOMPARE(rig.view().screen().copy(corner), grey);
+        rig.view().Paint(QRect(0, 0, 900, 700));
+
+        PaintRig large({.shape = 1, .size = 7, .clientWidth = 900, .clientHeight = 700});
+        large.PaintAll();
+        QCOMPARE(rig.view().screen().copy(0, 0, 900, 700),
+                 large.view().screen().copy(0, 0, 900, 700));
+    }
+
     // Painting nothing at all, or before the surfaces exist, is harmless.
     void emptyAndEarlyPaints() {
         PaintRig rig({.shape = 1, .size = 7});
