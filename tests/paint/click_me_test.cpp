@@ -397,7 +397,7 @@ class ClickMeTest : public QObject {
 
         // The paint of what it invalidated leaves no trace of it.
         rig.view().Paint(rig.host.calls[2].rect);
-        QCOMPARE(rig.view().screen(), before);
+        QCOMPARE(rig.view().screen().copy(rig.client()), before.copy(rig.client()));
         QVERIFY(!AnyPixel(rig.view().screen(), panel, family.face));
     }
 };

@@ -81,8 +81,9 @@ class HiDpiTest : public QObject {
             QVERIFY2(high.pixel(paint::DevicePoint(high, centre)) == low.pixel(centre),
                      qPrintable(QString("cell %1").arg(c)));
         }
-        const QSet<QRgb> lowColours = Colours(low);
-        QVERIFY2(Colours(high).subtract(lowColours).isEmpty(), "half-tones at ratio 2");
+        const QSet<QRgb> lowColours = Colours(low.copy(one.client()));
+        QVERIFY2(Colours(high.copy(Twice(two.client()))).subtract(lowColours).isEmpty(),
+                 "half-tones at ratio 2");
 
         // The square board is all whole-pixel rectangles; the circle's curves show the grain.
         const int L = d.cellSize;

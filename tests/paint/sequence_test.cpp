@@ -15,9 +15,11 @@ QRect ToQ(const Rect& r) {
     return QRect(r.left, r.top, r.width(), r.height());
 }
 
-bool SameOutside(const QImage& a, const QImage& b, const QRect& hole) {
-    for (int y = 0; y < a.height(); ++y) {
-        for (int x = 0; x < a.width(); ++x) {
+// Within the client area (what a window can show), a and b differ at most inside hole.
+bool SameOutside(const QImage& a, const QImage& b, const QRect& client, const QRect& hole) {
+    const QRect area = client.intersected(a.rect());
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
             if (!hole.contains(x, y) && a.pixel(x, y) != b.pixel(x, y)) {
                 return false;
             }
@@ -121,8 +123,8 @@ class PaintSequenceTest : public QObject {
         rig.Start(1);
         const QRect damage(150, 90, 260, 170);
         rig.view().Paint(damage);
-        QVERIFY(SameOutside(rig.view().screen(), screenBefore, damage));
-        QVERIFY(SameOutside(rig.view().background(), backgroundBefore, damage));
+        QVERIFY(SameOutside(rig.view().screen(), screenBefore, rig.client(), damage));
+        QVERIFY(SameOutside(rig.view().background(), backgroundBefore, rig.client(), damage));
         QVERIFY(rig.view().screen().copy(damage) != screenBefore.copy(damage));
         const QImage partial = rig.view().screen().copy(damage);
         const QImage partialBackground = rig.view().background().copy(damage);
@@ -162,7 +164,7 @@ class PaintSequenceTest : public QObject {
         const QImage before = rig.view().screen().copy();
         rig.view().Paint(QRect());
         rig.view().Paint(QRect(-500, -500, 100, 100));
-        QCOMPARE(rig.view().screen(), before);
+        QCOMPARE(rig.view().screen().copy(rig.client()), before.copy(rig.client()));
         QCOMPARE(rig.doc().boardDirty, 1);
 
         ViewDisplay fresh(rig.doc(), rig.host);
