@@ -1,4 +1,5 @@
 // How long painting takes at 1920 x 1080: a paint of the whole window, and the empty board.
+// The HiDPI case draws the same device pixels for a window of half the logical size.
 #include "display/board_painter.h"
 #include "paint_fixture.h"
 
@@ -22,8 +23,8 @@ GameSetup FullHd(int shape) {
             .screenHeight = 1080};
 }
 
-// An ordinary paint of the whole window during play: background copy, pieces, the square and
-// its texts, then the copy into the window image.
+// An ordinary paint of the whole window during play: background copy into the window image,
+// then pieces, the square and its texts over it.
 void BM_FullPaint(benchmark::State& state) {
     PaintRig rig(FullHd(static_cast<int>(state.range(0))));
     rig.Start(0);
@@ -35,6 +36,26 @@ void BM_FullPaint(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_FullPaint)->ArgName("circle")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The same ordinary paint at a device pixel ratio of 2: 960 x 510 logical pixels on a screen
+// of 960 x 540, so the same 1920 x 1080 device pixels.
+void BM_FullPaintHiDpi(benchmark::State& state) {
+    GameSetup setup = FullHd(static_cast<int>(state.range(0)));
+    setup.clientWidth = 960;
+    setup.clientHeight = 510;
+    setup.screenWidth = 960;
+    setup.screenHeight = 540;
+    setup.devicePixelRatio = 2.0;
+    PaintRig rig(setup);
+    rig.Start(0);
+    rig.doc().awaitingMove = 1;
+    rig.PaintAll();
+    for (auto _ : state) {
+        rig.PaintAll();
+        benchmark::DoNotOptimize(rig.view().screen().constBits());
+    }
+}
+BENCHMARK(BM_FullPaintHiDpi)->ArgName("circle")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // The paint after a resize: the empty board too.
 void BM_PaintAfterResize(benchmark::State& state) {

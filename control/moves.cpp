@@ -187,11 +187,7 @@ void PlayController::RedrawSharers(int cell, int seat, int piece, int trackPos) 
 
 void PlayController::RestoreBackground(const Rect& r) {
     const QRect area = Grown(r);
-    {
-        QPainter painter(&view_.display().windowImage());
-        painter.setCompositionMode(QPainter::CompositionMode_Source);
-        painter.drawImage(area.topLeft(), view_.display().background(), area);
-    }
+    view_.display().RestoreBackground(area);
     view_.ShowNow(area);
 }
 

@@ -256,15 +256,10 @@ void PlayInput::ShowNumbers(int hovered) {
     const int h = m.tmHeight / 2 + 1;
     const int w = 3 * (m.tmAveCharWidth / 2 + 1);
     if (doc_.awaitingMove == 1) {
-        const QImage& board = view_.display().background();
-        {
-            QPainter painter(&window);
-            painter.setCompositionMode(QPainter::CompositionMode_Source);
-            for (int c = 0; c < doc_.nCells && c < static_cast<int>(doc_.cellCentre.size()); ++c) {
-                const Point centre = doc_.cellCentre[c];
-                const QRect box(centre.x - w - 1, centre.y - h - 1, 2 * w + 2, 2 * h + 2);
-                painter.drawImage(box.topLeft(), board, box);
-            }
+        for (int c = 0; c < doc_.nCells && c < static_cast<int>(doc_.cellCentre.size()); ++c) {
+            const Point centre = doc_.cellCentre[c];
+            view_.display().RestoreBackground(
+                QRect(centre.x - w - 1, centre.y - h - 1, 2 * w + 2, 2 * h + 2));
         }
         view_.display().DrawAllPieces(window);
         view_.ShowNow(view_.rect());

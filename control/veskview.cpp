@@ -14,6 +14,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <cstdio>
 
 namespace tolvix {
 
@@ -35,8 +36,13 @@ CVeskView::CVeskView(CVeskDoc& doc, const ViewServices& services, FrameLink& fra
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
-    display_.SetSoundPlayer(
-        [this](std::string_view name) { return services_.sound.PlaySound(name); });
+    frameTimes_.on = qEnvironmentVariableIsSet("TOLVIX_FRAME_TIMES");
+    display_.SetSoundPlayer([this](std::string_view name) {
+        const auto start = std::chrono::steady_clock::now();
+        const bool played = services_.sound.PlaySound(name);
+        frameTimes_.waited += std::chrono::steady_clock::now() - start;
+        return played;
+    });
     // Composing waits while a Delay runs; it resumes when the outermost wait returns.
     connect(&services_.waits, &WaitLoop::waitsEnded, this, [this] {
         if (!pending_.isEmpty()) {
@@ -71,7 +77,9 @@ void CVeskView::SetStatusText(const QString& text) {
 }
 
 void CVeskView::Delay(int milliseconds) {
+    const auto start = std::chrono::steady_clock::now();
     services_.waits.Delay(milliseconds);
+    frameTimes_.waited += std::chrono::steady_clock::now() - start;
 }
 
 void CVeskView::ScheduleCompose() {
@@ -96,6 +104,7 @@ void CVeskView::ComposePending() {
     composing_ = true;
     display_.Paint(damage);
     composing_ = false;
+    frameTimes_.boardComposed = doc_.openingShown != 0;
     update(damage);
     if (!pending_.isEmpty()) {
         ScheduleCompose();
@@ -113,21 +122,51 @@ void CVeskView::UpdateNow() {
 void CVeskView::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     const QImage& image = display_.screen();
+    const QRect logical = paint::LogicalRect(image);
     for (const QRect& r : event->region()) {
-        const QRect fromImage = r & image.rect();
+        const QRect fromImage = r & logical;
         if (!fromImage.isEmpty()) {
-            painter.drawImage(fromImage.topLeft(), image, fromImage);
+            // The source is in the image's own device pixels: at a device pixel ratio above 1
+            // they land one to one on the window's.
+            painter.drawImage(QRectF(fromImage), image,
+                              QRectF(paint::DeviceRect(image, fromImage)));
         }
         for (const QRect& rest : QRegion(r) - QRegion(fromImage)) {
             painter.fillRect(rest, paint::ToQColor(paint::kGrey128)); // no image pixels yet
         }
     }
+    if (frameTimes_.on) {
+        NoteFrame();
+    }
+}
+
+// The opening screen is the frame painted while the first compose runs; the board is the first
+// frame after that compose has returned.
+void CVeskView::NoteFrame() {
+    using std::chrono::duration_cast;
+    using std::chrono::microseconds;
+    if (composing_ && doc_.openingShown != 0 &&
+        frameTimes_.opening == decltype(frameTimes_.opening){}) {
+        frameTimes_.opening = std::chrono::system_clock::now();
+    }
+    if (!frameTimes_.boardComposed || frameTimes_.printed) {
+        return;
+    }
+    frameTimes_.printed = true;
+    const auto epochUs = [](std::chrono::system_clock::time_point t) {
+        return static_cast<long long>(duration_cast<microseconds>(t.time_since_epoch()).count());
+    };
+    std::fprintf(stderr, "tolvix frame times: opening %lld board %lld waited %lld\n",
+                 epochUs(frameTimes_.opening), epochUs(std::chrono::system_clock::now()),
+                 static_cast<long long>(duration_cast<microseconds>(frameTimes_.waited).count()));
+    std::fflush(stderr);
 }
 
 void CVeskView::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     const ScreenInfo info = services_.screen.Read();
     doc_.LayoutForResize(width(), height(), info.captionHeight, info.menuHeight);
+    display_.Prepare(rect()); // no image pixel the window can show is left undefined
     InvalidateAll();
 }
 
@@ -135,7 +174,8 @@ void CVeskView::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (!surfacesCreated_) {
         surfacesCreated_ = true;
-        display_.CreateSurfaces();
+        display_.CreateSurfaces(devicePixelRatioF());
+        display_.Prepare(rect());
         InvalidateAll(); // the first paint, which brings the opening screen
         shownSize_->Start();
     } else if (!pending_.isEmpty()) {

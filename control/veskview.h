@@ -10,6 +10,7 @@
 
 #include <QRegion>
 #include <QWidget>
+#include <chrono>
 
 namespace tolvix {
 
@@ -78,6 +79,18 @@ class CVeskView : public QWidget, public DisplayHost {
   private:
     void ScheduleCompose();
     void ComposePending();
+    void NoteFrame();
+
+    // Start-up timing for tools/measure_start.sh, on only when TOLVIX_FRAME_TIMES is set: the
+    // first paint of the board prints when the opening screen and the board reached the window
+    // and how long the opening waited, to stderr.
+    struct FrameTimes {
+        bool on = false;
+        bool printed = false;
+        bool boardComposed = false;
+        std::chrono::system_clock::time_point opening{};
+        std::chrono::steady_clock::duration waited{};
+    };
 
     CVeskDoc& doc_;
     ViewServices services_;
@@ -91,6 +104,7 @@ class CVeskView : public QWidget, public DisplayHost {
     bool composing_ = false;
     bool surfacesCreated_ = false;
     bool initialUpdateDone_ = false;
+    FrameTimes frameTimes_;
 };
 
 } // namespace tolvix

@@ -102,13 +102,14 @@ void DrawRingsAndSpokes(QImage& surface, const QRect& clip, const CVeskDoc& doc)
     }
 }
 
+// The fills work on the surface's device pixels, as the rings were drawn into them.
 void FillCircleCells(QImage& surface, const QRect& clip, const CVeskDoc& doc) {
     const int n = CellCount(doc);
     const QRgb white = ToQColor(kWhite).rgb();
-    FloodFiller filler(surface, clip);
+    FloodFiller filler(surface, DeviceRect(surface, clip));
     const auto fill = [&](int cell, Rgb colour) {
         const Point c = doc.cellCentre[static_cast<std::size_t>(cell)];
-        filler.Fill(QPoint(c.x, c.y), ToQColor(colour).rgb(), white);
+        filler.Fill(DevicePoint(surface, QPoint(c.x, c.y)), ToQColor(colour).rgb(), white);
     };
     const auto fillEvery = [&](int first, int last, Rgb colour) {
         for (int c = first; c <= last && c < n; c += 2) {

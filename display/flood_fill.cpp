@@ -21,15 +21,22 @@ FloodFiller::FloodFiller(QImage& image, const QRect& clip) {
     }
     bits_ = image.bits();
     bytesPerLine_ = static_cast<std::size_t>(image.bytesPerLine());
-    marks_.assign(
-        static_cast<std::size_t>(area_.width()) * static_cast<std::size_t>(area_.height()), 0);
+    const auto width = static_cast<std::size_t>(area_.width());
+    const auto height = static_cast<std::size_t>(area_.height());
+    marks_ = std::make_unique_for_overwrite<std::uint8_t[]>(width * height);
+    rowReady_.assign(height, 0);
 }
 
 FloodFiller::Line FloodFiller::LineAt(int y) {
-    const std::size_t offset =
-        static_cast<std::size_t>(y - area_.top()) * static_cast<std::size_t>(area_.width());
-    return {reinterpret_cast<QRgb*>(bits_ + static_cast<std::size_t>(y) * bytesPerLine_),
-            marks_.data() + offset, area_.left()};
+    const auto row = static_cast<std::size_t>(y - area_.top());
+    const auto width = static_cast<std::size_t>(area_.width());
+    std::uint8_t* marks = marks_.get() + row * width;
+    if (rowReady_[row] == 0) {
+        std::fill(marks, marks + width, std::uint8_t{0});
+        rowReady_[row] = 1;
+    }
+    return {reinterpret_cast<QRgb*>(bits_ + static_cast<std::size_t>(y) * bytesPerLine_), marks,
+            area_.left()};
 }
 
 // One seed for the start of every open run of row y within left..right.
@@ -54,7 +61,7 @@ void FloodFiller::Fill(QPoint seed, QRgb fill, QRgb boundary) {
         return;
     }
     if (pass_ == 255) { // marks are about to repeat: start them afresh
-        std::fill(marks_.begin(), marks_.end(), std::uint8_t{0});
+        std::fill(rowReady_.begin(), rowReady_.end(), std::uint8_t{0});
         pass_ = 0;
     }
     ++pass_;

@@ -7,12 +7,14 @@
 #include <QRgb>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace tolvix::paint {
 
-// Fills regions of one image within one clip rectangle, one seed at a time; the bookkeeping
-// is shared between the fills, so many fills cost little more than the pixels they set.
+// Fills regions of one image within one clip rectangle (device pixels), one seed at a time;
+// the bookkeeping is shared between the fills, so many fills cost little more than the pixels
+// they set. Marks exist only for the rows a fill reached.
 class FloodFiller {
   public:
     // image must be Format_RGB32 and outlive the filler; nothing is filled otherwise.
@@ -41,8 +43,12 @@ class FloodFiller {
     std::size_t bytesPerLine_ = 0;
     QRect area_;
     QRgb boundary_ = 0;
-    std::uint8_t pass_ = 0;           // the current fill's mark
-    std::vector<std::uint8_t> marks_; // pixel already set by the fill whose mark it holds
+    std::uint8_t pass_ = 0; // the current fill's mark
+    // One byte per pixel of the clip: already set by the fill whose mark it holds. The block is
+    // left uninitialised and a row is cleared when a fill first reaches it, so the rows no fill
+    // reaches are never touched (and a large block goes back to the system untouched).
+    std::unique_ptr<std::uint8_t[]> marks_;
+    std::vector<std::uint8_t> rowReady_; // by row of the clip
     std::vector<QPoint> stack_;
 };
 

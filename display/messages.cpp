@@ -110,9 +110,12 @@ void ShowNoMoves(QImage& screen, const CVeskDoc& doc, DisplayHost& host) {
         DrawTextTopCentre(painter, x, y, Words(text::kSorry));
         DrawTextTopCentre(painter, x, y + tmHeight, Words(text::kNoMoves));
     }
-    host.ShowNow(panel);
+    // The bevel's corner strokes end on the right and bottom edge lines, one pixel past the
+    // panel: shown and removed with it, or that pixel would stay behind.
+    const QRect drawn = panel.adjusted(0, 0, 1, 1);
+    host.ShowNow(drawn);
     host.Delay(kSorryWaitMs);
-    host.Invalidate(panel);
+    host.Invalidate(drawn);
 }
 
 } // namespace tolvix::paint

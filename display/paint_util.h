@@ -6,14 +6,40 @@
 #include "game/types.h"
 
 #include <QColor>
+#include <QImage>
 #include <QRect>
+#include <QRectF>
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 namespace tolvix::paint {
 
 inline QColor ToQColor(Rgb c) {
     return QColor(c.r, c.g, c.b);
+}
+
+// The image's extent in logical pixels (its device pixels over its device pixel ratio).
+inline QRect LogicalRect(const QImage& image) {
+    return QRect(QPoint(0, 0), image.deviceIndependentSize().toSize());
+}
+
+// The device pixels of image that the logical rectangle covers, clipped to the image.
+inline QRect DeviceRect(const QImage& image, const QRect& logical) {
+    const qreal dpr = image.devicePixelRatio();
+    if (dpr == 1.0) {
+        return logical.intersected(image.rect());
+    }
+    const QRectF scaled(logical.x() * dpr, logical.y() * dpr, logical.width() * dpr,
+                        logical.height() * dpr);
+    return scaled.toAlignedRect().intersected(image.rect());
+}
+
+// The device pixel under the middle of logical pixel p.
+inline QPoint DevicePoint(const QImage& image, QPoint p) {
+    const qreal dpr = image.devicePixelRatio();
+    return QPoint(static_cast<int>(std::floor((p.x() + 0.5) * dpr)),
+                  static_cast<int>(std::floor((p.y() + 0.5) * dpr)));
 }
 
 // A window-style rectangle (right and bottom one past the last pixel) as a QRect.

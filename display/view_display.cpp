@@ -1,4 +1,4 @@
-// The paint sequence: background when the board changed, compose, copy into the window image.
+// The paint sequence: background when the board changed, then compose into the window image.
 #include "display/view_display.h"
 
 #include "display/board_painter.h"
@@ -9,6 +9,8 @@
 #include "display/photo_loader.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstring>
 #include <exception>
 #include <filesystem>
 #include <system_error>
@@ -17,29 +19,68 @@ namespace tolvix {
 
 namespace {
 
-QImage Surface(int width, int height) {
-    QImage image(std::max(1, width), std::max(1, height), QImage::Format_RGB32);
-    image.fill(paint::ToQColor(paint::kGrey128));
+// width x height logical pixels at dpr device pixels each, left uninitialised (see Prepare).
+QImage Surface(int width, int height, qreal dpr) {
+    const auto device = [dpr](int logical) {
+        return static_cast<int>(std::ceil(std::max(1, logical) * dpr));
+    };
+    QImage image(device(width), device(height), QImage::Format_RGB32);
+    image.setDevicePixelRatio(dpr);
     return image;
 }
 
-void CopyRect(QImage& to, const QImage& from, const QRect& rect) {
-    QPainter painter(&to);
-    painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.drawImage(rect.topLeft(), from, rect);
+// Sets the device pixels under logical rect to one colour.
+void FillPixels(QImage& image, const QRect& rect, QRgb colour) {
+    const QRect area = paint::DeviceRect(image, rect);
+    if (area.isEmpty() || image.depth() != 32) {
+        return;
+    }
+    const auto stride = static_cast<std::size_t>(image.bytesPerLine());
+    uchar* row = image.bits() + static_cast<std::size_t>(area.top()) * stride;
+    for (int y = area.top(); y <= area.bottom(); ++y, row += stride) {
+        QRgb* pixels = reinterpret_cast<QRgb*>(row) + area.left();
+        std::fill(pixels, pixels + area.width(), colour);
+    }
+}
+
+// Copies the device pixels under logical rect from one image to the same place of another of
+// the same size and format, one device pixel to one: a plain row copy.
+void CopyPixels(QImage& to, const QImage& from, const QRect& rect) {
+    if (to.size() != from.size() || to.format() != from.format() || to.depth() != 32) {
+        return;
+    }
+    const QRect area = paint::DeviceRect(from, rect);
+    if (area.isEmpty()) {
+        return;
+    }
+    const auto stride = static_cast<std::size_t>(to.bytesPerLine());
+    const auto offset =
+        static_cast<std::size_t>(area.top()) * stride + static_cast<std::size_t>(area.left()) * 4;
+    const auto bytes = static_cast<std::size_t>(area.width()) * 4;
+    uchar* target = to.bits() + offset;
+    const uchar* source = from.constBits() + offset;
+    for (int y = area.top(); y <= area.bottom(); ++y, target += stride, source += stride) {
+        std::memcpy(target, source, bytes);
+    }
 }
 
 } // namespace
 
 ViewDisplay::ViewDisplay(CVeskDoc& doc, DisplayHost& host) : doc_(doc), host_(host) {}
 
-void ViewDisplay::CreateSurfaces() {
-    if (!compose_.isNull()) {
+void ViewDisplay::CreateSurfaces(qreal devicePixelRatio) {
+    if (!screen_.isNull()) {
         return;
     }
-    compose_ = Surface(doc_.screenWidth, doc_.screenHeight);
-    background_ = Surface(doc_.screenWidth, doc_.screenHeight);
-    screen_ = Surface(doc_.screenWidth, doc_.screenHeight);
+    const qreal dpr =
+        devicePixelRatio > 0 && std::isfinite(devicePixelRatio) ? devicePixelRatio : 1;
+    // The window image first: the allocator then puts the background below it or a page-aligned
+    // distance away. Had the window image's rows started a few bytes after the background's
+    // on the same page offset, each row copy would stall on false store-load conflicts (the
+    // paint's background copy took four times as long).
+    screen_ = Surface(doc_.screenWidth, doc_.screenHeight, dpr);
+    background_ = Surface(doc_.screenWidth, doc_.screenHeight, dpr);
+    Prepare(QRect(0, 0, doc_.clientWidth, doc_.clientHeight));
     tokens_ = paint::LoadTokenTiles();
     std::error_code error;
     const std::filesystem::path folder = std::filesystem::current_path(error);
@@ -47,10 +88,11 @@ void ViewDisplay::CreateSurfaces() {
 }
 
 void ViewDisplay::Paint(const QRect& damage) {
-    if (compose_.isNull()) {
+    if (screen_.isNull()) {
         return;
     }
-    const QRect area = damage.intersected(compose_.rect());
+    const QRect area = damage.intersected(paint::LogicalRect(screen_));
+    Prepare(area);
     const QColor grey = paint::ToQColor(paint::kGrey128);
     if (doc_.boardDirty != 0 && !area.isEmpty()) {
         {
@@ -60,8 +102,8 @@ void ViewDisplay::Paint(const QRect& damage) {
         paint::PaintBoard(background_, area, doc_);
         doc_.boardDirty = 0;
     }
-    // The opening screen goes straight to the window, before the compose surface is taken;
-    // the flag is raised first so a paint during its wait does not show it again.
+    // The opening screen goes straight to the window before the paint composes over it; the
+    // flag is raised first so a paint during its wait does not show it again.
     if (doc_.openingShown == 0) {
         doc_.openingShown = 1;
         paint::ShowOpeningScreen(screen_, doc_, tokens_, photos_, host_, playSound_);
@@ -69,22 +111,25 @@ void ViewDisplay::Paint(const QRect& damage) {
     if (area.isEmpty()) {
         return;
     }
-    {
-        QPainter painter(&compose_);
-        painter.setClipRect(area);
-        painter.fillRect(area, grey);
-        Compose(painter, area);
+    // The window image is the compose surface: the damaged rectangle starts from the empty
+    // board, or from grey when the board is still to be repainted during a game (a board
+    // changed by the opening's wait).
+    const bool boardShown = doc_.boardDirty == 0 || doc_.gameStarted == 0;
+    if (boardShown) {
+        CopyPixels(screen_, background_, area);
     }
-    CopyRect(screen_, compose_, area);
+    QPainter painter(&screen_);
+    painter.setClipRect(area);
+    if (!boardShown) {
+        painter.fillRect(area, grey);
+    }
+    Compose(painter);
 }
 
-void ViewDisplay::Compose(QPainter& surface, const QRect& damage) {
+void ViewDisplay::Compose(QPainter& surface) {
     // Nothing below throws in normal running; should anything fail (memory), the square and
     // its texts are still drawn, as a paint always finished with them.
     try {
-        if (doc_.boardDirty == 0 || doc_.gameStarted == 0) {
-            surface.drawImage(damage.topLeft(), background_, damage);
-        }
         if (doc_.gameStarted == 0 && doc_.PlayLevel == static_cast<int>(Level::Expert)) {
             paint::DrawLabels(surface, doc_);
         }
@@ -98,34 +143,34 @@ void ViewDisplay::Compose(QPainter& surface, const QRect& damage) {
 }
 
 void ViewDisplay::DrawClickMe() {
-    if (compose_.isNull()) {
+    if (screen_.isNull()) {
         return;
     }
-    QPainter painter(&compose_);
+    QPainter painter(&screen_);
     paint::DrawClickMe(painter, doc_, photos_);
 }
 
 void ViewDisplay::DrawClickMeFace() {
-    if (compose_.isNull()) {
+    if (screen_.isNull()) {
         return;
     }
-    QPainter painter(&compose_);
+    QPainter painter(&screen_);
     paint::DrawClickMeFace(painter, doc_);
 }
 
 void ViewDisplay::DrawPhoto() {
-    if (compose_.isNull()) {
+    if (screen_.isNull()) {
         return;
     }
-    QPainter painter(&compose_);
+    QPainter painter(&screen_);
     paint::DrawPhoto(painter, doc_, photos_);
 }
 
 void ViewDisplay::DrawClickMeTexts() {
-    if (compose_.isNull()) {
+    if (screen_.isNull()) {
         return;
     }
-    QPainter painter(&compose_);
+    QPainter painter(&screen_);
     paint::DrawClickMeTexts(painter, doc_, host_);
 }
 
@@ -133,12 +178,25 @@ void ViewDisplay::ShowNoMoves() {
     paint::ShowNoMoves(screen_, doc_, host_);
 }
 
-void ViewDisplay::Present(const QRect& rect) {
-    const QRect area = rect.intersected(compose_.rect());
-    if (!area.isEmpty()) {
-        CopyRect(screen_, compose_, area);
+void ViewDisplay::RestoreBackground(const QRect& area) {
+    Prepare(area);
+    CopyPixels(screen_, background_, area);
+}
+
+void ViewDisplay::Prepare(const QRect& area) {
+    if (screen_.isNull()) {
+        return;
     }
-    host_.ShowNow(rect);
+    const QRegion fresh = QRegion(area.intersected(paint::LogicalRect(screen_))) - ready_;
+    if (fresh.isEmpty()) {
+        return;
+    }
+    const QRgb grey = paint::ToQColor(paint::kGrey128).rgb();
+    for (const QRect& r : fresh) {
+        FillPixels(screen_, r, grey);
+        FillPixels(background_, r, grey);
+    }
+    ready_ += fresh;
 }
 
 void ViewDisplay::DrawAllPieces(QImage& surface) {

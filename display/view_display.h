@@ -1,4 +1,4 @@
-// The view's drawing resources and paint sequence: surfaces, window image, board, pieces, texts.
+// The view's drawing resources and paint sequence: window image, board, pieces, texts.
 #pragma once
 
 #include "display/display_host.h"
@@ -11,6 +11,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QRect>
+#include <QRegion>
 #include <utility>
 
 namespace tolvix {
@@ -19,31 +20,38 @@ class ViewDisplay {
   public:
     ViewDisplay(CVeskDoc& doc, DisplayHost& host);
 
-    // Initial update: the compose and background surfaces at the screen's size, the token
-    // tiles, then the photos. A second call does nothing.
-    void CreateSurfaces();
+    // Initial update: the window image and the background at the screen's size, the token
+    // tiles, then the photos. Both images hold screen size x devicePixelRatio device pixels
+    // and are drawn on in logical pixels, so a HiDPI screen gets a picture at its own
+    // resolution. A second call does nothing.
+    void CreateSurfaces(qreal devicePixelRatio = 1.0);
+    // Grey in both images wherever area (logical pixels) has had nothing yet. They start grey
+    // only over the client area: the rest of the screen's size takes no memory until the
+    // window grows into it (the view prepares its whole rectangle at every resize).
+    void Prepare(const QRect& area);
 
-    // Compose the damaged rectangle and copy it into the window image. The first paint of a
-    // run shows the opening screen first. Does nothing before CreateSurfaces.
+    // Compose the damaged rectangle (logical pixels) straight into the window image. The first
+    // paint of a run shows the opening screen first. Does nothing before CreateSurfaces.
     void Paint(const QRect& damage);
 
     // Exactly what the window shows; the view's paintEvent copies from it.
     const QImage& screen() const { return screen_; }
     // For drawing directly on the window (a travelling piece, the drag outline, the numbers):
-    // draw here, then have the host show the rectangle.
+    // draw here, then have the host show the rectangle. Paints compose into it too: what a
+    // paint does not cover stays as drawn.
     QImage& windowImage() { return screen_; }
-    // The surface a paint composes into, and the empty board it starts from.
-    QImage& compose() { return compose_; }
+    // The empty board a paint starts from.
     const QImage& background() const { return background_; }
+    // Copy the empty board under area (logical pixels) into the window image; not shown yet.
+    void RestoreBackground(const QRect& area);
 
-    // Drawing the view's controller asks for directly.
-    void DrawClickMe();      // Click Me square and photo into the compose surface
-    void DrawClickMeFace();  // the square board's bevelled square alone, into the compose surface
-    void DrawPhoto();        // the current seat's photo into photoRect of the compose surface
-    void DrawClickMeTexts(); // the square's captions into the compose surface, and the status
+    // Drawing the view's controller asks for directly, into the window image; it shows with
+    // the next paint or ShowNow of the square.
+    void DrawClickMe();      // Click Me square and photo
+    void DrawClickMeFace();  // the square board's bevelled square alone
+    void DrawPhoto();        // the current seat's photo into photoRect
+    void DrawClickMeTexts(); // the square's captions, and the status
     void ShowNoMoves();      // the "Sorry!" panel on the window for one second
-    // Copy rect of the compose surface into the window image and show it at once.
-    void Present(const QRect& rect);
     // Every piece of the seats in play into surface (with the position repair of a paint).
     void DrawAllPieces(QImage& surface);
     // One piece of seat in r, looking as it does on the board.
@@ -57,13 +65,13 @@ class ViewDisplay {
     const paint::TokenTiles& tokens() const { return tokens_; }
 
   private:
-    void Compose(QPainter& surface, const QRect& damage);
+    void Compose(QPainter& surface);
 
     CVeskDoc& doc_;
     DisplayHost& host_;
-    QImage compose_;
     QImage background_;
     QImage screen_;
+    QRegion ready_;              // where both images hold pixels of ours
     paint::TokenTiles tokens_{}; // by colour index
     PhotoSet photos_;
     paint::SoundPlayer playSound_;

@@ -1,5 +1,6 @@
 // The Click Me square and its photo, its captions and status texts, and the "Sorry!" panel.
 #include "display/fonts.h"
+#include "display/messages.h"
 #include "expected_colours.h"
 #include "paint_fixture.h"
 #include "suites.h"
@@ -361,6 +362,7 @@ class ClickMeTest : public QObject {
         CVeskDoc& d = rig.doc();
         rig.Start(seat);
         rig.PaintAll();
+        const QImage before = rig.view().screen().copy();
         rig.host.calls.clear();
         QImage during;
         rig.host.onDelay = [&](int) { during = rig.view().screen().copy(); };
@@ -372,8 +374,9 @@ class ClickMeTest : public QObject {
         QCOMPARE(rig.host.calls[1].kind, Call::Delay);
         QCOMPARE(rig.host.calls[1].ms, 1000);
         QCOMPARE(rig.host.calls[2].kind, Call::Invalidate);
-        const QRect panel = rig.host.calls[0].rect;
-        QCOMPARE(rig.host.calls[2].rect, panel);
+        const QRect panel = paint::NoMovesPanel(d);
+        QVERIFY(rig.host.calls[0].rect.contains(panel));
+        QCOMPARE(rig.host.calls[2].rect, rig.host.calls[0].rect);
 
         // Above the square, half a side clear of it, centred on it.
         QCOMPARE(panel.bottom() + 1, d.clickMeRect.top - d.clickMeSide / 2);
@@ -392,8 +395,9 @@ class ClickMeTest : public QObject {
         QVERIFY(text.height() > fm.height()); // two lines
         QVERIFY(std::abs(text.center().x() - panel.center().x()) <= 3);
 
-        rig.view().Paint(panel);
-        QCOMPARE(rig.view().screen().copy(panel), rig.view().compose().copy(panel));
+        // The paint of what it invalidated leaves no trace of it.
+        rig.view().Paint(rig.host.calls[2].rect);
+        QCOMPARE(rig.view().screen().copy(rig.client()), before.copy(rig.client()));
         QVERIFY(!AnyPixel(rig.view().screen(), panel, family.face));
     }
 };

@@ -110,23 +110,33 @@ class FloodFillTest : public QObject {
         QCOMPARE(Count(image, kPaint), open);
     }
 
-    // One filler for many fills (as the circle board uses it) fills each region once.
+    // One filler for many fills (as the circle board uses it) fills each region once, also in
+    // rows that the first fills never reached and past the filler's mark wrap-around.
     void sharedFillerKeepsFillsApart() {
-        QImage image = Ground(300, 1);
-        for (int x = 1; x < 300; x += 2) {
-            image.setPixel(x, 0, kWall);
+        constexpr int kWidth = 510; // 255 regions a row, as many as the filler has marks
+        QImage image = Ground(kWidth, 3);
+        for (int x = 0; x < kWidth; ++x) {
+            image.setPixel(x, 1, kWall); // row 2 is reached only by the later fills
+            if (x % 2 == 1) {
+                image.setPixel(x, 0, kWall);
+                image.setPixel(x, 2, kWall);
+            }
         }
         paint::FloodFiller filler(image, image.rect());
-        for (int x = 0; x < 300; x += 2) { // 150 fills: past the filler's mark wrap-around
+        for (int x = 0; x < kWidth; x += 2) { // every mark once
             filler.Fill(QPoint(x, 0), qRgb(x % 256, 1, 2), kWall);
         }
-        for (int x = 0; x < 300; x += 2) {
-            QCOMPARE(image.pixel(x, 0), qRgb(x % 256, 1, 2));
+        for (int x = 0; x < kWidth; x += 2) { // the marks start again
+            filler.Fill(QPoint(x, 2), kPaint, kWall);
         }
-        for (int x = 0; x < 300; x += 2) {
+        for (int x = 0; x < kWidth; x += 2) {
+            QCOMPARE(image.pixel(x, 0), qRgb(x % 256, 1, 2));
+            QCOMPARE(image.pixel(x, 2), kPaint);
+        }
+        for (int x = 0; x < kWidth; x += 2) { // the first row again, over its own old marks
             filler.Fill(QPoint(x, 0), kPaint, kWall);
         }
-        QCOMPARE(Count(image, kPaint), 150);
+        QCOMPARE(Count(image, kPaint), kWidth);
     }
 };
 

@@ -50,7 +50,7 @@ PaintRig::PaintRig(const GameSetup& s, bool withOpening) : setup(s) {
         doc().openingShown = 1;
     }
     display = std::make_unique<ViewDisplay>(doc(), host);
-    display->CreateSurfaces();
+    display->CreateSurfaces(s.devicePixelRatio);
     if (s.humans == 0) {
         // A demonstration: the profile never holds 0 humans (and loading the photos counts
         // them again); the Demo command sets it and starts a new game.

@@ -59,6 +59,7 @@ struct GameSetup {
     int clientHeight = 600;
     int screenWidth = 1024;
     int screenHeight = 768;
+    qreal devicePixelRatio = 1.0;
 };
 
 // The profile lines of a setup.

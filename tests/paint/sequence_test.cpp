@@ -15,9 +15,11 @@ QRect ToQ(const Rect& r) {
     return QRect(r.left, r.top, r.width(), r.height());
 }
 
-bool SameOutside(const QImage& a, const QImage& b, const QRect& hole) {
-    for (int y = 0; y < a.height(); ++y) {
-        for (int x = 0; x < a.width(); ++x) {
+// Within the client area (what a window can show), a and b differ at most inside hole.
+bool SameOutside(const QImage& a, const QImage& b, const QRect& client, const QRect& hole) {
+    const QRect area = client.intersected(a.rect());
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
             if (!hole.contains(x, y) && a.pixel(x, y) != b.pixel(x, y)) {
                 return false;
             }
@@ -121,8 +123,8 @@ class PaintSequenceTest : public QObject {
         rig.Start(1);
         const QRect damage(150, 90, 260, 170);
         rig.view().Paint(damage);
-        QVERIFY(SameOutside(rig.view().screen(), screenBefore, damage));
-        QVERIFY(SameOutside(rig.view().background(), backgroundBefore, damage));
+        QVERIFY(SameOutside(rig.view().screen(), screenBefore, rig.client(), damage));
+        QVERIFY(SameOutside(rig.view().background(), backgroundBefore, rig.client(), damage));
         QVERIFY(rig.view().screen().copy(damage) != screenBefore.copy(damage));
         const QImage partial = rig.view().screen().copy(damage);
         const QImage partialBackground = rig.view().background().copy(damage);
@@ -134,13 +136,35 @@ class PaintSequenceTest : public QObject {
         QCOMPARE(partialBackground, rig.view().background().copy(damage));
     }
 
+    // The images start grey over the first client area only; a window that grows into the
+    // rest of the screen's size finds it grey in both images, and paints as if it had always
+    // been that large.
+    void growingWindow() {
+        PaintRig rig({.shape = 1, .size = 7, .clientWidth = 600, .clientHeight = 400});
+        rig.PaintAll();
+        CVeskDoc& d = rig.doc();
+        d.LayoutForResize(900, 700, 18, 18);
+        rig.view().Prepare(QRect(0, 0, 900, 700));
+        const QRect corner(820, 600, 60, 80);
+        rig.view().RestoreBackground(corner); // as a piece leaving a spot there would
+        QImage grey(corner.size(), QImage::Format_RGB32);
+        grey.fill(colours::kGrey128);
+        QCOMPARE(rig.view().screen().copy(corner), grey);
+        rig.view().Paint(QRect(0, 0, 900, 700));
+
+        PaintRig large({.shape = 1, .size = 7, .clientWidth = 900, .clientHeight = 700});
+        large.PaintAll();
+        QCOMPARE(rig.view().screen().copy(0, 0, 900, 700),
+                 large.view().screen().copy(0, 0, 900, 700));
+    }
+
     // Painting nothing at all, or before the surfaces exist, is harmless.
     void emptyAndEarlyPaints() {
         PaintRig rig({.shape = 1, .size = 7});
         const QImage before = rig.view().screen().copy();
         rig.view().Paint(QRect());
         rig.view().Paint(QRect(-500, -500, 100, 100));
-        QCOMPARE(rig.view().screen(), before);
+        QCOMPARE(rig.view().screen().copy(rig.client()), before.copy(rig.client()));
         QCOMPARE(rig.doc().boardDirty, 1);
 
         ViewDisplay fresh(rig.doc(), rig.host);
@@ -181,7 +205,7 @@ class PaintSequenceTest : public QObject {
         rig.doc().gameOver = 1;
         rig.PaintAll();
         QCOMPARE(rig.view().screen().size(), QSize(1024, 768));
-        QCOMPARE(rig.view().compose().size(), QSize(1024, 768));
+        QCOMPARE(rig.view().background().size(), QSize(1024, 768));
     }
 
     void pieceRepair_data() {

@@ -10,5 +10,6 @@ std::unique_ptr<QObject> MakeBoardPaintTest();
 std::unique_ptr<QObject> MakeClickMeTest();
 std::unique_ptr<QObject> MakePaintSequenceTest();
 std::unique_ptr<QObject> MakeFloodFillTest();
+std::unique_ptr<QObject> MakeHiDpiTest();
 
 } // namespace tolvix::test
