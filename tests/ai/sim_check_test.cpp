@@ -63,6 +63,8 @@ TEST(SimCheck, EachBrokenTurnIsNamed) {
         {"piece before Home",
          [](CVeskDoc& d, TurnStart&, TurnRecord& t) { d.piecePos[t.seat][t.piece] = -1; },
          "position-range"},
+        {"more pieces than the slots",
+         [](CVeskDoc& d, TurnStart&, TurnRecord&) { d.nPieces = kPieceSlots + 1; }, "board"},
         {"seat out of play leaves its start",
          [](CVeskDoc& d, TurnStart&, TurnRecord&) { d.piecePos[1][0] = 3; }, "seat-out-of-play"},
         {"two seats on an ordinary cell",

@@ -305,17 +305,8 @@ Result CheckRecordAndOrder(const CVeskDoc& d, const TurnStart& before, const Tur
     return std::nullopt;
 }
 
-} // namespace
-
-int LargestThrow(int maxThrow) {
-    return maxThrow <= 6 ? maxThrow : 11;
-}
-
-TurnStart TurnStart::Of(const CVeskDoc& doc) {
-    return {doc.curPlayer, doc.gameOver, doc.nFinished, doc.finishOrder, doc.piecePos};
-}
-
-std::optional<Violation> CheckSetUp(const CVeskDoc& d) {
+// The board and the counts every other check indexes by.
+Result CheckBoard(const CVeskDoc& d) {
     const bool sizeOk = d.boardSize == 3 || d.boardSize == 5 || d.boardSize == 7;
     if (!sizeOk || (d.boardShape != 0 && d.boardShape != 1) ||
         d.nCells != CellsOfBoard(d.boardShape, d.boardSize)) {
@@ -330,6 +321,23 @@ std::optional<Violation> CheckSetUp(const CVeskDoc& d) {
     if (d.maxThrow < 2 || d.maxThrow > 11 || (d.boardSize == 3 && d.maxThrow > 6)) {
         return Broken("throw-range", "maxThrow " + std::to_string(d.maxThrow) + " on size " +
                                          std::to_string(d.boardSize));
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+int LargestThrow(int maxThrow) {
+    return maxThrow <= 6 ? maxThrow : 11;
+}
+
+TurnStart TurnStart::Of(const CVeskDoc& doc) {
+    return {doc.curPlayer, doc.gameOver, doc.nFinished, doc.finishOrder, doc.piecePos};
+}
+
+std::optional<Violation> CheckSetUp(const CVeskDoc& d) {
+    if (auto broken = CheckBoard(d)) {
+        return broken;
     }
     const auto safe = ExpectedSafe(d.boardShape, d.boardSize);
     for (int cell = 0; cell <= d.nCells; ++cell) {
@@ -367,6 +375,9 @@ std::optional<Violation> CheckSetUp(const CVeskDoc& d) {
 }
 
 std::optional<Violation> CheckState(const CVeskDoc& d) {
+    if (auto broken = CheckBoard(d)) {
+        return broken;
+    }
     if (auto broken = CheckPositions(d)) {
         return broken;
     }
