@@ -112,8 +112,9 @@ TurnRecord Simulator::PlayTurn(int turnNumber, std::ostream* trace) {
         d.PlayLevel = static_cast<int>(options_.levels[d.curPlayer]);
     }
     const TurnRecord turn = PlayComputerTurn(d, options_.levels[d.curPlayer]);
-    if (turn.piece >= 0 && !turn.verdict.legal) {
-        // The choice comes from the movable list, so this would be a fault of the rules.
+    if (turn.piece >= 0 && !turn.verdict.legal && !options_.check) {
+        // The choice comes from the movable list, so this would be a fault of the rules;
+        // with --check it is reported with its game and turn (the piece did not move).
         throw std::logic_error("the chosen piece was refused");
     }
     if (trace == nullptr) {
