@@ -62,6 +62,14 @@ run_tests() {
   ctest --test-dir "$1" --output-on-failure -j "$JOBS"
 }
 
+# The soak: whole games between computer seats, divided over every configuration (boards,
+# players, pieces, largest throws, levels, with and without a person), each game with its own
+# seed and every invariant checked after every turn. A failure prints the game's seed, the
+# turn and the options that replay it.
+run_soak() {
+  build/tools/sim/tolvix-sim --sweep --check --games "${TOLVIX_SOAK_GAMES:-100000}" --quiet
+}
+
 # The .deb: built from the normal build, its library dependencies named by dpkg-shlibdeps.
 package_deb() {
   rm -f build/tolvix_*.deb
@@ -124,6 +132,7 @@ case "${1:-}" in
     install_missing "${PACKAGES[@]}" "${TEST_PACKAGES[@]}"
     stage "build" build_main
     stage "tests" run_tests build
+    stage "soak" run_soak
     stage "package" package_deb
     stage "sanitised build" build_sanitised
     stage "sanitised tests" run_sanitised_tests

@@ -120,6 +120,12 @@ std::string Apply(SimOptions& o, std::string_view name, std::string_view value) 
     if (name == "max-throw") {
         return setInt(o.maxThrow, 2, 11, "2 to 11");
     }
+    if (name == "humans") {
+        return setInt(o.humans, 0, 4, "0 to 4");
+    }
+    if (name == "turn-cap") {
+        return setInt(o.turnCap, 1, kMaxGames, "a whole number from 1 to 1000000000");
+    }
     if (name == "levels") {
         const auto levels = ParseLevels(value);
         if (!levels) {
@@ -132,19 +138,64 @@ std::string Apply(SimOptions& o, std::string_view name, std::string_view value) 
 }
 
 bool IsFlag(std::string_view name) {
-    return name == "trace" || name == "quiet" || name == "help";
+    return name == "trace" || name == "quiet" || name == "help" || name == "check" ||
+           name == "sweep";
 }
 
+// The options that pick one configuration, which --sweep sets itself.
+constexpr std::array<std::string_view, 7> kConfigOptions{"shape",     "size",   "players", "pieces",
+                                                         "max-throw", "levels", "humans"};
+
 bool TakesValue(std::string_view name) {
-    static constexpr std::array<std::string_view, 8> kValued{
-        "games", "seed", "shape", "size", "players", "pieces", "max-throw", "levels"};
-    return std::find(kValued.begin(), kValued.end(), name) != kValued.end();
+    static constexpr std::array<std::string_view, 3> kOthers{"games", "seed", "turn-cap"};
+    return std::find(kOthers.begin(), kOthers.end(), name) != kOthers.end() ||
+           std::find(kConfigOptions.begin(), kConfigOptions.end(), name) != kConfigOptions.end();
 }
 
 } // namespace
 
+std::vector<SimOptions> SweepConfigurations(const SimOptions& base) {
+    std::vector<SimOptions> configs;
+    for (int shape : {0, 1}) {
+        for (int size : {3, 5, 7}) {
+            for (int players = 2; players <= 4; ++players) {
+                for (int pieces = 1; pieces <= 4; ++pieces) {
+                    for (int maxThrow = 2; maxThrow <= (size == 3 ? 6 : 11); ++maxThrow) {
+                        for (int level = 0; level <= 2; ++level) {
+                            for (int humans : {0, 1}) {
+                                SimOptions o = base;
+                                o.shape = shape;
+                                o.size = size;
+                                o.players = players;
+                                o.pieces = pieces;
+                                o.maxThrow = maxThrow;
+                                // Without people the levels go round the seats, so that
+                                // every seat plays every level and no game is Novice
+                                // against Novice alone, which the program never plays and
+                                // which need not end. With one, the person (played as the
+                                // hint would) meets computer seats of one level.
+                                for (std::size_t seat = 0; seat < o.levels.size(); ++seat) {
+                                    o.levels[seat] =
+                                        humans == 0 ? LevelOf((level + static_cast<int>(seat)) % 3)
+                                        : seat == 0 ? Level::Expert
+                                                    : LevelOf(level);
+                                }
+                                o.humans = humans;
+                                o.sweep = false;
+                                configs.push_back(o);
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+    return configs;
+}
+
 ParsedOptions ParseSimOptions(const std::vector<std::string>& args) {
     ParsedOptions parsed;
+    std::string configOption; // the first option that picks a configuration
     for (std::size_t k = 0; k < args.size(); ++k) {
         std::string_view arg = args[k];
         if (arg.substr(0, 2) != "--" || arg.size() == 2) {
@@ -161,6 +212,8 @@ ParsedOptions ParseSimOptions(const std::vector<std::string>& args) {
             }
             parsed.options.trace |= name == "trace";
             parsed.options.quiet |= name == "quiet";
+            parsed.options.check |= name == "check";
+            parsed.options.sweep |= name == "sweep";
             parsed.help |= name == "help";
             continue;
         }
@@ -181,6 +234,14 @@ ParsedOptions ParseSimOptions(const std::vector<std::string>& args) {
         if (!parsed.error.empty()) {
             return parsed;
         }
+        if (configOption.empty() &&
+            std::find(kConfigOptions.begin(), kConfigOptions.end(), name) != kConfigOptions.end()) {
+            configOption = name;
+        }
+    }
+    if (parsed.options.sweep && !configOption.empty()) {
+        parsed.error =
+            "tolvix-sim: --sweep plays every configuration; it takes no --" + configOption;
     }
     return parsed;
 }
@@ -197,6 +258,17 @@ std::string SimUsage() {
            "  --max-throw 2..11  largest throw (default 6; a size 3 board caps it at 6)\n"
            "  --levels L0,L1,L2,L3   level of seats 0 to 3: 0, 1, 2 or novice, medium,\n"
            "                     expert (default expert,expert,expert,expert)\n"
+           "  --humans 0..4      seats counted as people (still played here): a Novice\n"
+           "                     computer seat then gets the Novice handicap (default 0)\n"
+           "  --check            verify the game's invariants after set-up and every turn;\n"
+           "                     a broken one stops the run with its game, seed and turn\n"
+           "  --turn-cap N       a game not over after N turns fails the run (default 100000)\n"
+           "  --sweep            divide --games over every configuration: both shapes, sizes\n"
+           "                     3, 5, 7, 2..4 players, 1..4 pieces, max throws 2..11 (2..6\n"
+           "                     on size 3), levels 0..2; with no human the levels go round\n"
+           "                     the seats (0,1,2,0 / 1,2,0,1 / 2,0,1,2), with one human\n"
+           "                     (seat 0, played at expert) the computer seats share a\n"
+           "                     level; game g keeps seed S + g, so each has its own seed\n"
            "  --trace            print every turn instead of the summary\n"
            "  --quiet            print only the summary, no progress\n"
            "  --help             show this text\n";

@@ -3,10 +3,12 @@
 
 #include "game/turn.h"
 
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <ostream>
 #include <stdexcept>
+#include <vector>
 
 namespace tolvix::sim {
 
@@ -50,7 +52,26 @@ void TraceHeader(std::ostream& out, std::int64_t game, std::int64_t seed, const 
     for (const Level level : o.levels) {
         out << ' ' << static_cast<int>(level);
     }
+    if (o.humans > 0) {
+        out << " humans " << doc.nHumans;
+    }
     out << " first " << doc.firstPlayer << '\n';
+}
+
+// The options that play game g of a configuration again on its own.
+std::string ReplayOptions(const SimOptions& o, std::int64_t game) {
+    static constexpr std::array<const char*, 3> kLevelNames{"novice", "medium", "expert"};
+    std::string out = "--games 1 --seed " + std::to_string(o.seed + game) + " --shape " +
+                      (o.shape == 1 ? "circle" : "square") + " --size " + std::to_string(o.size) +
+                      " --players " + std::to_string(o.players) + " --pieces " +
+                      std::to_string(o.pieces) + " --max-throw " + std::to_string(o.maxThrow) +
+                      " --levels ";
+    for (std::size_t seat = 0; seat < o.levels.size(); ++seat) {
+        out += seat > 0 ? "," : "";
+        out += kLevelNames[static_cast<std::size_t>(o.levels[seat])];
+    }
+    out += " --humans " + std::to_string(o.humans) + " --turn-cap " + std::to_string(o.turnCap);
+    return out + (o.check ? " --check" : "");
 }
 
 void TraceState(std::ostream& out, const CVeskDoc& doc) {
@@ -78,21 +99,26 @@ void Simulator::SetUpGame(std::int64_t game) {
     d.nPlayers = options_.players;
     d.nPieces = options_.pieces;
     d.maxThrow = options_.maxThrow;
-    d.nHumans = 0; // every seat is the computer's
+    d.nHumans = options_.humans; // 0: every seat is the computer's
     env_.clock().calendar = options_.seed + game;
     d.NewGame();
     d.gameStarted = 1;
 }
 
-void Simulator::PlayTurn(int turnNumber, std::ostream* trace) {
+TurnRecord Simulator::PlayTurn(int turnNumber, std::ostream* trace) {
     CVeskDoc& d = doc();
+    if (options_.humans > 0) {
+        // The level of the seat to move, so that a Novice seat's throws get the handicap.
+        d.PlayLevel = static_cast<int>(options_.levels[d.curPlayer]);
+    }
     const TurnRecord turn = PlayComputerTurn(d, options_.levels[d.curPlayer]);
-    if (turn.piece >= 0 && !turn.verdict.legal) {
-        // The choice comes from the movable list, so this would be a fault of the rules.
+    if (turn.piece >= 0 && !turn.verdict.legal && !options_.check) {
+        // The choice comes from the movable list, so this would be a fault of the rules;
+        // with --check it is reported with its game and turn (the piece did not move).
         throw std::logic_error("the chosen piece was refused");
     }
     if (trace == nullptr) {
-        return;
+        return turn;
     }
     *trace << "turn " << turnNumber << " seat " << turn.seat << " throw " << turn.throwValue
            << " movable " << List(turn.movable, turn.movableCount) << '\n';
@@ -103,6 +129,7 @@ void Simulator::PlayTurn(int turnNumber, std::ostream* trace) {
     }
     *trace << "move " << turn.piece << '\n';
     TraceState(*trace, d);
+    return turn;
 }
 
 GameResult Simulator::PlayGame(std::int64_t game, std::ostream* trace,
@@ -113,15 +140,28 @@ GameResult Simulator::PlayGame(std::int64_t game, std::ostream* trace,
         TraceHeader(*trace, game, options_.seed + game, d, options_);
     }
     GameResult result;
-    while (d.gameOver == 0) {
-        if (result.turns == kTurnCap) {
+    if (tamper_) {
+        tamper_(d, 0);
+    }
+    if (options_.check) {
+        result.violation = CheckSetUp(d);
+    }
+    while (d.gameOver == 0 && !result.violation) {
+        if (result.turns == options_.turnCap) {
             result.capped = true;
             break;
         }
+        const TurnStart before = TurnStart::Of(d);
         ++result.turns;
-        PlayTurn(result.turns, trace);
+        const TurnRecord turn = PlayTurn(result.turns, trace);
         if (afterTurn) {
             afterTurn(d);
+        }
+        if (tamper_) {
+            tamper_(d, result.turns);
+        }
+        if (options_.check) {
+            result.violation = CheckTurn(before, turn, d);
         }
     }
     result.nFinished = d.nFinished;
@@ -156,6 +196,17 @@ std::string FormatSummary(const SimSummary& s) {
     return out;
 }
 
+std::string FailureReport(const SimOptions& o, std::int64_t game, const GameResult& r) {
+    std::string out = "tolvix-sim: game " + std::to_string(game) + " (seed " +
+                      std::to_string(o.seed + game) + ") turn " + std::to_string(r.turns) + ": ";
+    if (r.violation) {
+        out += "broken invariant " + r.violation->invariant + ": " + r.violation->detail;
+    } else {
+        out += "no end within " + std::to_string(o.turnCap) + " turns";
+    }
+    return out + "\n  replay: tolvix-sim " + ReplayOptions(o, game) + " --trace\n";
+}
+
 int RunSim(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     const ParsedOptions parsed = ParseSimOptions(args);
     if (!parsed.error.empty()) {
@@ -167,28 +218,35 @@ int RunSim(const std::vector<std::string>& args, std::ostream& out, std::ostream
         return 0;
     }
     const SimOptions& o = parsed.options;
-    Simulator sim(o);
+    const std::vector<SimOptions> configs =
+        o.sweep ? SweepConfigurations(o) : std::vector<SimOptions>{o};
+    const auto configCount = static_cast<std::int64_t>(configs.size());
     SimSummary summary;
     const bool progress = !o.quiet && !o.trace;
     const std::int64_t progressStep = o.games >= 10 ? o.games / 10 : 1;
     const auto start = std::chrono::steady_clock::now();
-    for (std::int64_t g = 0; g < o.games; ++g) {
-        const GameResult r = sim.PlayGame(g, o.trace ? &out : nullptr);
-        if (r.capped) {
-            err << "tolvix-sim: game " << g << " (seed " << o.seed + g << ") did not end within "
-                << kTurnCap << " turns\n";
-            return kExitRunFailed;
-        }
-        ++summary.games;
-        summary.turns += r.turns;
-        if (r.winner >= 0) {
-            ++summary.winsBySeat[r.winner];
-            ++summary.winsByLevel[static_cast<std::size_t>(o.levels[r.winner])];
-        } else {
-            ++summary.ties;
-        }
-        if (progress && (g + 1) % progressStep == 0) {
-            err << "played " << g + 1 << " of " << o.games << " games\n";
+    std::int64_t g = 0; // numbers the games of the whole run, so each has its own seed
+    for (std::int64_t k = 0; k < configCount; ++k) {
+        const SimOptions& c = configs[static_cast<std::size_t>(k)];
+        Simulator sim(c);
+        const std::int64_t end = g + o.games / configCount + (k < o.games % configCount ? 1 : 0);
+        for (; g < end; ++g) {
+            const GameResult r = sim.PlayGame(g, o.trace ? &out : nullptr);
+            if (r.capped || r.violation) {
+                err << FailureReport(c, g, r);
+                return kExitRunFailed;
+            }
+            ++summary.games;
+            summary.turns += r.turns;
+            if (r.winner >= 0) {
+                ++summary.winsBySeat[r.winner];
+                ++summary.winsByLevel[static_cast<std::size_t>(c.levels[r.winner])];
+            } else {
+                ++summary.ties;
+            }
+            if (progress && (g + 1) % progressStep == 0) {
+                err << "played " << g + 1 << " of " << o.games << " games\n";
+            }
         }
     }
     summary.seconds =

@@ -1,29 +1,35 @@
 // Whole games between computer seats through the rule operations alone, with an optional trace.
 #pragma once
 
+#include "invariants.h"
 #include "sim_env.h"
 #include "sim_options.h"
 
 #include <functional>
 #include <iosfwd>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace tolvix::sim {
-
-// A game that has not ended after this many turns is reported as an error.
-inline constexpr int kTurnCap = 100000;
 
 struct GameResult {
     int turns = 0;
     int nFinished = 0;
     PerSeat<int> finishOrder{-1, -1, -1, -1};
     int winner = -1;     // the single finisher, -1 for a tie
-    bool capped = false; // stopped by kTurnCap without an end
+    bool capped = false; // stopped by the turn cap without an end
+    // With --check: the first broken invariant and the turn after which it was seen (0 =
+    // right after set-up); the game stops there.
+    std::optional<Violation> violation;
 };
 
 // Called after every turn with the document as the turn left it.
 using TurnObserver = std::function<void(const CVeskDoc&)>;
+// A test's hook into the document after a turn and before its check (turn 0 = set-up), so
+// that a test can break a state and see the check report it.
+using TurnTamper = std::function<void(CVeskDoc&, int turn)>;
 
 class Simulator {
   public:
@@ -36,7 +42,9 @@ class Simulator {
 
     // The pieces of PlayGame, for benchmarks: set up game g; play one turn.
     void SetUpGame(std::int64_t game);
-    void PlayTurn(int turnNumber, std::ostream* trace);
+    TurnRecord PlayTurn(int turnNumber, std::ostream* trace);
+
+    void SetTamper(TurnTamper tamper) { tamper_ = std::move(tamper); }
 
     CVeskDoc& doc() { return env_.doc(); }
     const SimOptions& options() const { return options_; }
@@ -44,6 +52,7 @@ class Simulator {
   private:
     SimOptions options_;
     SimEnvironment env_;
+    TurnTamper tamper_;
 };
 
 struct SimSummary {
@@ -58,8 +67,14 @@ struct SimSummary {
 // The summary lines printed without --trace.
 std::string FormatSummary(const SimSummary& summary);
 
+// Why game g of a run with options o failed (capped or a broken invariant): the game, its
+// seed, the turn, the invariant, and a line of options that plays that game alone again.
+std::string FailureReport(const SimOptions& o, std::int64_t game, const GameResult& r);
+
 // The whole program: parses args (without the program name), plays, prints; returns the exit
-// code (0 fine, kExitBadOption for a bad option, kExitRunFailed when a game did not end).
+// code (0 fine, kExitBadOption for a bad option, kExitRunFailed when a game did not end or,
+// with --check, broke an invariant; the message names the game, its seed, the turn and the
+// options that replay it).
 int RunSim(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
 } // namespace tolvix::sim
