@@ -230,6 +230,9 @@ class CVeskDoc {
     // The last evaluations, one per candidate of a decision, replaced in turn.
     std::array<EvalRecord, 4> trialRecords{};
     int nextRecord = 0;
+    EvalRecord& NewEvalRecord(); // the slot the next judgement is kept in
+    // Marks r as the judgement of `positions` with `seat` about to throw, on today's board.
+    void KeyEvalRecord(EvalRecord& r, const PerPiece<int>& positions, int seat) const;
     void ForgetEvaluations(); // the next EvaluateAll computes afresh (for benchmarks)
 
     // ---- Computer move choice and hint (game/choice.cpp, game/hint.cpp) -------------------

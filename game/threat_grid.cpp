@@ -1,0 +1,257 @@
+// The threat grid: every capturable piece against every threatening piece, and the sums over it.
+#include "game/threat_grid.h"
+
+#include <bit>
+
+namespace tolvix {
+
+namespace {
+
+constexpr int kLargestThrow = 11;
+
+constexpr int SeatOf(int slot) {
+    return slot / kGridPieces;
+}
+constexpr std::uint16_t Bit(int slot) {
+    return static_cast<std::uint16_t>(1U << slot);
+}
+constexpr std::uint16_t SeatSlots(int seat) {
+    return static_cast<std::uint16_t>(((1U << kGridPieces) - 1) << (seat * kGridPieces));
+}
+
+// The distance the piece in `source` stands behind target's cell on its own track.
+int Distance(const ThreatGrid& g, int target, int source) {
+    return g.pos[source] - g.board->trackOf[SeatOf(source)][g.cell[target]];
+}
+
+void SetPair(ThreatGrid& g, int target, int source) {
+    const int d = Distance(g, target, source);
+    if (d >= 1 && d <= g.far) {
+        g.reach[target] |= Bit(source);
+        g.dist[target][source] = static_cast<std::int8_t>(d);
+    } else {
+        g.reach[target] &= static_cast<std::uint16_t>(~Bit(source));
+    }
+}
+
+// A target's row: every piece of another seat in play.
+void FillRow(ThreatGrid& g, int target) {
+    g.reach[target] = 0;
+    if (g.cell[target] < 0) {
+        return;
+    }
+    for (std::uint16_t m = g.inPlay & ~SeatSlots(SeatOf(target)); m != 0; m &= m - 1) {
+        SetPair(g, target, std::countr_zero(m));
+    }
+}
+
+// A source's column: every capturable piece of another seat.
+void FillColumn(ThreatGrid& g, int source) {
+    for (std::uint16_t m = g.inPlay & ~SeatSlots(SeatOf(source)); m != 0; m &= m - 1) {
+        const int t = std::countr_zero(m);
+        if (g.cell[t] >= 0) {
+            SetPair(g, t, source);
+        }
+    }
+}
+
+int CapturableCell(const ThreatGrid& g, int slot) {
+    if ((g.inPlay & Bit(slot)) == 0) {
+        return -1;
+    }
+    const int cell = g.board->cellOf[SeatOf(slot)][g.pos[slot]];
+    return g.board->safe[cell] == 1 ? -1 : cell;
+}
+
+// A seat's threatening pieces: a piece at Home threatens nothing, and of several pieces
+// sharing a safe position only the first counts (the marks of the definitions).
+void RefreshSources(ThreatGrid& g, int seat) {
+    g.sources &= static_cast<std::uint16_t>(~SeatSlots(seat));
+    const int base = seat * kGridPieces;
+    for (int j = 0; j < g.pieces; ++j) {
+        const int s = base + j;
+        if ((g.inPlay & Bit(s)) == 0) {
+            continue;
+        }
+        bool marked = false;
+        for (int k = 0; k < j && !marked; ++k) {
+            marked =
+                g.pos[base + k] == g.pos[s] && g.board->safe[g.board->cellOf[seat][g.pos[s]]] == 1;
+        }
+        if (g.pos[s] != 0 && !marked) {
+            g.sources |= Bit(s);
+        }
+    }
+}
+
+} // namespace
+
+bool PrepareEvalBoard(CVeskDoc& doc) {
+    CVeskDoc::EvalBoard& b = doc.evalBoard;
+    if (doc.nCells < 1 || doc.nCells >= kMaxCells || doc.maxThrow < 1 ||
+        doc.maxThrow > kLargestThrow || doc.nPieces < 1 || doc.nPieces > kGridPieces) {
+        return false;
+    }
+    if (b.shape == doc.boardShape && b.cells == doc.nCells && b.maxThrow == doc.maxThrow &&
+        b.safe == doc.safeCell) {
+        return true;
+    }
+    b.shape = doc.boardShape;
+    b.cells = doc.nCells;
+    b.maxThrow = doc.maxThrow;
+    b.safe = doc.safeCell;
+    ++b.generation;
+    for (int e = 0; e < kSeats; ++e) {
+        for (int t = 0; t <= doc.nCells; ++t) {
+            b.cellOf[e][t] = doc.ComputeCell(t, e);
+            b.trackOf[e][t] = doc.ComputeTrackPos(t, e);
+        }
+    }
+    const int far = 2 * doc.maxThrow;
+    for (int d = 0; d < static_cast<int>(b.near.size()); ++d) {
+        b.near[d] = doc.ThrowProbability(d);
+        b.far[d] = doc.ThrowProbability(d) * static_cast<double>(far - d + 1);
+    }
+    return true;
+}
+
+bool BuildThreatGrid(const CVeskDoc& doc, ThreatGrid& g) {
+    g.board = &doc.evalBoard;
+    g.pieces = doc.nPieces;
+    g.far = 2 * doc.maxThrow;
+    g.inPlay = 0;
+    g.sources = 0;
+    for (int e = 0; e < kSeats; ++e) {
+        const bool inPlay = doc.InPlay(e);
+        for (int j = 0; j < kGridPieces; ++j) {
+            const int s = e * kGridPieces + j;
+            g.pos[s] = j < doc.nPieces ? doc.piecePos[e][j] : doc.nCells;
+            if (inPlay && j < doc.nPieces) {
+                if (g.pos[s] < 0 || g.pos[s] > doc.nCells) {
+                    return false;
+                }
+                g.inPlay |= Bit(s);
+            }
+        }
+    }
+    for (int e = 0; e < kSeats; ++e) {
+        RefreshSources(g, e);
+    }
+    for (int t = 0; t < kGridSlots; ++t) {
+        g.cell[t] = CapturableCell(g, t);
+    }
+    for (int t = 0; t < kGridSlots; ++t) {
+        FillRow(g, t);
+    }
+    return true;
+}
+
+void MoveInGrid(ThreatGrid& g, int slot, int newPos) {
+    g.pos[slot] = newPos;
+    g.cell[slot] = CapturableCell(g, slot);
+    FillRow(g, slot);
+    FillColumn(g, slot);
+    RefreshSources(g, SeatOf(slot));
+}
+
+// The sums. Each capturable piece (seat p, piece i, on ordinary cell c) meets every
+// threatening piece once, at the distance d it stands behind c on its own track:
+//  - d in 1..maxThrow adds near[d] to the sum of PieceSafety (when p is not about to
+//    throw) and near[d] * safety of the threatening piece to the sum of ExpectedLoss; the
+//    latter waits until every safety is known;
+//  - d in maxThrow+1..2*maxThrow adds far[d] to the sum of TwoTurnExposure.
+// Threats are met in seat order, then piece order, so every sum adds its terms in the order
+// of its definition and comes out bit for bit the same.
+void JudgeGrid(const ThreatGrid& g, const CVeskDoc& doc, int toThrow, CVeskDoc::EvalRecord& out) {
+    const CVeskDoc::EvalBoard& b = *g.board;
+    const int cells = b.cells;
+    const int maxD = b.maxThrow;
+    std::array<double, kGridSlots> safety{};
+    std::array<double, kGridSlots> exposed{};
+    std::array<std::uint16_t, kGridSlots> nearBy{};
+    int last = -1; // the last capturable piece
+    for (int t = 0; t < kGridSlots; ++t) {
+        safety[t] = 1.0;
+        if (g.cell[t] < 0) {
+            continue;
+        }
+        last = t;
+        double safetySum = 0.0;
+        double exposureSum = 0.0;
+        std::uint16_t nearMask = 0;
+        for (std::uint16_t m = g.reach[t] & g.sources; m != 0; m &= m - 1) {
+            const int s = std::countr_zero(m);
+            const int d = g.dist[t][s];
+            if (d <= maxD) {
+                safetySum += b.near[d];
+                nearMask |= Bit(s);
+            } else {
+                exposureSum += b.far[d];
+            }
+        }
+        if (SeatOf(t) != toThrow) {
+            safety[t] = 1.0 - safetySum;
+        }
+        nearBy[t] = nearMask;
+        exposed[t] = static_cast<double>(cells - g.pos[t]) * exposureSum;
+    }
+
+    out.safety = doc.safety;
+    const int total = cells * g.pieces;
+    for (int p = 0; p < kSeats; ++p) {
+        int travelled = total;
+        double lostSum = 0.0;
+        double exposedSum = 0.0;
+        for (int i = 0; i < g.pieces; ++i) {
+            const int t = p * kGridPieces + i;
+            out.safety[p][i] = safety[t];
+            travelled -= g.pos[t];
+            double loss = 0.0;
+            double exposure1 = 0.0;
+            if (g.cell[t] >= 0) {
+                double sum = 0.0;
+                for (std::uint16_t m = nearBy[t]; m != 0; m &= m - 1) {
+                    const int s = std::countr_zero(m);
+                    sum += b.near[g.dist[t][s]] * safety[s];
+                }
+                loss = static_cast<double>(cells - g.pos[t]) * sum;
+                exposure1 = exposed[t];
+            }
+            lostSum += loss;
+            exposedSum += exposure1;
+        }
+        out.progress[p] = travelled;
+        out.risk[p] = lostSum;
+        out.exposure[p] = exposedSum;
+        out.standing[p] = out.progress[p] - out.risk[p] + kStandingBase;
+    }
+
+    // The marks are left as the last scan of the definitions leaves them: the exposure window
+    // of the last capturable piece, against the last opponent in play.
+    out.marks = doc.marks;
+    out.marksSet = last >= 0;
+    if (last < 0) {
+        return;
+    }
+    int e = kSeats - 1;
+    while (e == SeatOf(last) || !doc.InPlay(e)) {
+        --e;
+    }
+    const int r = b.trackOf[e][g.cell[last]];
+    const int base = e * kGridPieces;
+    for (int j = 0; j < g.pieces; ++j) {
+        out.marks[j] = 0;
+        const int d = g.pos[base + j] - r;
+        if (d < maxD + 1 || d > g.far) {
+            continue;
+        }
+        for (int k = 0; k < j; ++k) {
+            if (g.pos[base + k] == g.pos[base + j]) {
+                out.marks[j] = b.safe[b.cellOf[e][g.pos[base + j]]] == 1 ? 1 : 0;
+                break;
+            }
+        }
+    }
+}
+
+} // namespace tolvix
