@@ -132,6 +132,11 @@ class CVeskDoc {
     // The rule for moving piece of seat by throwValue, on the position as it stands; changes
     // nothing. A seat or piece out of range, or a throw below 1, is refused with no reason.
     MoveVerdict JudgeMove(int seat, int piece, int throwValue) const;
+    // JudgeMove of pieces 0..min(nPieces, 4)-1 of seat, the cells of all pieces found once;
+    // the other entries are not moves.
+    void JudgeEveryMove(int seat, int throwValue, PerSeat<MoveVerdict>& verdicts) const;
+    // What CheckMove does with a verdict: the refusal's reason or the capture recorded.
+    int TakeVerdict(const MoveVerdict& verdict);
     // 1 legal, 0 refused; records refusal (unless probing) and bumpPlayer/bumpPiece.
     int CheckMove(int seat, int piece, int throwValue);
     void BuildMovableList();
@@ -238,6 +243,7 @@ class CVeskDoc {
     // ---- Computer move choice and hint (game/choice.cpp, game/hint.cpp) -------------------
     void TrialMove(int piece);
     void EvaluateCandidates();
+    bool TryCandidatesOnGrid(); // EvaluateCandidates' way for the boards the grid holds
     void ChooseMove(Level level);
     // The computer's decision for curPlayer and curThrow: BuildMovableList, then, when a piece
     // can move, EvaluateCandidates and ChooseMove(level). Returns selPiece, or -1 (selPiece

@@ -86,10 +86,74 @@ void CVeskDoc::NewGame() {
     undoRect = pieceRect;
 }
 
+namespace {
+
+inline constexpr int kTablePieces = 4; // pieces a seat whose cells the tables give at once
+
+// The cell of every used piece (seat * kTablePieces + piece) through the evaluation's
+// tables; false when the tables are not made for this board or a piece stands on no
+// position of it (the cells are then found one by one).
+using PieceCells = std::array<int, kSeats * kTablePieces>;
+bool CellsOfPieces(const CVeskDoc& doc, PieceCells& cells) {
+    if (doc.evalBoard.cells != doc.nCells || doc.evalBoard.shape != doc.boardShape ||
+        doc.nPieces < 1 || doc.nPieces > kTablePieces) {
+        return false;
+    }
+    for (int q = 0; q < kSeats; ++q) {
+        for (int j = 0; j < doc.nPieces; ++j) {
+            const int pos = doc.piecePos[q][j];
+            if (pos < 0 || pos > doc.nCells) {
+                return false;
+            }
+            cells[q * kTablePieces + j] = doc.evalBoard.cellOf[q][pos];
+        }
+    }
+    return true;
+}
+
+bool BadMove(const CVeskDoc& doc, int seat, int piece, int throwValue) {
+    return seat < 0 || seat >= kSeats || piece < 0 || piece >= std::min(doc.nPieces, kPieceSlots) ||
+           throwValue < 1;
+}
+
+// JudgeMove on the cells of every piece.
+MoveVerdict JudgeOnCells(const CVeskDoc& doc, const PieceCells& cells, int seat, int piece,
+                         int throwValue) {
+    if (BadMove(doc, seat, piece, throwValue)) {
+        return {};
+    }
+    const int x = doc.piecePos[seat][piece] - throwValue;
+    if (x < 0) {
+        return {.refusal = 0};
+    }
+    const int c = doc.evalBoard.cellOf[seat][x];
+    if (c == 0 || doc.IsSafe(c)) {
+        return {.legal = true};
+    }
+    for (int j = 0; j < doc.nPieces; ++j) {
+        if (cells[seat * kTablePieces + j] == c) {
+            return {.refusal = 1};
+        }
+    }
+    for (int j = 0; j < doc.nPieces; ++j) {
+        for (int q = 0; q < kSeats; ++q) {
+            if (q != seat && cells[q * kTablePieces + j] == c) {
+                return {.legal = true, .bumpPlayer = q, .bumpPiece = j};
+            }
+        }
+    }
+    return {.legal = true};
+}
+
+} // namespace
+
 MoveVerdict CVeskDoc::JudgeMove(int seat, int piece, int throwValue) const {
+    PieceCells cells;
+    if (CellsOfPieces(*this, cells)) {
+        return JudgeOnCells(*this, cells, seat, piece, throwValue);
+    }
     // No such seat or piece, or no throw at all: not a move, so no reason to give.
-    if (seat < 0 || seat >= kSeats || piece < 0 || piece >= std::min(nPieces, kPieceSlots) ||
-        throwValue < 1) {
+    if (BadMove(*this, seat, piece, throwValue)) {
         return {};
     }
     const int x = piecePos[seat][piece] - throwValue;
@@ -100,13 +164,14 @@ MoveVerdict CVeskDoc::JudgeMove(int seat, int piece, int throwValue) const {
     if (c == 0 || IsSafe(c)) {
         return {.legal = true};
     }
-    for (int j = 0; j < nPieces; ++j) {
+    const int pieces = std::min(nPieces, kPieceSlots);
+    for (int j = 0; j < pieces; ++j) {
         if (ToCell(piecePos[seat][j], seat) == c) {
             return {.refusal = 1};
         }
     }
     // At most one piece stands on an ordinary cell; piece order first, then seat order.
-    for (int j = 0; j < nPieces; ++j) {
+    for (int j = 0; j < pieces; ++j) {
         for (int q = 0; q < kSeats; ++q) {
             if (q != seat && ToCell(piecePos[q][j], q) == c) {
                 return {.legal = true, .bumpPlayer = q, .bumpPiece = j};
@@ -116,8 +181,18 @@ MoveVerdict CVeskDoc::JudgeMove(int seat, int piece, int throwValue) const {
     return {.legal = true};
 }
 
-int CVeskDoc::CheckMove(int seat, int piece, int throwValue) {
-    const MoveVerdict verdict = JudgeMove(seat, piece, throwValue);
+void CVeskDoc::JudgeEveryMove(int seat, int throwValue, PerSeat<MoveVerdict>& verdicts) const {
+    verdicts.fill({});
+    const int pieces = std::min(nPieces, static_cast<int>(verdicts.size()));
+    PieceCells cells;
+    const bool tables = CellsOfPieces(*this, cells);
+    for (int i = 0; i < pieces; ++i) {
+        verdicts[i] = tables ? JudgeOnCells(*this, cells, seat, i, throwValue)
+                             : JudgeMove(seat, i, throwValue);
+    }
+}
+
+int CVeskDoc::TakeVerdict(const MoveVerdict& verdict) {
     if (!verdict.legal) {
         if (probing == 0 && verdict.refusal >= 0) {
             refusal = verdict.refusal;
@@ -130,12 +205,18 @@ int CVeskDoc::CheckMove(int seat, int piece, int throwValue) {
     return 1;
 }
 
+int CVeskDoc::CheckMove(int seat, int piece, int throwValue) {
+    return TakeVerdict(JudgeMove(seat, piece, throwValue));
+}
+
 void CVeskDoc::BuildMovableList() {
     movable = {-1, -1, -1, -1};
     movableCount = 0;
+    PerSeat<MoveVerdict> verdicts;
+    JudgeEveryMove(curPlayer, curThrow, verdicts);
     const int pieces = std::min(nPieces, static_cast<int>(movable.size()));
     for (int i = 0; i < pieces; ++i) {
-        if (CheckMove(curPlayer, i, curThrow) == 1) {
+        if (TakeVerdict(verdicts[i]) == 1) {
             movable[movableCount++] = i;
             bumpPlayer = bumpPiece = -1;
         }

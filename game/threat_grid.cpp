@@ -34,15 +34,29 @@ void SetPair(ThreatGrid& g, int target, int source) {
     }
 }
 
-// A target's row: every piece of another seat in play.
+// A target's row: every piece of another seat in play, one seat at a time.
 void FillRow(ThreatGrid& g, int target) {
     g.reach[target] = 0;
     if (g.cell[target] < 0) {
         return;
     }
-    for (std::uint16_t m = g.inPlay & ~SeatSlots(SeatOf(target)); m != 0; m &= m - 1) {
-        SetPair(g, target, std::countr_zero(m));
+    const int own = SeatOf(target);
+    std::uint16_t reach = 0;
+    for (int e = 0; e < kSeats; ++e) {
+        const std::uint16_t slots = g.inPlay & SeatSlots(e);
+        if (e == own || slots == 0) {
+            continue;
+        }
+        const int r = g.board->trackOf[e][g.cell[target]];
+        for (int s = e * kGridPieces; s < e * kGridPieces + g.pieces; ++s) {
+            const int d = g.pos[s] - r;
+            g.dist[target][s] = static_cast<std::int8_t>(d);
+            if (d >= 1 && d <= g.far) {
+                reach |= Bit(s);
+            }
+        }
     }
+    g.reach[target] = reach;
 }
 
 // A source's column: every capturable piece of another seat.
@@ -67,19 +81,23 @@ int CapturableCell(const ThreatGrid& g, int slot) {
 // sharing a safe position only the first counts (the marks of the definitions).
 void RefreshSources(ThreatGrid& g, int seat) {
     g.sources &= static_cast<std::uint16_t>(~SeatSlots(seat));
+    if ((g.inPlay & SeatSlots(seat)) == 0) {
+        return;
+    }
     const int base = seat * kGridPieces;
     for (int j = 0; j < g.pieces; ++j) {
-        const int s = base + j;
-        if ((g.inPlay & Bit(s)) == 0) {
+        const int pos = g.pos[base + j];
+        if (pos == 0) {
             continue;
         }
         bool marked = false;
-        for (int k = 0; k < j && !marked; ++k) {
-            marked =
-                g.pos[base + k] == g.pos[s] && g.board->safe[g.board->cellOf[seat][g.pos[s]]] == 1;
+        if (g.board->safe[g.board->cellOf[seat][pos]] == 1) {
+            for (int k = 0; k < j && !marked; ++k) {
+                marked = g.pos[base + k] == pos;
+            }
         }
-        if (g.pos[s] != 0 && !marked) {
-            g.sources |= Bit(s);
+        if (!marked) {
+            g.sources |= Bit(base + j);
         }
     }
 }
