@@ -93,19 +93,27 @@ inline constexpr int kTablePieces = 4; // pieces a seat whose cells the tables g
 // The cell of every used piece (seat * kTablePieces + piece) through the evaluation's
 // tables; false when the tables are not made for this board or a piece stands on no
 // position of it (the cells are then found one by one).
-using PieceCells = std::array<int, kSeats * kTablePieces>;
+struct PieceCells {
+    std::array<int, kSeats * kTablePieces> cell;
+    PerSeat<std::uint64_t> held; // bit c: the seat has a piece on cell c
+};
+static_assert(kMaxCells <= 64, "a cell set is one 64-bit word");
+
 bool CellsOfPieces(const CVeskDoc& doc, PieceCells& cells) {
     if (doc.evalBoard.cells != doc.nCells || doc.evalBoard.shape != doc.boardShape ||
         doc.nPieces < 1 || doc.nPieces > kTablePieces) {
         return false;
     }
     for (int q = 0; q < kSeats; ++q) {
+        cells.held[q] = 0;
         for (int j = 0; j < doc.nPieces; ++j) {
             const int pos = doc.piecePos[q][j];
             if (pos < 0 || pos > doc.nCells) {
                 return false;
             }
-            cells[q * kTablePieces + j] = doc.evalBoard.cellOf[q][pos];
+            const int c = doc.evalBoard.cellOf[q][pos];
+            cells.cell[q * kTablePieces + j] = c;
+            cells.held[q] |= std::uint64_t{1} << c;
         }
     }
     return true;
@@ -130,14 +138,20 @@ MoveVerdict JudgeOnCells(const CVeskDoc& doc, const PieceCells& cells, int seat,
     if (c == 0 || doc.IsSafe(c)) {
         return {.legal = true};
     }
-    for (int j = 0; j < doc.nPieces; ++j) {
-        if (cells[seat * kTablePieces + j] == c) {
-            return {.refusal = 1};
-        }
+    const std::uint64_t bit = std::uint64_t{1} << c;
+    if ((cells.held[seat] & bit) != 0) {
+        return {.refusal = 1};
+    }
+    std::uint64_t others = 0;
+    for (int q = 0; q < kSeats; ++q) {
+        others |= q != seat ? cells.held[q] : 0;
+    }
+    if ((others & bit) == 0) {
+        return {.legal = true};
     }
     for (int j = 0; j < doc.nPieces; ++j) {
         for (int q = 0; q < kSeats; ++q) {
-            if (q != seat && cells[q * kTablePieces + j] == c) {
+            if (q != seat && cells.cell[q * kTablePieces + j] == c) {
                 return {.legal = true, .bumpPlayer = q, .bumpPiece = j};
             }
         }

@@ -61,11 +61,8 @@ void FillRow(ThreatGrid& g, int target) {
 
 // A source's column: every capturable piece of another seat.
 void FillColumn(ThreatGrid& g, int source) {
-    for (std::uint16_t m = g.inPlay & ~SeatSlots(SeatOf(source)); m != 0; m &= m - 1) {
-        const int t = std::countr_zero(m);
-        if (g.cell[t] >= 0) {
-            SetPair(g, t, source);
-        }
+    for (std::uint16_t m = g.targets & ~SeatSlots(SeatOf(source)); m != 0; m &= m - 1) {
+        SetPair(g, std::countr_zero(m), source);
     }
 }
 
@@ -155,8 +152,12 @@ bool BuildThreatGrid(const CVeskDoc& doc, ThreatGrid& g) {
     for (int e = 0; e < kSeats; ++e) {
         RefreshSources(g, e);
     }
+    g.targets = 0;
     for (int t = 0; t < kGridSlots; ++t) {
         g.cell[t] = CapturableCell(g, t);
+        if (g.cell[t] >= 0) {
+            g.targets |= Bit(t);
+        }
     }
     for (int t = 0; t < kGridSlots; ++t) {
         FillRow(g, t);
@@ -167,6 +168,8 @@ bool BuildThreatGrid(const CVeskDoc& doc, ThreatGrid& g) {
 void MoveInGrid(ThreatGrid& g, int slot, int newPos) {
     g.pos[slot] = newPos;
     g.cell[slot] = CapturableCell(g, slot);
+    g.targets =
+        static_cast<std::uint16_t>((g.targets & ~Bit(slot)) | (g.cell[slot] >= 0 ? Bit(slot) : 0));
     FillRow(g, slot);
     FillColumn(g, slot);
     RefreshSources(g, SeatOf(slot));
@@ -184,16 +187,14 @@ void JudgeGrid(const ThreatGrid& g, const CVeskDoc& doc, int toThrow, CVeskDoc::
     const CVeskDoc::EvalBoard& b = *g.board;
     const int cells = b.cells;
     const int maxD = b.maxThrow;
-    std::array<double, kGridSlots> safety{};
-    std::array<double, kGridSlots> exposed{};
-    std::array<std::uint16_t, kGridSlots> nearBy{};
-    int last = -1; // the last capturable piece
-    for (int t = 0; t < kGridSlots; ++t) {
-        safety[t] = 1.0;
-        if (g.cell[t] < 0) {
-            continue;
-        }
-        last = t;
+    std::array<double, kGridSlots> safety;
+    safety.fill(1.0);
+    std::array<double, kGridSlots> exposed;
+    std::array<std::uint16_t, kGridSlots> nearBy;
+    // The last capturable piece, -1 when there is none.
+    const int last = g.targets == 0 ? -1 : 15 - std::countl_zero(g.targets);
+    for (std::uint16_t targets = g.targets; targets != 0; targets &= targets - 1) {
+        const int t = std::countr_zero(targets);
         double safetySum = 0.0;
         double exposureSum = 0.0;
         std::uint16_t nearMask = 0;
@@ -252,7 +253,7 @@ void JudgeGrid(const ThreatGrid& g, const CVeskDoc& doc, int toThrow, CVeskDoc::
         return;
     }
     int e = kSeats - 1;
-    while (e == SeatOf(last) || !doc.InPlay(e)) {
+    while (e == SeatOf(last) || (g.inPlay & SeatSlots(e)) == 0) {
         --e;
     }
     const int r = b.trackOf[e][g.cell[last]];

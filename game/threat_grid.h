@@ -24,6 +24,7 @@ struct ThreatGrid {
     std::array<int, kGridSlots> pos{};             // track positions
     std::array<int, kGridSlots> cell{};            // where the piece can be captured; -1: nowhere
     std::uint16_t inPlay = 0;                      // used slots of seats in play
+    std::uint16_t targets = 0;                     // slots whose cell >= 0
     std::uint16_t sources = 0;                     // slots that threaten (see RefreshSources)
     std::array<std::uint16_t, kGridSlots> reach{}; // [target]: sources within 2 * maxThrow
     std::array<std::array<std::int8_t, kGridSlots>, kGridSlots> dist{}; // [target][source]
