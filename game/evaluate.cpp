@@ -8,6 +8,12 @@ namespace tolvix {
 
 namespace {
 
+// The pieces a seat the evaluation judges: its tables (marks, safety) hold four, so further
+// slots of a larger nPieces are left out instead of written past the tables' end.
+int JudgedPieces(const CVeskDoc& doc) {
+    return std::clamp(doc.nPieces, 0, kGridPieces);
+}
+
 // Calls visit(opponent, piece, distance) for every opponent piece of a seat other than
 // `seat` that stands lo..hi steps behind `cell` on its own track. Opponents are visited in
 // seat order; several of one opponent's pieces sharing a starting point in the window (Home,
@@ -21,11 +27,12 @@ void ForEachThreat(CVeskDoc& doc, int seat, int cell, int lo, int hi, Visit visi
         }
         const auto& pos = doc.piecePos[e];
         const int r = doc.ToTrackPos(cell, e);
+        const int pieces = JudgedPieces(doc);
         // A piece is marked when an earlier piece of e stands on the same position, that
         // position lies in the window and is one where e's pieces may share. Looking only at
         // the positions the pieces hold gives the same marks as walking every such point of
         // the window, with far fewer cell look-ups.
-        for (int j = 0; j < doc.nPieces; ++j) {
+        for (int j = 0; j < pieces; ++j) {
             doc.marks[j] = 0;
             const int d = pos[j] - r;
             if (d < lo || d > hi) {
@@ -38,7 +45,7 @@ void ForEachThreat(CVeskDoc& doc, int seat, int cell, int lo, int hi, Visit visi
                 }
             }
         }
-        for (int j = 0; j < doc.nPieces; ++j) {
+        for (int j = 0; j < pieces; ++j) {
             const int d = pos[j] - r;
             if (doc.marks[j] == 0 && d >= lo && d <= hi) {
                 visit(e, j, d);
@@ -102,17 +109,18 @@ namespace {
 // and the path for a board the tables cannot hold.
 void EvaluateByDefinitions(CVeskDoc& doc) {
     // Every loss weighs the threatening piece's own safety, so all safeties come first.
+    const int pieces = JudgedPieces(doc);
     for (int p = 0; p < kSeats; ++p) {
-        for (int i = 0; i < doc.nPieces; ++i) {
+        for (int i = 0; i < pieces; ++i) {
             doc.safety[p][i] = doc.PieceSafety(p, i);
         }
     }
-    const int total = doc.nCells * doc.nPieces;
+    const int total = doc.nCells * pieces;
     for (int p = 0; p < kSeats; ++p) {
         int travelled = total;
         double lost = 0.0;
         double exposed = 0.0;
-        for (int i = 0; i < doc.nPieces; ++i) {
+        for (int i = 0; i < pieces; ++i) {
             travelled -= doc.piecePos[p][i];
             lost += doc.ExpectedLoss(p, i);
             exposed += doc.TwoTurnExposure(p, i);
@@ -130,7 +138,7 @@ bool SamePosition(const CVeskDoc& doc, const CVeskDoc::EvalRecord& r) {
         return false;
     }
     for (int p = 0; p < kSeats; ++p) {
-        for (int i = 0; i < doc.nPieces; ++i) {
+        for (int i = 0; i < JudgedPieces(doc); ++i) {
             if (r.positions[p][i] != doc.piecePos[p][i]) {
                 return false;
             }
@@ -148,7 +156,7 @@ void TakeJudgement(CVeskDoc& doc, const CVeskDoc::EvalRecord& r) {
     doc.exposure = r.exposure;
     doc.safety = r.safety;
     if (r.marksSet) {
-        std::copy_n(r.marks.begin(), doc.nPieces, doc.marks.begin());
+        std::copy_n(r.marks.begin(), JudgedPieces(doc), doc.marks.begin());
     }
 }
 
