@@ -110,15 +110,22 @@ bool CVeskDoc::TryCandidatesOnGrid() {
             return false; // a refused trial leaves the previous figures: the trials know how
         }
     }
+    // Usually the position is the one a candidate of the last decision led to.
     ThreatGrid base;
-    if (!BuildThreatGrid(*this, base)) {
+    const auto kept =
+        std::find_if(trialGrids.begin(), trialGrids.end(),
+                     [this](const ThreatGrid& g) { return GridShowsPosition(g, *this); });
+    if (kept != trialGrids.end()) {
+        base = *kept;
+    } else if (!BuildThreatGrid(*this, base)) {
         return false;
     }
     const int next = SeatAfter(curPlayer);
     for (int c = 0; c < movableCount; ++c) {
         const int piece = movable[c];
         const MoveVerdict& v = verdicts[piece];
-        ThreatGrid grid = base;
+        ThreatGrid& grid = trialGrids[c];
+        grid = base;
         PerPiece<int> positions = piecePos;
         positions[curPlayer][piece] -= curThrow;
         MoveInGrid(grid, curPlayer * kGridPieces + piece, positions[curPlayer][piece]);
@@ -129,9 +136,14 @@ bool CVeskDoc::TryCandidatesOnGrid() {
         EvalRecord& r = NewEvalRecord();
         JudgeGrid(grid, *this, next, r);
         KeyEvalRecord(r, positions, next);
-        TakeJudgement(*this, r);
-        candStanding[c] = standing;
-        candExposure[c] = exposure;
+        candStanding[c] = r.standing;
+        candExposure[c] = r.exposure;
+        if (c == movableCount - 1) {
+            TakeJudgement(*this, r); // the tables a last TrialMove leaves
+        } else if (r.marksSet) {
+            // A trial that judges no capturable piece leaves the marks of the trial before.
+            std::copy_n(r.marks.begin(), nPieces, marks.begin());
+        }
     }
     bumpPlayer = bumpPiece = -1;
     return true;

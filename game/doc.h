@@ -1,6 +1,7 @@
 // CVeskDoc: the single owner of the game's data and the home of its rules.
 #pragma once
 
+#include "game/eval_tables.h"
 #include "game/types.h"
 #include "platform/random.h"
 #include "platform/services.h"
@@ -25,15 +26,9 @@ struct DocServices {
     Notifier& notifier;
 };
 
-inline constexpr int kSeats = 4;
-inline constexpr int kPieceSlots = 6; // piece arrays have six slots, only nPieces are used
-inline constexpr int kMaxCells = 50;  // cell numbers 0..49 (49 = start of a 49-cell board)
-inline constexpr int kPhotos = 10;    // 0..7 players, 8 computer, 9 emblem
+inline constexpr int kPhotos = 10; // 0..7 players, 8 computer, 9 emblem
 inline constexpr int kComputerPhoto = 8;
 inline constexpr int kEmblemPhoto = 9;
-
-template <class T> using PerSeat = std::array<T, kSeats>;
-template <class T> using PerPiece = std::array<std::array<T, kPieceSlots>, kSeats>;
 
 inline constexpr int kScoreRows = 3; // rows of each winners' circle table, best first
 using ScoreValues = std::array<int, kScoreRows>;
@@ -195,21 +190,7 @@ class CVeskDoc {
     void EvaluateAll();
     void ResetEvaluation(); // what NewGame does to the tables
 
-    // The board as the evaluation sees it: each seat's cell of every track position and
-    // track position of every cell, and the one- and two-throw weight of every distance.
-    // Rebuilt by EvaluateAll whenever the board, the safe cells or the largest throw differ
-    // from what it was made for.
-    struct EvalBoard {
-        int shape = -1;
-        int cells = -1;
-        int maxThrow = -1;
-        std::array<int, kMaxCells> safe{};
-        PerSeat<std::array<int, kMaxCells + 1>> cellOf{};  // [seat][track position]
-        PerSeat<std::array<int, kMaxCells + 1>> trackOf{}; // [seat][cell]
-        std::array<double, 2 * 11 + 1> near{};             // ThrowProbability(d)
-        std::array<double, 2 * 11 + 1> far{};              // ... * (2 * maxThrow - d + 1)
-        std::uint64_t generation = 0; // counts rebuilds, so that stale results are known
-    };
+    using EvalBoard = tolvix::EvalBoard;
     // What EvaluateAll computed for one position, kept so that the same position is not
     // judged twice (the chosen trial and the turn completed after it).
     struct EvalRecord {
@@ -236,6 +217,9 @@ class CVeskDoc {
     std::array<EvalRecord, 4> trialRecords{};
     int nextRecord = 0;
     EvalRecord& NewEvalRecord(); // the slot the next judgement is kept in
+    // The threat grids of the last decision's candidates: the chosen one is the position of
+    // the next decision, whose grid is then patched instead of built.
+    std::array<ThreatGrid, 4> trialGrids{};
     // Marks r as the judgement of `positions` with `seat` about to throw, on today's board.
     void KeyEvalRecord(EvalRecord& r, const PerPiece<int>& positions, int seat) const;
     void ForgetEvaluations(); // the next EvaluateAll computes afresh (for benchmarks)

@@ -206,6 +206,9 @@ void CVeskDoc::ForgetEvaluations() {
     for (EvalRecord& r : trialRecords) {
         r.valid = false;
     }
+    for (ThreatGrid& g : trialGrids) {
+        g.generation = 0;
+    }
 }
 
 void CVeskDoc::ResetEvaluation() {

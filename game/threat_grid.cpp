@@ -132,6 +132,8 @@ bool PrepareEvalBoard(CVeskDoc& doc) {
 
 bool BuildThreatGrid(const CVeskDoc& doc, ThreatGrid& g) {
     g.board = &doc.evalBoard;
+    g.generation = doc.evalBoard.generation;
+    g.players = doc.nPlayers;
     g.pieces = doc.nPieces;
     g.far = 2 * doc.maxThrow;
     g.inPlay = 0;
@@ -161,6 +163,23 @@ bool BuildThreatGrid(const CVeskDoc& doc, ThreatGrid& g) {
     }
     for (int t = 0; t < kGridSlots; ++t) {
         FillRow(g, t);
+    }
+    return true;
+}
+
+bool GridShowsPosition(const ThreatGrid& g, const CVeskDoc& doc) {
+    if (g.generation == 0 || g.generation != doc.evalBoard.generation ||
+        g.board != &doc.evalBoard || g.pieces != doc.nPieces || g.players != doc.nPlayers ||
+        g.far != 2 * doc.maxThrow) {
+        return false;
+    }
+    for (int e = 0; e < kSeats; ++e) {
+        for (int j = 0; j < kGridPieces; ++j) {
+            const int pos = j < g.pieces ? doc.piecePos[e][j] : doc.nCells;
+            if (g.pos[e * kGridPieces + j] != pos) {
+                return false;
+            }
+        }
     }
     return true;
 }
