@@ -26,10 +26,15 @@ int Distance(const ThreatGrid& g, int target, int source) {
 
 void SetPair(ThreatGrid& g, int target, int source) {
     const int d = Distance(g, target, source);
+    const bool was = (g.reach[target] & Bit(source)) != 0;
     if (d >= 1 && d <= g.far) {
+        if (!was || g.dist[target][source] != d) {
+            g.dirty |= Bit(target);
+        }
         g.reach[target] |= Bit(source);
         g.dist[target][source] = static_cast<std::int8_t>(d);
-    } else {
+    } else if (was) {
+        g.dirty |= Bit(target);
         g.reach[target] &= static_cast<std::uint16_t>(~Bit(source));
     }
 }
@@ -37,6 +42,7 @@ void SetPair(ThreatGrid& g, int target, int source) {
 // A target's row: every piece of another seat in play, one seat at a time.
 void FillRow(ThreatGrid& g, int target) {
     g.reach[target] = 0;
+    g.dirty |= Bit(target);
     if (g.cell[target] < 0) {
         return;
     }
@@ -138,6 +144,7 @@ bool BuildThreatGrid(const CVeskDoc& doc, ThreatGrid& g) {
     g.far = 2 * doc.maxThrow;
     g.inPlay = 0;
     g.sources = 0;
+    g.dirty = 0xFFFF;
     for (int e = 0; e < kSeats; ++e) {
         const bool inPlay = doc.InPlay(e);
         for (int j = 0; j < kGridPieces; ++j) {
@@ -202,22 +209,20 @@ void MoveInGrid(ThreatGrid& g, int slot, int newPos) {
 //  - d in maxThrow+1..2*maxThrow adds far[d] to the sum of TwoTurnExposure.
 // Threats are met in seat order, then piece order, so every sum adds its terms in the order
 // of its definition and comes out bit for bit the same.
-void JudgeGrid(const ThreatGrid& g, const CVeskDoc& doc, int toThrow, CVeskDoc::EvalRecord& out) {
-    const CVeskDoc::EvalBoard& b = *g.board;
+void JudgeGrid(ThreatGrid& g, const CVeskDoc& doc, int toThrow, CVeskDoc::EvalRecord& out) {
+    const EvalBoard& b = *g.board;
     const int cells = b.cells;
     const int maxD = b.maxThrow;
-    std::array<double, kGridSlots> safety;
-    safety.fill(1.0);
-    std::array<double, kGridSlots> exposed;
-    std::array<std::uint16_t, kGridSlots> nearBy;
-    // The last capturable piece, -1 when there is none.
-    const int last = g.targets == 0 ? -1 : 15 - std::countl_zero(g.targets);
     for (std::uint16_t targets = g.targets; targets != 0; targets &= targets - 1) {
         const int t = std::countr_zero(targets);
+        const std::uint16_t threats = g.reach[t] & g.sources;
+        if ((g.dirty & Bit(t)) == 0 && threats == g.summed[t]) {
+            continue; // the same threats at the same distances as last time
+        }
         double safetySum = 0.0;
         double exposureSum = 0.0;
         std::uint16_t nearMask = 0;
-        for (std::uint16_t m = g.reach[t] & g.sources; m != 0; m &= m - 1) {
+        for (std::uint16_t m = threats; m != 0; m &= m - 1) {
             const int s = std::countr_zero(m);
             const int d = g.dist[t][s];
             if (d <= maxD) {
@@ -227,36 +232,44 @@ void JudgeGrid(const ThreatGrid& g, const CVeskDoc& doc, int toThrow, CVeskDoc::
                 exposureSum += b.far[d];
             }
         }
-        if (SeatOf(t) != toThrow) {
-            safety[t] = 1.0 - safetySum;
-        }
-        nearBy[t] = nearMask;
-        exposed[t] = static_cast<double>(cells - g.pos[t]) * exposureSum;
+        g.summed[t] = threats;
+        g.nearBy[t] = nearMask;
+        g.nearSum[t] = safetySum;
+        g.farSum[t] = exposureSum;
     }
+    g.dirty = 0;
 
+    std::array<double, kGridSlots> safety;
+    safety.fill(1.0);
+    for (std::uint16_t targets = g.targets & ~SeatSlots(toThrow); targets != 0;
+         targets &= targets - 1) {
+        const int t = std::countr_zero(targets);
+        safety[t] = 1.0 - g.nearSum[t];
+    }
     out.safety = doc.safety;
+    // A piece that cannot be captured adds 0.0 to its seat's sums, which changes no sum: it
+    // is left out.
     const int total = cells * g.pieces;
     for (int p = 0; p < kSeats; ++p) {
         int travelled = total;
-        double lostSum = 0.0;
-        double exposedSum = 0.0;
         for (int i = 0; i < g.pieces; ++i) {
             const int t = p * kGridPieces + i;
             out.safety[p][i] = safety[t];
             travelled -= g.pos[t];
-            double loss = 0.0;
-            double exposure1 = 0.0;
-            if (g.cell[t] >= 0) {
-                double sum = 0.0;
-                for (std::uint16_t m = nearBy[t]; m != 0; m &= m - 1) {
-                    const int s = std::countr_zero(m);
-                    sum += b.near[g.dist[t][s]] * safety[s];
-                }
-                loss = static_cast<double>(cells - g.pos[t]) * sum;
-                exposure1 = exposed[t];
+        }
+        double lostSum = 0.0;
+        double exposedSum = 0.0;
+        for (std::uint16_t targets = g.targets & SeatSlots(p); targets != 0;
+             targets &= targets - 1) {
+            const int t = std::countr_zero(targets);
+            double sum = 0.0;
+            for (std::uint16_t m = g.nearBy[t]; m != 0; m &= m - 1) {
+                const int s = std::countr_zero(m);
+                sum += b.near[g.dist[t][s]] * safety[s];
             }
-            lostSum += loss;
-            exposedSum += exposure1;
+            const double steps = static_cast<double>(cells - g.pos[t]);
+            lostSum += steps * sum;
+            exposedSum += steps * g.farSum[t];
         }
         out.progress[p] = travelled;
         out.risk[p] = lostSum;
@@ -264,6 +277,8 @@ void JudgeGrid(const ThreatGrid& g, const CVeskDoc& doc, int toThrow, CVeskDoc::
         out.standing[p] = out.progress[p] - out.risk[p] + kStandingBase;
     }
 
+    // The last capturable piece, -1 when there is none.
+    const int last = g.targets == 0 ? -1 : 15 - std::countl_zero(g.targets);
     // The marks are left as the last scan of the definitions leaves them: the exposure window
     // of the last capturable piece, against the last opponent in play.
     out.marks = doc.marks;
