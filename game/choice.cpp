@@ -102,8 +102,7 @@ bool CVeskDoc::TryCandidatesOnGrid() {
     if (!PrepareEvalBoard(*this) || movableCount > static_cast<int>(movable.size())) {
         return false;
     }
-    PerSeat<MoveVerdict> verdicts;
-    JudgeEveryMove(curPlayer, curThrow, verdicts);
+    const PerSeat<MoveVerdict>& verdicts = EveryMoveVerdict(curPlayer, curThrow);
     for (int c = 0; c < movableCount; ++c) {
         if (movable[c] < 0 || movable[c] >= std::min(nPieces, kGridPieces) ||
             !verdicts[movable[c]].legal) {

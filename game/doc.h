@@ -130,6 +130,23 @@ class CVeskDoc {
     // JudgeMove of pieces 0..min(nPieces, 4)-1 of seat, the cells of all pieces found once;
     // the other entries are not moves.
     void JudgeEveryMove(int seat, int throwValue, PerSeat<MoveVerdict>& verdicts) const;
+    // JudgeEveryMove, kept for the position, seat and throw it was made for: the movable
+    // list, the computer's trials and the move itself judge the same moves.
+    const PerSeat<MoveVerdict>& EveryMoveVerdict(int seat, int throwValue);
+    struct VerdictRecord {
+        bool valid = false;
+        int seat = -1;
+        int throwValue = 0;
+        int pieces = 0;
+        int cells = 0;
+        int shape = -1;
+        std::uint64_t generation = 0; // of the evaluation's board tables
+        std::array<int, kMaxCells> safe{};
+        PerPiece<int> positions{};
+        PerSeat<MoveVerdict> verdicts{};
+    };
+    VerdictRecord keptVerdicts;
+    bool VerdictsKeptFor(int seat, int throwValue) const;
     // What CheckMove does with a verdict: the refusal's reason or the capture recorded.
     int TakeVerdict(const MoveVerdict& verdict);
     // 1 legal, 0 refused; records refusal (unless probing) and bumpPlayer/bumpPiece.

@@ -65,6 +65,7 @@ void CVeskDoc::NewGame() {
     savedPlayer = -1;
     movableCount = 0;
     movable = {-1, -1, -1, -1};
+    keptVerdicts.valid = false;
     previewDone = 0;
     dblClickDone = keySelect = reasonShown = 0;
     numbersPiece = -1;
@@ -162,6 +163,10 @@ MoveVerdict JudgeOnCells(const CVeskDoc& doc, const PieceCells& cells, int seat,
 } // namespace
 
 MoveVerdict CVeskDoc::JudgeMove(int seat, int piece, int throwValue) const {
+    if (piece >= 0 && piece < std::min(nPieces, kTablePieces) &&
+        VerdictsKeptFor(seat, throwValue)) {
+        return keptVerdicts.verdicts[piece];
+    }
     PieceCells cells;
     if (CellsOfPieces(*this, cells)) {
         return JudgeOnCells(*this, cells, seat, piece, throwValue);
@@ -206,6 +211,30 @@ void CVeskDoc::JudgeEveryMove(int seat, int throwValue, PerSeat<MoveVerdict>& ve
     }
 }
 
+bool CVeskDoc::VerdictsKeptFor(int seat, int throwValue) const {
+    const VerdictRecord& k = keptVerdicts;
+    return k.valid && k.seat == seat && k.throwValue == throwValue && k.pieces == nPieces &&
+           k.cells == nCells && k.shape == boardShape && k.generation == evalBoard.generation &&
+           k.positions == piecePos && k.safe == safeCell;
+}
+
+const PerSeat<MoveVerdict>& CVeskDoc::EveryMoveVerdict(int seat, int throwValue) {
+    VerdictRecord& k = keptVerdicts;
+    if (!VerdictsKeptFor(seat, throwValue)) {
+        JudgeEveryMove(seat, throwValue, k.verdicts);
+        k.valid = true;
+        k.seat = seat;
+        k.throwValue = throwValue;
+        k.pieces = nPieces;
+        k.cells = nCells;
+        k.shape = boardShape;
+        k.generation = evalBoard.generation;
+        k.safe = safeCell;
+        k.positions = piecePos;
+    }
+    return k.verdicts;
+}
+
 int CVeskDoc::TakeVerdict(const MoveVerdict& verdict) {
     if (!verdict.legal) {
         if (probing == 0 && verdict.refusal >= 0) {
@@ -226,8 +255,7 @@ int CVeskDoc::CheckMove(int seat, int piece, int throwValue) {
 void CVeskDoc::BuildMovableList() {
     movable = {-1, -1, -1, -1};
     movableCount = 0;
-    PerSeat<MoveVerdict> verdicts;
-    JudgeEveryMove(curPlayer, curThrow, verdicts);
+    const PerSeat<MoveVerdict>& verdicts = EveryMoveVerdict(curPlayer, curThrow);
     const int pieces = std::min(nPieces, static_cast<int>(movable.size()));
     for (int i = 0; i < pieces; ++i) {
         if (TakeVerdict(verdicts[i]) == 1) {
