@@ -35,6 +35,7 @@ struct ThreatGrid {
     std::uint64_t generation = 0; // board tables it was made on; 0: no grid
     int players = 0;
     int pieces = 0;
+    int maxThrow = 0;
     int far = 0;                                   // 2 * maxThrow, the end of the exposure window
     std::array<int, kGridSlots> pos{};             // track positions
     std::array<int, kGridSlots> cell{};            // where the piece can be captured; -1: nowhere
@@ -42,6 +43,7 @@ struct ThreatGrid {
     std::uint16_t targets = 0;                     // slots whose cell >= 0
     std::uint16_t sources = 0;                     // slots that threaten (see RefreshSources)
     std::array<std::uint16_t, kGridSlots> reach{}; // [target]: sources within 2 * maxThrow
+    std::array<std::uint16_t, kGridSlots> nearReach{}; // [target]: those within maxThrow
     std::array<std::array<std::int8_t, kGridSlots>, kGridSlots> dist{}; // [target][source]
 
     // Each target's threat sums as last added up, kept while its threats stay the same.

@@ -24,45 +24,52 @@ int Distance(const ThreatGrid& g, int target, int source) {
     return g.pos[source] - g.board->trackOf[SeatOf(source)][g.cell[target]];
 }
 
-void SetPair(ThreatGrid& g, int target, int source) {
-    const int d = Distance(g, target, source);
-    const bool was = (g.reach[target] & Bit(source)) != 0;
-    if (d >= 1 && d <= g.far) {
-        if (!was || g.dist[target][source] != d) {
-            g.dirty |= Bit(target);
-        }
-        g.reach[target] |= Bit(source);
-        g.dist[target][source] = static_cast<std::int8_t>(d);
-    } else if (was) {
-        g.dirty |= Bit(target);
-        g.reach[target] &= static_cast<std::uint16_t>(~Bit(source));
-    }
+// Bit `slot` when d lies in 1..hi, else 0; without a branch, as the distances come in no
+// order a predictor could learn.
+constexpr std::uint16_t BitIfWithin(int d, int hi, int slot) {
+    return static_cast<std::uint16_t>(
+        (static_cast<unsigned>(d - 1) < static_cast<unsigned>(hi) ? 1U : 0U) << slot);
 }
 
-// A target's row: every piece of another seat in play, one seat at a time.
+void SetPair(ThreatGrid& g, int target, int source) {
+    const int d = Distance(g, target, source);
+    const std::uint16_t bit = Bit(source);
+    const std::uint16_t within = BitIfWithin(d, g.far, source);
+    if ((g.reach[target] & bit) != within || (within != 0 && g.dist[target][source] != d)) {
+        g.dirty |= Bit(target);
+    }
+    g.reach[target] = static_cast<std::uint16_t>((g.reach[target] & ~bit) | within);
+    g.nearReach[target] = static_cast<std::uint16_t>((g.nearReach[target] & ~bit) |
+                                                     BitIfWithin(d, g.maxThrow, source));
+    g.dist[target][source] = static_cast<std::int8_t>(d);
+}
+
+// A target's row: every piece of another seat in play. All sixteen slots are reckoned and
+// the ones that do not threaten masked off afterwards, which costs less than testing each.
 void FillRow(ThreatGrid& g, int target) {
     g.reach[target] = 0;
+    g.nearReach[target] = 0;
     g.dirty |= Bit(target);
     if (g.cell[target] < 0) {
         return;
     }
-    const int own = SeatOf(target);
     std::uint16_t reach = 0;
+    std::uint16_t nearReach = 0;
     for (int e = 0; e < kSeats; ++e) {
-        const std::uint16_t slots = g.inPlay & SeatSlots(e);
-        if (e == own || slots == 0) {
-            continue;
+        if ((g.inPlay & SeatSlots(e)) == 0) {
+            continue; // the same seats every time: a branch the predictor learns
         }
         const int r = g.board->trackOf[e][g.cell[target]];
-        for (int s = e * kGridPieces; s < e * kGridPieces + g.pieces; ++s) {
+        for (int s = e * kGridPieces; s < (e + 1) * kGridPieces; ++s) {
             const int d = g.pos[s] - r;
             g.dist[target][s] = static_cast<std::int8_t>(d);
-            if (d >= 1 && d <= g.far) {
-                reach |= Bit(s);
-            }
+            reach |= BitIfWithin(d, g.far, s);
+            nearReach |= BitIfWithin(d, g.maxThrow, s);
         }
     }
-    g.reach[target] = reach;
+    const std::uint16_t others = g.inPlay & ~SeatSlots(SeatOf(target));
+    g.reach[target] = reach & others;
+    g.nearReach[target] = nearReach & others;
 }
 
 // A source's column: every capturable piece of another seat.
@@ -85,24 +92,20 @@ int CapturableCell(const ThreatGrid& g, int slot) {
 void RefreshSources(ThreatGrid& g, int seat) {
     g.sources &= static_cast<std::uint16_t>(~SeatSlots(seat));
     if ((g.inPlay & SeatSlots(seat)) == 0) {
-        return;
+        return; // its positions need not be positions of the board
     }
     const int base = seat * kGridPieces;
-    for (int j = 0; j < g.pieces; ++j) {
+    unsigned threatening = 0;
+    for (int j = 0; j < kGridPieces; ++j) {
         const int pos = g.pos[base + j];
-        if (pos == 0) {
-            continue;
+        bool shared = false;
+        for (int k = 0; k < j; ++k) {
+            shared |= g.pos[base + k] == pos;
         }
-        bool marked = false;
-        if (g.board->safe[g.board->cellOf[seat][pos]] == 1) {
-            for (int k = 0; k < j && !marked; ++k) {
-                marked = g.pos[base + k] == pos;
-            }
-        }
-        if (!marked) {
-            g.sources |= Bit(base + j);
-        }
+        const bool safe = g.board->safe[g.board->cellOf[seat][pos]] == 1;
+        threatening |= (pos != 0 && !(shared && safe) ? 1U : 0U) << j;
     }
+    g.sources |= static_cast<std::uint16_t>((threatening << base) & g.inPlay);
 }
 
 } // namespace
@@ -141,6 +144,7 @@ bool BuildThreatGrid(const CVeskDoc& doc, ThreatGrid& g) {
     g.generation = doc.evalBoard.generation;
     g.players = doc.nPlayers;
     g.pieces = doc.nPieces;
+    g.maxThrow = doc.maxThrow;
     g.far = 2 * doc.maxThrow;
     g.inPlay = 0;
     g.sources = 0;
@@ -219,18 +223,16 @@ void JudgeGrid(ThreatGrid& g, const CVeskDoc& doc, int toThrow, CVeskDoc::EvalRe
         if ((g.dirty & Bit(t)) == 0 && threats == g.summed[t]) {
             continue; // the same threats at the same distances as last time
         }
+        // The two sums are separate, so taking first the near threats and then the far ones
+        // keeps each in seat and piece order.
+        const std::uint16_t nearMask = threats & g.nearReach[t];
         double safetySum = 0.0;
+        for (std::uint16_t m = nearMask; m != 0; m &= m - 1) {
+            safetySum += b.near[g.dist[t][std::countr_zero(m)]];
+        }
         double exposureSum = 0.0;
-        std::uint16_t nearMask = 0;
-        for (std::uint16_t m = threats; m != 0; m &= m - 1) {
-            const int s = std::countr_zero(m);
-            const int d = g.dist[t][s];
-            if (d <= maxD) {
-                safetySum += b.near[d];
-                nearMask |= Bit(s);
-            } else {
-                exposureSum += b.far[d];
-            }
+        for (std::uint16_t m = threats & ~nearMask; m != 0; m &= m - 1) {
+            exposureSum += b.far[g.dist[t][std::countr_zero(m)]];
         }
         g.summed[t] = threats;
         g.nearBy[t] = nearMask;
