@@ -109,32 +109,35 @@ bool CVeskDoc::TryCandidatesOnGrid() {
             return false; // a refused trial leaves the previous figures: the trials know how
         }
     }
-    // Usually the position is the one a candidate of the last decision led to.
-    ThreatGrid base;
-    const auto kept =
-        std::find_if(trialGrids.begin(), trialGrids.end(),
-                     [this](const ThreatGrid& g) { return GridShowsPosition(g, *this); });
-    if (kept != trialGrids.end()) {
-        base = *kept;
-    } else if (!BuildThreatGrid(*this, base)) {
-        return false;
+    // Usually the position is the one a candidate of the last decision led to; that grid
+    // stays where it is and the candidates take the other slots.
+    const int slots = static_cast<int>(trialGrids.size());
+    int keptSlot = 0;
+    while (keptSlot < slots && !GridShowsPosition(trialGrids[keptSlot], *this)) {
+        ++keptSlot;
     }
+    if (keptSlot == slots) {
+        keptSlot = slots - 1;
+        if (!BuildThreatGrid(*this, trialGrids[keptSlot])) {
+            return false;
+        }
+    }
+    const ThreatGrid& base = trialGrids[keptSlot];
     const int next = SeatAfter(curPlayer);
     for (int c = 0; c < movableCount; ++c) {
         const int piece = movable[c];
         const MoveVerdict& v = verdicts[piece];
-        ThreatGrid& grid = trialGrids[c];
+        ThreatGrid& grid = trialGrids[c < keptSlot ? c : c + 1];
         grid = base;
-        PerPiece<int> positions = piecePos;
-        positions[curPlayer][piece] -= curThrow;
-        MoveInGrid(grid, curPlayer * kGridPieces + piece, positions[curPlayer][piece]);
+        EvalRecord& r = NewEvalRecord();
+        KeyEvalRecord(r, piecePos, next);
+        r.positions[curPlayer][piece] -= curThrow;
+        MoveInGrid(grid, curPlayer * kGridPieces + piece, r.positions[curPlayer][piece]);
         if (v.bumpPlayer >= 0 && v.bumpPiece >= 0) {
-            positions[v.bumpPlayer][v.bumpPiece] = nCells;
+            r.positions[v.bumpPlayer][v.bumpPiece] = nCells;
             MoveInGrid(grid, v.bumpPlayer * kGridPieces + v.bumpPiece, nCells);
         }
-        EvalRecord& r = NewEvalRecord();
         JudgeGrid(grid, *this, next, r);
-        KeyEvalRecord(r, positions, next);
         candStanding[c] = r.standing;
         candExposure[c] = r.exposure;
         if (c == movableCount - 1) {

@@ -236,7 +236,7 @@ class CVeskDoc {
     EvalRecord& NewEvalRecord(); // the slot the next judgement is kept in
     // The threat grids of the last decision's candidates: the chosen one is the position of
     // the next decision, whose grid is then patched instead of built.
-    std::array<ThreatGrid, 4> trialGrids{};
+    std::array<ThreatGrid, 5> trialGrids{}; // one more than candidates: the kept one
     // Marks r as the judgement of `positions` with `seat` about to throw, on today's board.
     void KeyEvalRecord(EvalRecord& r, const PerPiece<int>& positions, int seat) const;
     void ForgetEvaluations(); // the next EvaluateAll computes afresh (for benchmarks)
