@@ -184,15 +184,14 @@ bool GridShowsPosition(const ThreatGrid& g, const CVeskDoc& doc) {
         g.far != 2 * doc.maxThrow) {
         return false;
     }
+    bool differs = false; // one test at the end: the grids of the other candidates differ early
     for (int e = 0; e < kSeats; ++e) {
         for (int j = 0; j < kGridPieces; ++j) {
             const int pos = j < g.pieces ? doc.piecePos[e][j] : doc.nCells;
-            if (g.pos[e * kGridPieces + j] != pos) {
-                return false;
-            }
+            differs |= g.pos[e * kGridPieces + j] != pos;
         }
     }
-    return true;
+    return !differs;
 }
 
 void MoveInGrid(ThreatGrid& g, int slot, int newPos) {
