@@ -160,11 +160,15 @@ void TakeJudgement(CVeskDoc& doc, const CVeskDoc::EvalRecord& r) {
     }
 }
 
-// The fused pass (game/threat_grid.cpp): the threat grid lists, for every capturable piece,
-// the threatening pieces of the other seats with their distances, and JudgeGrid adds them up
-// in the order of the definitions above. The threatening pieces are listed once per
-// evaluation: a piece at Home threatens nothing, and a piece sharing a safe position with an
-// earlier piece of its seat is the mark of ForEachThreat, dropped once for every target.
+// The fused pass (game/threat_grid.cpp). For every capturable piece the threat grid holds
+// the pieces of the other seats that stand within two throws behind its cell, with their
+// distances; JudgeGrid walks them in seat and piece order, the order in which the
+// definitions above add their terms, so every figure is bit for bit theirs (the comment on
+// JudgeGrid says which term goes where). The threatening pieces are a mask of the grid: a
+// piece at Home threatens nothing, and a piece sharing a safe position with an earlier piece
+// of its seat is the mark of ForEachThreat, dropped once for every target. A decision builds
+// one grid (or takes the one its position was judged on) and each candidate patches only the
+// moved piece and the one it captures (TryCandidatesOnGrid).
 void CVeskDoc::EvaluateAll() {
     if (!PrepareEvalBoard(*this)) {
         EvaluateByDefinitions(*this);
