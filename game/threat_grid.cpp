@@ -55,9 +55,10 @@ void FillRow(ThreatGrid& g, int target) {
     }
     std::uint16_t reach = 0;
     std::uint16_t nearReach = 0;
+    const int own = SeatOf(target);
     for (int e = 0; e < kSeats; ++e) {
-        if ((g.inPlay & SeatSlots(e)) == 0) {
-            continue; // the same seats every time: a branch the predictor learns
+        if (e == own || (g.inPlay & SeatSlots(e)) == 0) {
+            continue;
         }
         const int r = g.board->trackOf[e][g.cell[target]];
         for (int s = e * kGridPieces; s < (e + 1) * kGridPieces; ++s) {
@@ -67,7 +68,7 @@ void FillRow(ThreatGrid& g, int target) {
             nearReach |= BitIfWithin(d, g.maxThrow, s);
         }
     }
-    const std::uint16_t others = g.inPlay & ~SeatSlots(SeatOf(target));
+    const std::uint16_t others = g.inPlay & ~SeatSlots(own);
     g.reach[target] = reach & others;
     g.nearReach[target] = nearReach & others;
 }
@@ -94,17 +95,18 @@ void RefreshSources(ThreatGrid& g, int seat) {
     if ((g.inPlay & SeatSlots(seat)) == 0) {
         return; // its positions need not be positions of the board
     }
-    const int base = seat * kGridPieces;
+    const int* pos = &g.pos[seat * kGridPieces];
+    static_assert(kGridPieces == 4);
+    // Whether an earlier piece of the seat holds the same position.
+    const std::array<bool, kGridPieces> shared{
+        false, pos[1] == pos[0], pos[2] == pos[0] || pos[2] == pos[1],
+        pos[3] == pos[0] || pos[3] == pos[1] || pos[3] == pos[2]};
     unsigned threatening = 0;
     for (int j = 0; j < kGridPieces; ++j) {
-        const int pos = g.pos[base + j];
-        bool shared = false;
-        for (int k = 0; k < j; ++k) {
-            shared |= g.pos[base + k] == pos;
-        }
-        const bool safe = g.board->safe[g.board->cellOf[seat][pos]] == 1;
-        threatening |= (pos != 0 && !(shared && safe) ? 1U : 0U) << j;
+        const bool marked = shared[j] && g.board->safe[g.board->cellOf[seat][pos[j]]] == 1;
+        threatening |= (pos[j] != 0 && !marked ? 1U : 0U) << j;
     }
+    const int base = seat * kGridPieces;
     g.sources |= static_cast<std::uint16_t>((threatening << base) & g.inPlay);
 }
 
