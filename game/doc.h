@@ -141,10 +141,10 @@ class CVeskDoc {
         int cells = 0;
         int shape = -1;
         std::uint64_t generation = 0; // of the evaluation's board tables
-        std::array<int, kMaxCells> safe{};
         PerPiece<int> positions{};
         PerSeat<MoveVerdict> verdicts{};
     };
+    // Forgotten by NewGame and BuildSafeCells, the two that change the board under it.
     VerdictRecord keptVerdicts;
     bool VerdictsKeptFor(int seat, int throwValue) const;
     // What CheckMove does with a verdict: the refusal's reason or the capture recorded.

@@ -215,7 +215,7 @@ bool CVeskDoc::VerdictsKeptFor(int seat, int throwValue) const {
     const VerdictRecord& k = keptVerdicts;
     return k.valid && k.seat == seat && k.throwValue == throwValue && k.pieces == nPieces &&
            k.cells == nCells && k.shape == boardShape && k.generation == evalBoard.generation &&
-           k.positions == piecePos && k.safe == safeCell;
+           k.positions == piecePos;
 }
 
 const PerSeat<MoveVerdict>& CVeskDoc::EveryMoveVerdict(int seat, int throwValue) {
@@ -229,7 +229,6 @@ const PerSeat<MoveVerdict>& CVeskDoc::EveryMoveVerdict(int seat, int throwValue)
         k.cells = nCells;
         k.shape = boardShape;
         k.generation = evalBoard.generation;
-        k.safe = safeCell;
         k.positions = piecePos;
     }
     return k.verdicts;
