@@ -45,13 +45,6 @@ struct ThreatGrid {
     std::array<std::uint16_t, kGridSlots> reach{}; // [target]: sources within 2 * maxThrow
     std::array<std::uint16_t, kGridSlots> nearReach{}; // [target]: those within maxThrow
     std::array<std::array<std::int8_t, kGridSlots>, kGridSlots> dist{}; // [target][source]
-
-    // Each target's threat sums as last added up, kept while its threats stay the same.
-    std::uint16_t dirty = 0xFFFF;                   // targets whose row or column changed
-    std::array<std::uint16_t, kGridSlots> summed{}; // reach & sources the sums were made for
-    std::array<std::uint16_t, kGridSlots> nearBy{}; // the threats within one throw
-    std::array<double, kGridSlots> nearSum{};       // of near[d], for PieceSafety
-    std::array<double, kGridSlots> farSum{};        // of far[d], for TwoTurnExposure
 };
 
 } // namespace tolvix

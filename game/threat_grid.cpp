@@ -35,9 +35,6 @@ void SetPair(ThreatGrid& g, int target, int source) {
     const int d = Distance(g, target, source);
     const std::uint16_t bit = Bit(source);
     const std::uint16_t within = BitIfWithin(d, g.far, source);
-    if ((g.reach[target] & bit) != within || (within != 0 && g.dist[target][source] != d)) {
-        g.dirty |= Bit(target);
-    }
     g.reach[target] = static_cast<std::uint16_t>((g.reach[target] & ~bit) | within);
     g.nearReach[target] = static_cast<std::uint16_t>((g.nearReach[target] & ~bit) |
                                                      BitIfWithin(d, g.maxThrow, source));
@@ -49,7 +46,6 @@ void SetPair(ThreatGrid& g, int target, int source) {
 void FillRow(ThreatGrid& g, int target) {
     g.reach[target] = 0;
     g.nearReach[target] = 0;
-    g.dirty |= Bit(target);
     if (g.cell[target] < 0) {
         return;
     }
@@ -150,7 +146,6 @@ bool BuildThreatGrid(const CVeskDoc& doc, ThreatGrid& g) {
     g.far = 2 * doc.maxThrow;
     g.inPlay = 0;
     g.sources = 0;
-    g.dirty = 0xFFFF;
     for (int e = 0; e < kSeats; ++e) {
         const bool inPlay = doc.InPlay(e);
         for (int j = 0; j < kGridPieces; ++j) {
@@ -214,40 +209,35 @@ void MoveInGrid(ThreatGrid& g, int slot, int newPos) {
 //  - d in maxThrow+1..2*maxThrow adds far[d] to the sum of TwoTurnExposure.
 // Threats are met in seat order, then piece order, so every sum adds its terms in the order
 // of its definition and comes out bit for bit the same.
-void JudgeGrid(ThreatGrid& g, const CVeskDoc& doc, int toThrow, CVeskDoc::EvalRecord& out) {
+void JudgeGrid(const ThreatGrid& g, const CVeskDoc& doc, int toThrow, CVeskDoc::EvalRecord& out) {
     const EvalBoard& b = *g.board;
     const int cells = b.cells;
     const int maxD = b.maxThrow;
+    std::array<std::uint16_t, kGridSlots> nearBy;
+    std::array<double, kGridSlots> nearSum;
+    std::array<double, kGridSlots> farSum;
     for (std::uint16_t targets = g.targets; targets != 0; targets &= targets - 1) {
         const int t = std::countr_zero(targets);
         const std::uint16_t threats = g.reach[t] & g.sources;
-        if ((g.dirty & Bit(t)) == 0 && threats == g.summed[t]) {
-            continue; // the same threats at the same distances as last time
-        }
         // The two sums are separate, so taking first the near threats and then the far ones
         // keeps each in seat and piece order.
-        const std::uint16_t nearMask = threats & g.nearReach[t];
-        double safetySum = 0.0;
-        for (std::uint16_t m = nearMask; m != 0; m &= m - 1) {
-            safetySum += b.near[g.dist[t][std::countr_zero(m)]];
+        nearBy[t] = threats & g.nearReach[t];
+        nearSum[t] = 0.0;
+        for (std::uint16_t m = nearBy[t]; m != 0; m &= m - 1) {
+            nearSum[t] += b.near[g.dist[t][std::countr_zero(m)]];
         }
-        double exposureSum = 0.0;
-        for (std::uint16_t m = threats & ~nearMask; m != 0; m &= m - 1) {
-            exposureSum += b.far[g.dist[t][std::countr_zero(m)]];
+        farSum[t] = 0.0;
+        for (std::uint16_t m = threats & ~nearBy[t]; m != 0; m &= m - 1) {
+            farSum[t] += b.far[g.dist[t][std::countr_zero(m)]];
         }
-        g.summed[t] = threats;
-        g.nearBy[t] = nearMask;
-        g.nearSum[t] = safetySum;
-        g.farSum[t] = exposureSum;
     }
-    g.dirty = 0;
 
     std::array<double, kGridSlots> safety;
     safety.fill(1.0);
     for (std::uint16_t targets = g.targets & ~SeatSlots(toThrow); targets != 0;
          targets &= targets - 1) {
         const int t = std::countr_zero(targets);
-        safety[t] = 1.0 - g.nearSum[t];
+        safety[t] = 1.0 - nearSum[t];
     }
     out.safety = doc.safety;
     // A piece that cannot be captured adds 0.0 to its seat's sums, which changes no sum: it
@@ -266,13 +256,13 @@ void JudgeGrid(ThreatGrid& g, const CVeskDoc& doc, int toThrow, CVeskDoc::EvalRe
              targets &= targets - 1) {
             const int t = std::countr_zero(targets);
             double sum = 0.0;
-            for (std::uint16_t m = g.nearBy[t]; m != 0; m &= m - 1) {
+            for (std::uint16_t m = nearBy[t]; m != 0; m &= m - 1) {
                 const int s = std::countr_zero(m);
                 sum += b.near[g.dist[t][s]] * safety[s];
             }
             const double steps = static_cast<double>(cells - g.pos[t]);
             lostSum += steps * sum;
-            exposedSum += steps * g.farSum[t];
+            exposedSum += steps * farSum[t];
         }
         out.progress[p] = travelled;
         out.risk[p] = lostSum;

@@ -28,9 +28,7 @@ void MoveInGrid(ThreatGrid& grid, int slot, int newPos);
 // The danger estimate of the grid's position with seat `toThrow` about to throw: fills the
 // figures, marks and marksSet of `out` (safety entries of unused pieces and marks that the
 // estimate does not write are taken from `doc`); the key fields are left to the caller.
-// Each target's threat sums are kept in the grid and added up again only where a patch
-// changed its threats.
-void JudgeGrid(ThreatGrid& grid, const CVeskDoc& doc, int toThrow, CVeskDoc::EvalRecord& out);
+void JudgeGrid(const ThreatGrid& grid, const CVeskDoc& doc, int toThrow, CVeskDoc::EvalRecord& out);
 
 // Copies a judgement into doc's tables, as a fresh evaluation would leave them.
 void TakeJudgement(CVeskDoc& doc, const CVeskDoc::EvalRecord& judgement);
