@@ -316,7 +316,8 @@ void CVeskDoc::CompleteTurn() {
 }
 
 int CVeskDoc::AllHome() const {
-    for (int i = 0; i < nPieces; ++i) {
+    const int pieces = std::min(nPieces, kPieceSlots);
+    for (int i = 0; i < pieces; ++i) {
         if (piecePos[curPlayer][i] != 0) {
             return 0;
         }

@@ -41,8 +41,8 @@ void SetPair(ThreatGrid& g, int target, int source) {
     g.dist[target][source] = static_cast<std::int8_t>(d);
 }
 
-// A target's row: every piece of another seat in play. All sixteen slots are reckoned and
-// the ones that do not threaten masked off afterwards, which costs less than testing each.
+// A target's row: every piece of another seat in play. The unused slots of those seats are
+// reckoned too and masked off afterwards, which costs less than testing each.
 void FillRow(ThreatGrid& g, int target) {
     g.reach[target] = 0;
     g.nearReach[target] = 0;
