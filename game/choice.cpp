@@ -137,6 +137,7 @@ bool CVeskDoc::TryCandidatesOnGrid() {
             r.positions[v.bumpPlayer][v.bumpPiece] = nCells;
             MoveInGrid(grid, v.bumpPlayer * kGridPieces + v.bumpPiece, nCells);
         }
+        grid.positions = r.positions;
         JudgeGrid(grid, *this, next, r);
         candStanding[c] = r.standing;
         candExposure[c] = r.exposure;

@@ -34,6 +34,7 @@ struct ThreatGrid {
     const EvalBoard* board = nullptr;
     std::uint64_t generation = 0; // board tables it was made on; 0: no grid
     int players = 0;
+    PerPiece<int> positions{}; // the document's positions it shows, every slot
     int pieces = 0;
     int maxThrow = 0;
     int far = 0;                                   // 2 * maxThrow, the end of the exposure window

@@ -141,6 +141,7 @@ bool BuildThreatGrid(const CVeskDoc& doc, ThreatGrid& g) {
     g.board = &doc.evalBoard;
     g.generation = doc.evalBoard.generation;
     g.players = doc.nPlayers;
+    g.positions = doc.piecePos;
     g.pieces = doc.nPieces;
     g.maxThrow = doc.maxThrow;
     g.far = 2 * doc.maxThrow;
@@ -181,14 +182,7 @@ bool GridShowsPosition(const ThreatGrid& g, const CVeskDoc& doc) {
         g.far != 2 * doc.maxThrow) {
         return false;
     }
-    bool differs = false; // one test at the end: the grids of the other candidates differ early
-    for (int e = 0; e < kSeats; ++e) {
-        for (int j = 0; j < kGridPieces; ++j) {
-            const int pos = j < g.pieces ? doc.piecePos[e][j] : doc.nCells;
-            differs |= g.pos[e * kGridPieces + j] != pos;
-        }
-    }
-    return !differs;
+    return g.positions == doc.piecePos;
 }
 
 void MoveInGrid(ThreatGrid& g, int slot, int newPos) {

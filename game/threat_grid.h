@@ -22,7 +22,8 @@ bool BuildThreatGrid(const CVeskDoc& doc, ThreatGrid& grid);
 bool GridShowsPosition(const ThreatGrid& grid, const CVeskDoc& doc);
 
 // Moves the piece in `slot` to track position newPos (0..nCells) and patches its row, its
-// column and its seat's sources; every other entry stays as it was.
+// column and its seat's sources; every other entry stays as it was. The caller sets
+// grid.positions to the position the grid then shows.
 void MoveInGrid(ThreatGrid& grid, int slot, int newPos);
 
 // The danger estimate of the grid's position with seat `toThrow` about to throw: fills the
