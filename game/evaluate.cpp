@@ -137,14 +137,8 @@ bool SamePosition(const CVeskDoc& doc, const CVeskDoc::EvalRecord& r) {
         r.players != doc.nPlayers || r.seat != doc.curPlayer) {
         return false;
     }
-    for (int p = 0; p < kSeats; ++p) {
-        for (int i = 0; i < JudgedPieces(doc); ++i) {
-            if (r.positions[p][i] != doc.piecePos[p][i]) {
-                return false;
-            }
-        }
-    }
-    return true;
+    // Every slot, used or not: the unused ones stay at the start all game.
+    return r.positions == doc.piecePos;
 }
 
 } // namespace
