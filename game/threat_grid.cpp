@@ -233,7 +233,9 @@ void JudgeGrid(const ThreatGrid& g, const CVeskDoc& doc, int toThrow, CVeskDoc::
         const int t = std::countr_zero(targets);
         safety[t] = 1.0 - nearSum[t];
     }
-    out.safety = doc.safety;
+    if (g.pieces < kGridPieces) {
+        out.safety = doc.safety; // the slots of unused pieces keep what they hold
+    }
     // A piece that cannot be captured adds 0.0 to its seat's sums, which changes no sum: it
     // is left out.
     const int total = cells * g.pieces;
