@@ -174,6 +174,7 @@ void CVeskDoc::EvaluateCandidates() {
             }
         }
     };
+    // The grid plays the candidates without touching piecePos; the trials move the pieces.
     if (!TryCandidatesOnGrid()) {
         for (int c = 0; c < movableCount; ++c) {
             if (c > 0) {
@@ -183,8 +184,8 @@ void CVeskDoc::EvaluateCandidates() {
             candStanding[c] = standing;
             candExposure[c] = exposure;
         }
+        restore();
     }
-    restore();
     standing = savedStanding;
 }
 

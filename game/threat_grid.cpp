@@ -139,7 +139,7 @@ bool PrepareEvalBoard(CVeskDoc& doc) {
 
 bool BuildThreatGrid(const CVeskDoc& doc, ThreatGrid& g) {
     g.board = &doc.evalBoard;
-    g.generation = doc.evalBoard.generation;
+    g.generation = 0; // no grid until it is whole
     g.players = doc.nPlayers;
     g.positions = doc.piecePos;
     g.pieces = doc.nPieces;
@@ -173,6 +173,7 @@ bool BuildThreatGrid(const CVeskDoc& doc, ThreatGrid& g) {
     for (int t = 0; t < kGridSlots; ++t) {
         FillRow(g, t);
     }
+    g.generation = doc.evalBoard.generation;
     return true;
 }
 
