@@ -1,7 +1,9 @@
 // The threat grid: every capturable piece against every threatening piece, and the sums over it.
 #include "game/threat_grid.h"
 
+#include <algorithm>
 #include <bit>
+#include <cstring>
 
 namespace tolvix {
 
@@ -234,8 +236,16 @@ void JudgeGrid(const ThreatGrid& g, const CVeskDoc& doc, int toThrow, CVeskDoc::
         const int t = std::countr_zero(targets);
         safety[t] = 1.0 - nearSum[t];
     }
-    if (g.pieces < kGridPieces) {
-        out.safety = doc.safety; // the slots of unused pieces keep what they hold
+    // out.safety is laid out seat by seat like the slots; the slots of unused pieces keep
+    // what the document holds.
+    static_assert(sizeof(out.safety) == sizeof(safety));
+    if (g.pieces == kGridPieces) {
+        std::memcpy(out.safety.data(), safety.data(), sizeof safety);
+    } else {
+        out.safety = doc.safety;
+        for (int p = 0; p < kSeats; ++p) {
+            std::copy_n(&safety[p * kGridPieces], g.pieces, out.safety[p].begin());
+        }
     }
     // A piece that cannot be captured adds 0.0 to its seat's sums, which changes no sum: it
     // is left out.
@@ -243,9 +253,7 @@ void JudgeGrid(const ThreatGrid& g, const CVeskDoc& doc, int toThrow, CVeskDoc::
     for (int p = 0; p < kSeats; ++p) {
         int travelled = total;
         for (int i = 0; i < g.pieces; ++i) {
-            const int t = p * kGridPieces + i;
-            out.safety[p][i] = safety[t];
-            travelled -= g.pos[t];
+            travelled -= g.pos[p * kGridPieces + i];
         }
         double lostSum = 0.0;
         double exposedSum = 0.0;
