@@ -1,6 +1,8 @@
 // Computer move choice: trying every candidate and picking one by level.
 #include "game/doc.h"
+#include "game/threat_grid.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace tolvix {
@@ -92,6 +94,64 @@ void CVeskDoc::TrialMove(int piece) {
     savedPlayer = -1;
 }
 
+// Every candidate on one threat grid: the pieces that do not move are entered once, each
+// candidate patches in its moved piece and any piece it captures, then the sums are redone.
+// The figures, the kept judgements and the tables left behind are those of one TrialMove per
+// candidate. False, with nothing changed, when the grid cannot serve (then the trials run).
+bool CVeskDoc::TryCandidatesOnGrid() {
+    if (!PrepareEvalBoard(*this) || movableCount > static_cast<int>(movable.size())) {
+        return false;
+    }
+    const PerSeat<MoveVerdict>& verdicts = EveryMoveVerdict(curPlayer, curThrow);
+    for (int c = 0; c < movableCount; ++c) {
+        if (movable[c] < 0 || movable[c] >= std::min(nPieces, kGridPieces) ||
+            !verdicts[movable[c]].legal) {
+            return false; // a refused trial leaves the previous figures: the trials know how
+        }
+    }
+    // Usually the position is the one a candidate of the last decision led to; that grid
+    // stays where it is and the candidates take the other slots.
+    const int slots = static_cast<int>(trialGrids.size());
+    int keptSlot = 0;
+    while (keptSlot < slots && !GridShowsPosition(trialGrids[keptSlot], *this)) {
+        ++keptSlot;
+    }
+    if (keptSlot == slots) {
+        keptSlot = slots - 1;
+        if (!BuildThreatGrid(*this, trialGrids[keptSlot])) {
+            return false;
+        }
+    }
+    const ThreatGrid& base = trialGrids[keptSlot];
+    const int next = SeatAfter(curPlayer);
+    for (int c = 0; c < movableCount; ++c) {
+        const int piece = movable[c];
+        const MoveVerdict& v = verdicts[piece];
+        ThreatGrid& grid = trialGrids[c < keptSlot ? c : c + 1];
+        grid = base;
+        EvalRecord& r = NewEvalRecord();
+        KeyEvalRecord(r, piecePos, next);
+        r.positions[curPlayer][piece] -= curThrow;
+        MoveInGrid(grid, curPlayer * kGridPieces + piece, r.positions[curPlayer][piece]);
+        if (v.bumpPlayer >= 0 && v.bumpPiece >= 0) {
+            r.positions[v.bumpPlayer][v.bumpPiece] = nCells;
+            MoveInGrid(grid, v.bumpPlayer * kGridPieces + v.bumpPiece, nCells);
+        }
+        grid.positions = r.positions;
+        JudgeGrid(grid, *this, next, r);
+        candStanding[c] = r.standing;
+        candExposure[c] = r.exposure;
+        if (c == movableCount - 1) {
+            TakeJudgement(*this, r); // the tables a last TrialMove leaves
+        } else if (r.marksSet) {
+            // A trial that judges no capturable piece leaves the marks of the trial before.
+            std::copy_n(r.marks.begin(), nPieces, marks.begin());
+        }
+    }
+    bumpPlayer = bumpPiece = -1;
+    return true;
+}
+
 void CVeskDoc::EvaluateCandidates() {
     savedStanding = standing;
     standing.fill(0.0);
@@ -101,27 +161,31 @@ void CVeskDoc::EvaluateCandidates() {
     for (auto& row : candExposure) {
         row.fill(0.0);
     }
+    const int pieces = std::clamp(nPieces, 0, kPieceSlots);
     for (int p = 0; p < kSeats; ++p) {
-        for (int i = 0; i < nPieces; ++i) {
+        for (int i = 0; i < pieces; ++i) {
             scratchPos[p][i] = piecePos[p][i];
         }
     }
-    const auto restore = [this] {
+    const auto restore = [this, pieces] {
         for (int p = 0; p < kSeats; ++p) {
-            for (int i = 0; i < nPieces; ++i) {
+            for (int i = 0; i < pieces; ++i) {
                 piecePos[p][i] = scratchPos[p][i];
             }
         }
     };
-    for (int c = 0; c < movableCount; ++c) {
-        if (c > 0) {
-            restore();
+    // The grid plays the candidates without touching piecePos; the trials move the pieces.
+    if (!TryCandidatesOnGrid()) {
+        for (int c = 0; c < movableCount; ++c) {
+            if (c > 0) {
+                restore();
+            }
+            TrialMove(movable[c]);
+            candStanding[c] = standing;
+            candExposure[c] = exposure;
         }
-        TrialMove(movable[c]);
-        candStanding[c] = standing;
-        candExposure[c] = exposure;
+        restore();
     }
-    restore();
     standing = savedStanding;
 }
 

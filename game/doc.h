@@ -1,6 +1,7 @@
 // CVeskDoc: the single owner of the game's data and the home of its rules.
 #pragma once
 
+#include "game/eval_tables.h"
 #include "game/types.h"
 #include "platform/random.h"
 #include "platform/services.h"
@@ -25,15 +26,9 @@ struct DocServices {
     Notifier& notifier;
 };
 
-inline constexpr int kSeats = 4;
-inline constexpr int kPieceSlots = 6; // piece arrays have six slots, only nPieces are used
-inline constexpr int kMaxCells = 50;  // cell numbers 0..49 (49 = start of a 49-cell board)
-inline constexpr int kPhotos = 10;    // 0..7 players, 8 computer, 9 emblem
+inline constexpr int kPhotos = 10; // 0..7 players, 8 computer, 9 emblem
 inline constexpr int kComputerPhoto = 8;
 inline constexpr int kEmblemPhoto = 9;
-
-template <class T> using PerSeat = std::array<T, kSeats>;
-template <class T> using PerPiece = std::array<std::array<T, kPieceSlots>, kSeats>;
 
 inline constexpr int kScoreRows = 3; // rows of each winners' circle table, best first
 using ScoreValues = std::array<int, kScoreRows>;
@@ -132,6 +127,28 @@ class CVeskDoc {
     // The rule for moving piece of seat by throwValue, on the position as it stands; changes
     // nothing. A seat or piece out of range, or a throw below 1, is refused with no reason.
     MoveVerdict JudgeMove(int seat, int piece, int throwValue) const;
+    // JudgeMove of pieces 0..min(nPieces, 4)-1 of seat, the cells of all pieces found once;
+    // the other entries are not moves.
+    void JudgeEveryMove(int seat, int throwValue, PerSeat<MoveVerdict>& verdicts) const;
+    // JudgeEveryMove, kept for the position, seat and throw it was made for: the movable
+    // list, the computer's trials and the move itself judge the same moves.
+    const PerSeat<MoveVerdict>& EveryMoveVerdict(int seat, int throwValue);
+    struct VerdictRecord {
+        bool valid = false;
+        int seat = -1;
+        int throwValue = 0;
+        int pieces = 0;
+        int cells = 0;
+        int shape = -1;
+        std::uint64_t generation = 0; // of the evaluation's board tables
+        PerPiece<int> positions{};
+        PerSeat<MoveVerdict> verdicts{};
+    };
+    // Forgotten by NewGame and BuildSafeCells, the two that change the board under it.
+    VerdictRecord keptVerdicts;
+    bool VerdictsKeptFor(int seat, int throwValue) const;
+    // What CheckMove does with a verdict: the refusal's reason or the capture recorded.
+    int TakeVerdict(const MoveVerdict& verdict);
     // 1 legal, 0 refused; records refusal (unless probing) and bumpPlayer/bumpPiece.
     int CheckMove(int seat, int piece, int throwValue);
     void BuildMovableList();
@@ -201,21 +218,7 @@ class CVeskDoc {
     void EvaluateAll();
     void ResetEvaluation(); // what NewGame does to the tables
 
-    // The board as the evaluation sees it: each seat's cell of every track position and
-    // track position of every cell, and the one- and two-throw weight of every distance.
-    // Rebuilt by EvaluateAll whenever the board, the safe cells or the largest throw differ
-    // from what it was made for.
-    struct EvalBoard {
-        int shape = -1;
-        int cells = -1;
-        int maxThrow = -1;
-        std::array<int, kMaxCells> safe{};
-        PerSeat<std::array<int, kMaxCells + 1>> cellOf{};  // [seat][track position]
-        PerSeat<std::array<int, kMaxCells + 1>> trackOf{}; // [seat][cell]
-        std::array<double, 2 * 11 + 1> near{};             // ThrowProbability(d)
-        std::array<double, 2 * 11 + 1> far{};              // ... * (2 * maxThrow - d + 1)
-        std::uint64_t generation = 0; // counts rebuilds, so that stale results are known
-    };
+    using EvalBoard = tolvix::EvalBoard;
     // What EvaluateAll computed for one position, kept so that the same position is not
     // judged twice (the chosen trial and the turn completed after it).
     struct EvalRecord {
@@ -241,11 +244,18 @@ class CVeskDoc {
     // The last evaluations, one per candidate of a decision, replaced in turn.
     std::array<EvalRecord, 4> trialRecords{};
     int nextRecord = 0;
+    EvalRecord& NewEvalRecord(); // the slot the next judgement is kept in
+    // The threat grids of the last decision's candidates: the chosen one is the position of
+    // the next decision, whose grid is then patched instead of built.
+    std::array<ThreatGrid, 5> trialGrids{}; // one more than candidates: the kept one
+    // Marks r as the judgement of `positions` with `seat` about to throw, on today's board.
+    void KeyEvalRecord(EvalRecord& r, const PerPiece<int>& positions, int seat) const;
     void ForgetEvaluations(); // the next EvaluateAll computes afresh (for benchmarks)
 
     // ---- Computer move choice and hint (game/choice.cpp, game/hint.cpp) -------------------
     void TrialMove(int piece);
     void EvaluateCandidates();
+    bool TryCandidatesOnGrid(); // EvaluateCandidates' way for the boards the grid holds
     void ChooseMove(Level level);
     // The computer's decision for curPlayer and curThrow: BuildMovableList, then, when a piece
     // can move, EvaluateCandidates and ChooseMove(level). Returns selPiece, or -1 (selPiece

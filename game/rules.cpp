@@ -65,6 +65,7 @@ void CVeskDoc::NewGame() {
     savedPlayer = -1;
     movableCount = 0;
     movable = {-1, -1, -1, -1};
+    keptVerdicts.valid = false;
     previewDone = 0;
     dblClickDone = keySelect = reasonShown = 0;
     numbersPiece = -1;
@@ -89,10 +90,92 @@ void CVeskDoc::NewGame() {
     undoRect = pieceRect;
 }
 
+namespace {
+
+inline constexpr int kTablePieces = 4; // pieces a seat whose cells the tables give at once
+
+// The cell of every used piece (seat * kTablePieces + piece) through the evaluation's
+// tables; false when the tables are not made for this board or a piece stands on no
+// position of it (the cells are then found one by one).
+struct PieceCells {
+    std::array<int, kSeats * kTablePieces> cell;
+    PerSeat<std::uint64_t> held; // bit c: the seat has a piece on cell c
+};
+static_assert(kMaxCells <= 64, "a cell set is one 64-bit word");
+
+bool CellsOfPieces(const CVeskDoc& doc, PieceCells& cells) {
+    if (doc.evalBoard.cells != doc.nCells || doc.evalBoard.shape != doc.boardShape ||
+        doc.nPieces < 1 || doc.nPieces > kTablePieces) {
+        return false;
+    }
+    for (int q = 0; q < kSeats; ++q) {
+        cells.held[q] = 0;
+        for (int j = 0; j < doc.nPieces; ++j) {
+            const int pos = doc.piecePos[q][j];
+            if (pos < 0 || pos > doc.nCells) {
+                return false;
+            }
+            const int c = doc.evalBoard.cellOf[q][pos];
+            cells.cell[q * kTablePieces + j] = c;
+            cells.held[q] |= std::uint64_t{1} << c;
+        }
+    }
+    return true;
+}
+
+bool BadMove(const CVeskDoc& doc, int seat, int piece, int throwValue) {
+    return seat < 0 || seat >= kSeats || piece < 0 || piece >= std::min(doc.nPieces, kPieceSlots) ||
+           throwValue < 1;
+}
+
+// JudgeMove on the cells of every piece.
+MoveVerdict JudgeOnCells(const CVeskDoc& doc, const PieceCells& cells, int seat, int piece,
+                         int throwValue) {
+    if (BadMove(doc, seat, piece, throwValue)) {
+        return {};
+    }
+    const int x = doc.piecePos[seat][piece] - throwValue;
+    if (x < 0) {
+        return {.refusal = 0};
+    }
+    const int c = doc.evalBoard.cellOf[seat][x];
+    if (c == 0 || doc.IsSafe(c)) {
+        return {.legal = true};
+    }
+    const std::uint64_t bit = std::uint64_t{1} << c;
+    if ((cells.held[seat] & bit) != 0) {
+        return {.refusal = 1};
+    }
+    std::uint64_t others = 0;
+    for (int q = 0; q < kSeats; ++q) {
+        others |= q != seat ? cells.held[q] : 0;
+    }
+    if ((others & bit) == 0) {
+        return {.legal = true};
+    }
+    for (int j = 0; j < doc.nPieces; ++j) {
+        for (int q = 0; q < kSeats; ++q) {
+            if (q != seat && cells.cell[q * kTablePieces + j] == c) {
+                return {.legal = true, .bumpPlayer = q, .bumpPiece = j};
+            }
+        }
+    }
+    return {.legal = true};
+}
+
+} // namespace
+
 MoveVerdict CVeskDoc::JudgeMove(int seat, int piece, int throwValue) const {
+    if (piece >= 0 && piece < std::min(nPieces, kTablePieces) &&
+        VerdictsKeptFor(seat, throwValue)) {
+        return keptVerdicts.verdicts[piece];
+    }
+    PieceCells cells;
+    if (CellsOfPieces(*this, cells)) {
+        return JudgeOnCells(*this, cells, seat, piece, throwValue);
+    }
     // No such seat or piece, or no throw at all: not a move, so no reason to give.
-    if (seat < 0 || seat >= kSeats || piece < 0 || piece >= std::min(nPieces, kPieceSlots) ||
-        throwValue < 1) {
+    if (BadMove(*this, seat, piece, throwValue)) {
         return {};
     }
     const int x = piecePos[seat][piece] - throwValue;
@@ -103,13 +186,14 @@ MoveVerdict CVeskDoc::JudgeMove(int seat, int piece, int throwValue) const {
     if (c == 0 || IsSafe(c)) {
         return {.legal = true};
     }
-    for (int j = 0; j < nPieces; ++j) {
+    const int pieces = std::min(nPieces, kPieceSlots);
+    for (int j = 0; j < pieces; ++j) {
         if (ToCell(piecePos[seat][j], seat) == c) {
             return {.refusal = 1};
         }
     }
     // At most one piece stands on an ordinary cell; piece order first, then seat order.
-    for (int j = 0; j < nPieces; ++j) {
+    for (int j = 0; j < pieces; ++j) {
         for (int q = 0; q < kSeats; ++q) {
             if (q != seat && ToCell(piecePos[q][j], q) == c) {
                 return {.legal = true, .bumpPlayer = q, .bumpPiece = j};
@@ -119,8 +203,41 @@ MoveVerdict CVeskDoc::JudgeMove(int seat, int piece, int throwValue) const {
     return {.legal = true};
 }
 
-int CVeskDoc::CheckMove(int seat, int piece, int throwValue) {
-    const MoveVerdict verdict = JudgeMove(seat, piece, throwValue);
+void CVeskDoc::JudgeEveryMove(int seat, int throwValue, PerSeat<MoveVerdict>& verdicts) const {
+    verdicts.fill({});
+    const int pieces = std::min(nPieces, static_cast<int>(verdicts.size()));
+    PieceCells cells;
+    const bool tables = CellsOfPieces(*this, cells);
+    for (int i = 0; i < pieces; ++i) {
+        verdicts[i] = tables ? JudgeOnCells(*this, cells, seat, i, throwValue)
+                             : JudgeMove(seat, i, throwValue);
+    }
+}
+
+bool CVeskDoc::VerdictsKeptFor(int seat, int throwValue) const {
+    const VerdictRecord& k = keptVerdicts;
+    return k.valid && k.seat == seat && k.throwValue == throwValue && k.pieces == nPieces &&
+           k.cells == nCells && k.shape == boardShape && k.generation == evalBoard.generation &&
+           k.positions == piecePos;
+}
+
+const PerSeat<MoveVerdict>& CVeskDoc::EveryMoveVerdict(int seat, int throwValue) {
+    VerdictRecord& k = keptVerdicts;
+    if (!VerdictsKeptFor(seat, throwValue)) {
+        JudgeEveryMove(seat, throwValue, k.verdicts);
+        k.valid = true;
+        k.seat = seat;
+        k.throwValue = throwValue;
+        k.pieces = nPieces;
+        k.cells = nCells;
+        k.shape = boardShape;
+        k.generation = evalBoard.generation;
+        k.positions = piecePos;
+    }
+    return k.verdicts;
+}
+
+int CVeskDoc::TakeVerdict(const MoveVerdict& verdict) {
     if (!verdict.legal) {
         if (probing == 0 && verdict.refusal >= 0) {
             refusal = verdict.refusal;
@@ -133,12 +250,17 @@ int CVeskDoc::CheckMove(int seat, int piece, int throwValue) {
     return 1;
 }
 
+int CVeskDoc::CheckMove(int seat, int piece, int throwValue) {
+    return TakeVerdict(JudgeMove(seat, piece, throwValue));
+}
+
 void CVeskDoc::BuildMovableList() {
     movable = {-1, -1, -1, -1};
     movableCount = 0;
+    const PerSeat<MoveVerdict>& verdicts = EveryMoveVerdict(curPlayer, curThrow);
     const int pieces = std::min(nPieces, static_cast<int>(movable.size()));
     for (int i = 0; i < pieces; ++i) {
-        if (CheckMove(curPlayer, i, curThrow) == 1) {
+        if (TakeVerdict(verdicts[i]) == 1) {
             movable[movableCount++] = i;
             bumpPlayer = bumpPiece = -1;
         }
@@ -197,7 +319,8 @@ void CVeskDoc::CompleteTurn() {
 }
 
 int CVeskDoc::AllHome() const {
-    for (int i = 0; i < nPieces; ++i) {
+    const int pieces = std::min(nPieces, kPieceSlots);
+    for (int i = 0; i < pieces; ++i) {
         if (piecePos[curPlayer][i] != 0) {
             return 0;
         }

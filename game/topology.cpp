@@ -108,6 +108,7 @@ int CVeskDoc::ComputeTrackPos(int cell, int seat) const {
 }
 
 void CVeskDoc::BuildSafeCells() {
+    keptVerdicts.valid = false; // they were judged on the old safe cells
     safeCell.fill(0);
     safeCell[0] = 1;
     if (nCells > 0 && nCells < kMaxCells) {

@@ -1,9 +1,18 @@
-// Small value types shared by the model and the display: points, rectangles, colours, levels.
+// Small value types shared by the model and the display: seats, points, rectangles, colours,
+// levels.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 namespace tolvix {
+
+inline constexpr int kSeats = 4;
+inline constexpr int kPieceSlots = 6; // piece arrays have six slots, only nPieces are used
+inline constexpr int kMaxCells = 50;  // cell numbers 0..49 (49 = start of a 49-cell board)
+
+template <class T> using PerSeat = std::array<T, kSeats>;
+template <class T> using PerPiece = std::array<std::array<T, kPieceSlots>, kSeats>;
 
 struct Point {
     int x = 0;

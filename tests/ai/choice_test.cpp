@@ -420,3 +420,86 @@ TEST_F(ChoiceTest, ComputerLevelIsExpertOnlyInADemonstration) {
 
 } // namespace
 } // namespace tolvix::test
+
+namespace tolvix::test {
+namespace {
+
+struct GridBoard {
+    int shape;
+    int size;
+    int players;
+    int pieces;
+    int maxThrow;
+};
+
+class PatchedTrialsTest : public ::testing::TestWithParam<GridBoard> {};
+
+// The candidates are judged on one threat grid that each patches (and that the next decision
+// takes over); every one must come out as its position judged from nothing.
+TEST_P(PatchedTrialsTest, EqualEachCandidatesPositionJudgedAfresh) {
+    const GridBoard& b = GetParam();
+    sim::SimOptions o;
+    o.shape = b.shape;
+    o.size = b.size;
+    o.players = b.players;
+    o.pieces = b.pieces;
+    o.maxThrow = b.maxThrow;
+    sim::Simulator game(o);
+    game.SetUpGame(7);
+    CVeskDoc& d = game.doc();
+    int checked = 0;
+    for (int turn = 1; turn <= 300 && d.gameOver == 0; ++turn) {
+        d.curThrow = 1 + turn % d.maxThrow;
+        d.BuildMovableList();
+        if (d.movableCount > 0) {
+            // Set aside what the game keeps between decisions, so that checking leaves the
+            // game as it would be without the check.
+            const auto grids = d.trialGrids;
+            const auto records = d.trialRecords;
+            const int nextRecord = d.nextRecord;
+            d.EvaluateCandidates();
+            const auto standing = d.candStanding;
+            const auto exposure = d.candExposure;
+            const PerPiece<int> before = d.piecePos;
+            const int seat = d.curPlayer;
+            for (int c = 0; c < d.movableCount; ++c) {
+                ASSERT_TRUE(d.MovePiece(seat, d.movable[c], d.curThrow).legal);
+                d.curPlayer = d.SeatAfter(seat);
+                d.ForgetEvaluations();
+                d.EvaluateAll();
+                EXPECT_EQ(d.standing, standing[c]) << "turn " << turn << " candidate " << c;
+                EXPECT_EQ(d.exposure, exposure[c]) << "turn " << turn << " candidate " << c;
+                d.piecePos = before;
+                d.curPlayer = seat;
+                ++checked;
+            }
+            d.trialGrids = grids;
+            d.trialRecords = records;
+            d.nextRecord = nextRecord;
+        }
+        game.PlayTurn(turn, nullptr);
+    }
+    EXPECT_GT(checked, 50);
+}
+
+INSTANTIATE_TEST_SUITE_P(Boards, PatchedTrialsTest,
+                         ::testing::Values(GridBoard{1, 7, 4, 4, 6}, GridBoard{0, 7, 4, 3, 11},
+                                           GridBoard{0, 5, 3, 4, 4}, GridBoard{1, 3, 2, 2, 2}));
+
+// A piece of a seat in play that stands on no position of the board (set by hand) is judged
+// by the definitions, and no half-made grid is taken for it at the next decision.
+TEST_F(ChoiceTest, APositionOffTheBoardIsJudgedTheSameTwice) {
+    CVeskDoc& d = SetUpBoard({0, 7, 4, 4, 6});
+    d.piecePos[1][2] = d.nCells + 7;
+    d.curPlayer = 0;
+    d.curThrow = 3;
+    d.BuildMovableList();
+    ASSERT_GT(d.movableCount, 0);
+    d.EvaluateCandidates();
+    const auto first = d.candStanding;
+    d.EvaluateCandidates();
+    EXPECT_EQ(d.candStanding, first);
+}
+
+} // namespace
+} // namespace tolvix::test

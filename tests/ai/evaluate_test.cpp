@@ -1,4 +1,5 @@
 // The danger estimate: a hand-computed position, and the edge cases of threats, windows, seats.
+#include "simulator.h"
 #include "support/board_fixture.h"
 
 #include <string>
@@ -223,6 +224,68 @@ TEST_F(DangerTest, NewGameClearsScoresAndMakesEveryPieceSafe) {
         for (double s : d.safety[p]) {
             EXPECT_EQ(s, 1.0);
         }
+    }
+}
+
+} // namespace
+} // namespace tolvix::test
+
+namespace tolvix::test {
+namespace {
+
+// The tables hold four pieces a seat; a document told of more (nPieces 5 or 6, set by hand)
+// judges the first four and writes nothing past the tables.
+TEST(ExtraPiecesTest, AreLeftOutOfTheJudgementAndNeverWrittenPastTheTables) {
+    sim::SimOptions o;
+    o.size = 7;
+    o.players = 4;
+    o.pieces = 4;
+    sim::Simulator game(o);
+    game.SetUpGame(3);
+    CVeskDoc& d = game.doc();
+    for (int turn = 1; turn <= 40 && d.gameOver == 0; ++turn) {
+        game.PlayTurn(turn, nullptr);
+    }
+    d.curThrow = 3;
+    d.BuildMovableList();
+    ASSERT_GE(d.movableCount, 1);
+    d.EvaluateCandidates();
+    const auto cand = d.candStanding;
+    d.ForgetEvaluations();
+    d.EvaluateAll();
+    struct Tables {
+        std::array<PerSeat<double>, 4> safety;
+        std::array<int, 4> marks;
+        PerSeat<double> risk, exposure, standing, progress;
+    };
+    const Tables four{d.safety, d.marks, d.risk, d.exposure, d.standing, d.progress};
+    bool threatened = false;
+    for (const auto& row : four.safety) {
+        for (const double s : row) {
+            threatened |= s != 1.0;
+        }
+    }
+    ASSERT_TRUE(threatened) << "the position should hold a threat";
+
+    for (const int pieces : {5, 6}) {
+        SCOPED_TRACE("nPieces " + std::to_string(pieces));
+        d.nPieces = pieces; // the extra slots wait at the start
+        d.EvaluateAll();
+        EXPECT_EQ(d.safety, four.safety);
+        EXPECT_EQ(d.marks, four.marks);
+        EXPECT_EQ(d.risk, four.risk);
+        EXPECT_EQ(d.exposure, four.exposure);
+        EXPECT_EQ(d.standing, four.standing);
+        EXPECT_EQ(d.progress, four.progress);
+        EXPECT_EQ(d.evalBoard.cells, d.nCells);
+        EXPECT_EQ(d.evalBoard.shape, d.boardShape);
+        d.BuildMovableList();
+        d.EvaluateCandidates();
+        EXPECT_EQ(d.candStanding, cand);
+        d.ChooseMove(Level::Expert);
+        EXPECT_GE(d.selPiece, 0);
+        EXPECT_LT(d.selPiece, 4);
+        d.nPieces = 4;
     }
 }
 

@@ -295,3 +295,21 @@ TEST(SimOptions, HelpPrintsUsageAndPlaysNothing) {
 
 } // namespace
 } // namespace tolvix::test
+
+namespace tolvix::test {
+namespace {
+
+// Four Novices, four pieces each, on the smallest board with throws of 1 or 2 keep sending
+// each other back and never finish: the run stops at the turn cap and says so.
+TEST(SimEndlessGameTest, StopsAtTheTurnCapAndReportsTheGame) {
+    std::ostringstream out;
+    std::ostringstream err;
+    const int code = sim::RunSim({"--games", "1", "--size", "3", "--players", "4", "--pieces", "4",
+                                  "--max-throw", "2", "--levels", "0,0,0,0", "--quiet"},
+                                 out, err);
+    EXPECT_EQ(code, sim::kExitRunFailed);
+    EXPECT_EQ(err.str(), "tolvix-sim: game 0 (seed 1) did not end within 100000 turns\n");
+}
+
+} // namespace
+} // namespace tolvix::test
