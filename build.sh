@@ -10,7 +10,7 @@ PACKAGES=(
   fonts-liberation2
 )
 TEST_PACKAGES=(
-  libgtest-dev libgmock-dev libbenchmark-dev
+  libgtest-dev libgmock-dev libbenchmark-dev zlib1g-dev
   qt6-base-private-dev
   xvfb xauth x11-utils
   clang libclang-rt-14-dev
