@@ -308,7 +308,10 @@ TEST(SimEndlessGameTest, StopsAtTheTurnCapAndReportsTheGame) {
                                   "--max-throw", "2", "--levels", "0,0,0,0", "--quiet"},
                                  out, err);
     EXPECT_EQ(code, sim::kExitRunFailed);
-    EXPECT_EQ(err.str(), "tolvix-sim: game 0 (seed 1) did not end within 100000 turns\n");
+    EXPECT_EQ(
+        err.str().rfind("tolvix-sim: game 0 (seed 1) turn 100000: no end within 100000 turns\n", 0),
+        0u)
+        << err.str();
 }
 
 } // namespace
