@@ -13,6 +13,7 @@
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace tolvix {
 namespace {
@@ -124,11 +125,20 @@ bool MakeFolders(const fs::path& dir) {
 
 // Two copies of the game saving at once must not lose each other's keys: each holds the
 // folder's lock from reading the file to renaming the new one. Waits at most about 2 s for
-// a copy that has stopped while holding it, then goes ahead without the lock.
+// a copy that has stopped while holding it, then goes ahead without the lock; a holder that
+// keeps replacing the file is busy, not stopped, and is waited for afresh each time.
 // Returns whether the lock is held.
-bool LockFolder(int dirFd) {
+bool LockFolder(int dirFd, const fs::path& target) {
     constexpr int kTries = 200;
     const timespec pause{0, 10'000'000};
+    const auto version = [&target] {
+        struct stat info {};
+        return ::stat(target.c_str(), &info) == 0
+                   ? std::pair(info.st_ino,
+                               info.st_mtim.tv_sec * 1'000'000'000 + info.st_mtim.tv_nsec)
+                   : std::pair(ino_t{0}, decltype(info.st_mtim.tv_sec){0});
+    };
+    auto seen = version();
     for (int i = 0; i < kTries; ++i) {
         if (::flock(dirFd, LOCK_EX | LOCK_NB) == 0) {
             return true;
@@ -137,6 +147,10 @@ bool LockFolder(int dirFd) {
             return false; // this file system has no locks
         }
         ::nanosleep(&pause, nullptr);
+        if (const auto now = version(); now != seen) {
+            seen = now;
+            i = 0;
+        }
     }
     return false;
 }
@@ -293,7 +307,7 @@ bool ProfileFile::Write(std::string_view section, const ProfileWrites& writes) {
     if (!dirFd.valid()) {
         return false;
     }
-    if (LockFolder(dirFd.get())) {
+    if (LockFolder(dirFd.get(), target)) {
         RemoveStaleTemps(dirFd.get(), target);
     }
 
