@@ -30,11 +30,13 @@ void PlayController::EndOfGame() {
             services_.sound.PlaySound(sound::kApplause);
         }
     }
-    if (Closing() || !services_.questions.StartNewGameAfterEnd() || Closing()) {
-        return; // "&No": the finished board stays
-    }
+    // A demonstration that ended on a pass is over too: one human seat before the question,
+    // so that "&No" (and then F2, or leaving) never keeps a game or TOLVIX.INI without a person.
     if (doc_.nHumans == 0) {
         doc_.nHumans = 1;
+    }
+    if (Closing() || !services_.questions.StartNewGameAfterEnd() || Closing()) {
+        return; // "&No": the finished board stays
     }
     NewGameCommand();
 }

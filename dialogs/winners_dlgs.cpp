@@ -7,6 +7,7 @@
 #include "ui_winner_dlg.h"
 #include "ui_winners_circle_dlg.h"
 
+#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -32,6 +33,10 @@ WinnersDialogBase::WinnersDialogBase(const PhotoSet* photos, Notifier* notifier,
 
 void WinnersDialogBase::Bind(ScoreRowsWidget* allTime, ScoreRowsWidget* session, QPushButton* ok,
                              QPushButton* reset) {
+    // Fixed to what the rows need, like every form of the game: a close box, no resizing.
+    if (layout() != nullptr) {
+        layout()->setSizeConstraint(QLayout::SetFixedSize);
+    }
     allTime_ = allTime;
     session_ = session;
     ok_ = ok;

@@ -236,7 +236,8 @@ E2E_FRAME_X=
 
 # e2e_find_square: with the pointer parked at (4, 300) before the program started, Tab brings it
 # to the centre of the Click Me square; the row through that centre gives the square's half side,
-# where it meets the grey background.
+# where it meets the grey background. (The awk reads to the end: leaving early would kill convert
+# with SIGPIPE, which pipefail turns into a silent failure.)
 e2e_find_square() {
   local cx cy
   xdotool key Tab
@@ -252,7 +253,7 @@ e2e_find_square() {
   local background half left
   background=$(convert "$E2E_SCREEN" -crop "1x1+4+$cy" +repage -depth 8 txt:- | grep -o '#[0-9A-F]\{6\}')
   half=$(convert "$E2E_SCREEN" -crop "400x1+$cx+$cy" +repage -depth 8 txt:- |
-    awk -v bg="$background" 'index($0, bg) { split($1, at, ","); print at[1]; exit }')
+    awk -v bg="$background" '!found && index($0, bg) { split($1, at, ","); print at[1]; found = 1 }')
   E2E_SQUARE_X=$cx
   E2E_SQUARE_Y=$cy
   if [ -n "$half" ] && [ "$half" -gt 20 ]; then

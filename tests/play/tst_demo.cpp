@@ -70,8 +70,9 @@ class DemoTest : public QObject {
     void cleanup() { fx_.reset(); }
 
     // Left alone, a demonstration of four seats with two pieces each plays to its end, every
-    // seat moving, and asks "Game Over" once. It leaves one human seat: at once when it ended
-    // after a move, through "&Yes" otherwise; every other setting is as it was.
+    // seat moving, and asks "Game Over" once. It leaves one human seat whether it ended after
+    // a move or on a pass, so that "&No" keeps no game without a person; every other setting
+    // is as it was.
     void wholeDemoPlaysToTheEnd_data() {
         QTest::addColumn<bool>("newGame");
         QTest::newRow("Yes afterwards") << true;
@@ -112,8 +113,7 @@ class DemoTest : public QObject {
             QVERIFY(DemoItem()->isEnabled());
         } else {
             QCOMPARE(doc.gameOver, 1);
-            const bool endedByAMove = doc.moveReady == 0;
-            QCOMPARE(doc.nHumans, endedByAMove ? 1 : 0);
+            QCOMPARE(doc.nHumans, 1);
             QCOMPARE(fx.Frame().TurnTimerActive(), false);
             QVERIFY(!DemoItem()->isEnabled()); // grey until the next reset
         }

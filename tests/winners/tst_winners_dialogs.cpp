@@ -201,6 +201,25 @@ class TestWinnersDialogs : public QObject {
         }
     }
 
+    // Like every form of the game they keep the size their rows need: a title bar with a
+    // close box only, and no resizing.
+    void fixedSizeWithACloseBoxOnly() {
+        CVeskDoc& d = Doc(kFirstRun);
+        CWinnerDlg winner(kFirstRun, 1300, 0, "", &photos, notifier);
+        CComputerWinsDlg computer(d, &photos);
+        CWinnersCircleDlg circle(d, &photos, notifier);
+        for (WinnersDialogBase* dialog :
+             {static_cast<WinnersDialogBase*>(&winner), static_cast<WinnersDialogBase*>(&computer),
+              static_cast<WinnersDialogBase*>(&circle)}) {
+            dialog->show();
+            QCOMPARE(dialog->minimumSize(), dialog->maximumSize());
+            QVERIFY(dialog->windowFlags().testFlag(Qt::WindowCloseButtonHint));
+            QVERIFY(!dialog->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+            QVERIFY(!dialog->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+            dialog->reject();
+        }
+    }
+
     void namesFromTheFileShowAsPlainText() {
         const WinnersTables tables{
             Rows({"<b>x</b>", "<img src=x>", "&amp;"}, {10, 10, 10}, {-1, -1, -1}),
