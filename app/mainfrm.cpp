@@ -67,7 +67,6 @@ QAction* CMainFrame::MakeAction(const MenuEntry& entry) {
     action->setObjectName(ToQString(entry.objectName));
     action->setStatusTip(ToQString(entry.prompt));
     action->setCheckable(entry.checkField != nullptr);
-    action->setEnabled(entry.built);
     if (entry.shortcutKey != 0) {
         action->setShortcut(QKeySequence(entry.shortcutKey));
         action->setShortcutContext(Qt::WindowShortcut);
@@ -182,10 +181,8 @@ void CMainFrame::RepaintScores() {
 }
 
 void CMainFrame::EnableDemo(bool enabled) {
-    const MenuEntry* entry = FindMenuEntry(cmd::kDemo);
-    QAction* demo = Action(cmd::kDemo);
-    if (demo != nullptr && entry != nullptr) {
-        demo->setEnabled(enabled && entry->built); // an item not built yet stays greyed
+    if (QAction* demo = Action(cmd::kDemo); demo != nullptr) {
+        demo->setEnabled(enabled);
     }
     menuBar()->update();
 }

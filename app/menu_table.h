@@ -39,7 +39,6 @@ struct MenuEntry {
     int CVeskDoc::*checkField; // the flag behind the check mark, or null
     HandledBy handledBy;
     std::string_view objectName; // of the QAction
-    bool built;                  // false: greyed until the part of the game behind it exists
     void (*handler)(CommandTargets&);
     int shortcutKey; // Qt::Key of a window-wide accelerator, 0 = none
 };
