@@ -207,6 +207,22 @@ class PlayFixture {
         action->trigger();
     }
 
+    // Two seats, one piece each; `mover` brings its last piece Home as the last move of the
+    // round (the other seat opened it). A person moves by double click, the computer on its
+    // move tick.
+    void FinishingMove(int mover, int humans) {
+        Configure({.humans = humans, .pieces = 1});
+        Doc().firstPlayer = 2 - mover;
+        Put(mover, {3});
+        TurnOf(mover, 3);
+        if (Doc().isHuman[mover] != 0) {
+            DoubleClick(PiecePoint(mover, 0));
+        } else {
+            Doc().tickPhase = 0;
+            View().OnTurnTimer();
+        }
+    }
+
     // From now on every slice of every wait records sample() into samples when it changed
     // (each cell of a travel is one Delay, each step of a glide too).
     void SampleDuringWaits(std::function<int()> sample) {

@@ -14,24 +14,6 @@ class EndTest : public QObject {
     QTemporaryDir config_;
     std::optional<test::PlayFixture> fx_;
 
-    // Two seats, one piece each; `mover` brings its last piece Home as the last move of
-    // the round (the other seat opened it). A human moves by double click, a computer on
-    // its move tick.
-    void FinishingMove(int mover, int humans) {
-        test::PlayFixture& fx = *fx_;
-        fx.Configure({.humans = humans, .pieces = 1});
-        CVeskDoc& doc = fx.Doc();
-        doc.firstPlayer = 2 - mover;
-        fx.Put(mover, {3});
-        fx.TurnOf(mover, 3);
-        if (doc.isHuman[mover] != 0) {
-            fx.DoubleClick(fx.PiecePoint(mover, 0));
-        } else {
-            doc.tickPhase = 0;
-            fx.View().OnTurnTimer();
-        }
-    }
-
     static QString LastSound(const test::PlayFixture& fx) {
         const auto& played = fx.shell.player.played;
         return played.empty() ? QString() : QString::fromStdString(played.back());
@@ -71,7 +53,7 @@ class EndTest : public QObject {
         doc.color[static_cast<std::size_t>(mover)] = colour;
         doc.color[static_cast<std::size_t>(2 - mover)] = mover == 0 ? 2 : 0;
         doc.playSound = sound;
-        FinishingMove(mover, humans);
+        fx_->FinishingMove(mover, humans);
 
         QCOMPARE(doc.gameOver, 1);
         QCOMPARE(doc.endShown, 1);
@@ -117,7 +99,7 @@ class EndTest : public QObject {
         test::PlayFixture& fx = *fx_;
         fx.shell.questions.newGameAfterEnd = yes;
         CVeskDoc& doc = fx.Doc();
-        FinishingMove(0, 2);
+        fx_->FinishingMove(0, 2);
         QCOMPARE(fx.shell.questions.endAsked, 1);
         if (yes) {
             QCOMPARE(doc.gameOver, 0);

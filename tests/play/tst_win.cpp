@@ -46,23 +46,6 @@ class WinTest : public QObject {
     std::optional<test::PlayFixture> fx_;
     std::optional<test::RealDialogs> dialogs_;
 
-    // Two seats, one piece each; `mover` brings its last piece Home as the last move of the
-    // round. A person moves by double click, the computer on its move tick.
-    void FinishingMove(int mover, int humans) {
-        test::PlayFixture& fx = *fx_;
-        fx.Configure({.humans = humans, .pieces = 1});
-        CVeskDoc& doc = fx.Doc();
-        doc.firstPlayer = 2 - mover;
-        fx.Put(mover, {3});
-        fx.TurnOf(mover, 3);
-        if (doc.isHuman[mover] != 0) {
-            fx.DoubleClick(fx.PiecePoint(mover, 0));
-        } else {
-            doc.tickPhase = 0;
-            fx.View().OnTurnTimer();
-        }
-    }
-
     // Types `name` into "You are a Winner!" (after checking what the box started with) and
     // presses OK; notes the score the dialog showed.
     ModalScript::Step TypeName(QString startsWith, QString name, int* score) {
@@ -136,7 +119,7 @@ class WinTest : public QObject {
                              {first, 10, 10},
                              {doc.winnerPhoto, -1, -1}};
         }));
-        FinishingMove(0, 2);
+        fx_->FinishingMove(0, 2);
         QVERIFY(script.AllAnswered());
         QCOMPARE(script.seen, (QStringList{kWinnerTitle, kGameOverTitle}));
         QVERIFY(first > 0);
@@ -157,7 +140,7 @@ class WinTest : public QObject {
                              {second, first, 10},
                              {doc.winnerPhoto, doc.winnerPhoto, -1}};
         }));
-        FinishingMove(0, 2);
+        fx_->FinishingMove(0, 2);
         QVERIFY(script.AllAnswered());
         QCOMPARE(script.seen.size(), 4);
         QCOMPARE(second, first); // the same finishing position scores the same
@@ -192,7 +175,7 @@ class WinTest : public QObject {
             test::Press(dialog, button.toLatin1().constData());
         });
         script.Then([](QDialog& dialog) { test::Press(dialog, "rejectButton"); });
-        FinishingMove(2, 1);
+        fx_->FinishingMove(2, 1);
         QVERIFY(script.AllAnswered());
         QCOMPARE(script.seen, (QStringList{kComputerTitle, kGameOverTitle}));
         QCOMPARE(doc.lastWinnerName, std::string(kNoWinnerYet)); // the computer types no name
