@@ -43,7 +43,9 @@ void DrawBevel(QPainter& painter, const Rect& r, const ColourFamily& family) {
     painter.drawPolyline(dark.data(), static_cast<int>(dark.size()));
 
     // Thin fans at the two corners where light and shadow meet; like the old line drawing the
-    // end point itself is not set (flat caps).
+    // end point itself is not set (flat caps). They end on the figure's edge, which on a
+    // screen of twice the resolution a one-pixel line would otherwise overshoot.
+    painter.setClipRect(outer, Qt::IntersectClip);
     painter.setPen(QPen(ToQColor(family.shadow), 1, Qt::SolidLine, Qt::FlatCap));
     const QPoint topRight(r.right - kCornerFan, r.top + kCornerFan);
     for (const QPoint& end :

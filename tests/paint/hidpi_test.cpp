@@ -1,9 +1,12 @@
 // A device pixel ratio of 2: pictures at the screen's own resolution, sharp, the layout logical.
+#include "display/bevel.h"
+#include "display/paint_tables.h"
 #include "display/paint_util.h"
 #include "expected_colours.h"
 #include "paint_fixture.h"
 #include "suites.h"
 
+#include <QPainter>
 #include <QSet>
 #include <QTest>
 
@@ -149,6 +152,36 @@ class HiDpiTest : public QObject {
         for (const QRect& strip : {device.adjusted(0, -1, 0, -h), device.adjusted(0, h, 0, 1),
                                    device.adjusted(-1, 0, -w, 0), device.adjusted(w, 0, 1, 0)}) {
             QCOMPARE(InkBox(high, strip, colours::kBlack), strip); // untouched around it
+        }
+    }
+
+    // A bevelled figure stays inside its rectangle at either ratio: its thin corner strokes,
+    // drawn to the corner, must not stick out of the black outline.
+    void bevelStaysInside_data() {
+        QTest::addColumn<qreal>("dpr");
+        QTest::addRow("ratio 1") << qreal(1);
+        QTest::addRow("ratio 2") << qreal(2);
+    }
+    void bevelStaysInside() {
+        QFETCH(qreal, dpr);
+        const QRect logical(20, 20, 100, 100);
+        QImage image(QSize(140, 140) * dpr, QImage::Format_RGB32);
+        image.setDevicePixelRatio(dpr);
+        image.fill(Qt::gray);
+        {
+            QPainter painter(&image);
+            paint::DrawBevel(
+                painter, {logical.left(), logical.top(), logical.left() + 100, logical.top() + 100},
+                paint::kGreenFamily);
+        }
+        const QRect inside(logical.topLeft() * dpr, logical.size() * dpr);
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                if (!inside.contains(x, y)) {
+                    QVERIFY2(image.pixel(x, y) == QColor(Qt::gray).rgb(),
+                             qPrintable(QString("at %1, %2").arg(x).arg(y)));
+                }
+            }
         }
     }
 };
