@@ -131,8 +131,10 @@ void RunOptionsFlow(CVeskDoc& doc, bool gameRunning, const OptionsFlowHooks& hoo
     const OptionValues chosen = ApplyChoices(choices, OptionsOf(doc));
     SetOptions(doc, chosen);
 
+    // Select Players inside the dialog may have started a new game already: no second question.
+    const bool stillRunning = gameRunning && doc.gameStarted == 1 && doc.gameOver == 0;
     if (BoardOrPlayersDiffer(chosen, noted)) {
-        const bool startNew = !gameRunning || (hooks.askMidGame && hooks.askMidGame());
+        const bool startNew = !stillRunning || (hooks.askMidGame && hooks.askMidGame());
         if (startNew) {
             if (hooks.resetGame) {
                 hooks.resetGame();

@@ -160,6 +160,7 @@ class OptionsFlowTest : public ::testing::Test {
         CVeskDoc& d = h.MakeDoc();
         SetOptions(d, kStart);
         d.boardDirty = 0;
+        d.gameStarted = 1; // whether the flow may ask is its argument
         return d;
     }
     OptionsFlowHooks Hooks(std::function<void(OptionChoices&)> choose, bool ok = true) {
@@ -297,6 +298,18 @@ TEST_F(OptionsFlowTest, ChoicesApplyOnTopOfWhatTheDialogChangedInTheDocument) {
     EXPECT_EQ(d.nPlayers, 4);
     EXPECT_EQ(d.nHumans, 3);
     EXPECT_EQ(resets, 1);
+}
+
+TEST_F(OptionsFlowTest, ANewGameStartedFromTheDialogIsNotAskedAboutAgain) {
+    CVeskDoc& d = Doc();
+    // Select Players, opened from the dialog, answered dialog 120 with a new game.
+    RunOptionsFlow(d, true, Hooks([&d](OptionChoices& c) {
+                       d.gameStarted = 0;
+                       c.pieces = 1;
+                   }));
+    EXPECT_EQ(asked, 0);
+    EXPECT_EQ(resets, 1);
+    EXPECT_EQ(d.nPieces, 2);
 }
 
 } // namespace
