@@ -61,6 +61,9 @@ int CapturableCell(const CVeskDoc& doc, int seat, int piece) {
         return -1;
     }
     const int cell = doc.ToCell(doc.piecePos[seat][piece], seat);
+    if (cell < 0 || cell >= static_cast<int>(doc.safeCell.size())) {
+        return -1; // a position off the board (a hand-made state) stands nowhere
+    }
     return doc.safeCell[cell] == 1 ? -1 : cell;
 }
 
