@@ -128,7 +128,7 @@ bool CVeskDoc::TryCandidatesOnGrid() {
         const int piece = movable[c];
         const MoveVerdict& v = verdicts[piece];
         ThreatGrid& grid = trialGrids[c < keptSlot ? c : c + 1];
-        grid = base;
+        CopyThreatGrid(base, grid);
         EvalRecord& r = NewEvalRecord();
         KeyEvalRecord(r, piecePos, next);
         r.positions[curPlayer][piece] -= curThrow;
