@@ -275,7 +275,19 @@ void JudgeGrid(const ThreatGrid& g, const CVeskDoc& doc, int toThrow, CVeskDoc::
         }
     }
     // A piece that cannot be captured adds 0.0 to its seat's sums, which changes no sum: it
-    // is left out.
+    // is left out. The targets come seat by seat, each seat's in piece order, so one walk over
+    // them adds every seat's terms in order.
+    PerSeat<double> lostSum{};
+    PerSeat<double> exposedSum{};
+    for (std::uint16_t targets = g.targets; targets != 0; targets &= targets - 1) {
+        const int t = std::countr_zero(targets);
+        double sum = 0.0;
+        ForEachSlot<kNearWalk>(nearBy[t],
+                               [&](int s) { sum += b.nearTerm[g.dist[t][s]] * safety[s]; });
+        const double steps = static_cast<double>(cells - g.pos[t]);
+        lostSum[SeatOf(t)] += steps * sum;
+        exposedSum[SeatOf(t)] += steps * farSum[t];
+    }
     const int total = cells * kGridPieces;
     for (int p = 0; p < kSeats; ++p) {
         // The slots beyond nPieces stand at nCells: they add to the sum what they add to total.
@@ -283,21 +295,9 @@ void JudgeGrid(const ThreatGrid& g, const CVeskDoc& doc, int toThrow, CVeskDoc::
         for (int i = p * kGridPieces; i < (p + 1) * kGridPieces; ++i) {
             travelled -= g.pos[i];
         }
-        double lostSum = 0.0;
-        double exposedSum = 0.0;
-        for (std::uint16_t targets = g.targets & SeatSlots(p); targets != 0;
-             targets &= targets - 1) {
-            const int t = std::countr_zero(targets);
-            double sum = 0.0;
-            ForEachSlot<kNearWalk>(nearBy[t],
-                                   [&](int s) { sum += b.nearTerm[g.dist[t][s]] * safety[s]; });
-            const double steps = static_cast<double>(cells - g.pos[t]);
-            lostSum += steps * sum;
-            exposedSum += steps * farSum[t];
-        }
         out.progress[p] = travelled;
-        out.risk[p] = lostSum;
-        out.exposure[p] = exposedSum;
+        out.risk[p] = lostSum[p];
+        out.exposure[p] = exposedSum[p];
         out.standing[p] = out.progress[p] - out.risk[p] + kStandingBase;
     }
 
