@@ -36,7 +36,7 @@ inline constexpr int kNoSlot = kGridSlots;              // a column of dist past
 // 2 * maxThrow steps behind its cell on their own tracks, and at what distance. Slots count
 // seat first, then piece, so walking a mask from its lowest bit meets the threats in the
 // order in which the danger estimate's sums add them.
-struct ThreatGrid {
+struct alignas(16) ThreatGrid {
     const EvalBoard* board = nullptr;
     std::uint64_t generation = 0; // board tables it was made on; 0: no grid
     int players = 0;

@@ -191,7 +191,18 @@ bool GridShowsPosition(const ThreatGrid& g, const CVeskDoc& doc) {
 
 void CopyThreatGrid(const ThreatGrid& from, ThreatGrid& grid) {
     static_assert(std::is_trivially_copyable_v<ThreatGrid>);
-    std::memcpy(&grid, &from, sizeof grid);
+    // In 16-byte pieces: left to itself the compiler copies a block of this size with a
+    // string instruction whose start-up costs more than the copy.
+    constexpr std::size_t kPiece = 16;
+    static_assert(sizeof(ThreatGrid) % kPiece == 0);
+    auto* to = reinterpret_cast<unsigned char*>(&grid);
+    const auto* source = reinterpret_cast<const unsigned char*>(&from);
+#pragma GCC unroll 64
+    for (std::size_t i = 0; i < sizeof(ThreatGrid); i += kPiece) {
+        unsigned char piece[kPiece];
+        std::memcpy(piece, source + i, kPiece);
+        std::memcpy(to + i, piece, kPiece);
+    }
 }
 
 void MoveInGrid(ThreatGrid& g, int slot, int newPos) {
