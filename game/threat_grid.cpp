@@ -248,31 +248,25 @@ void JudgeGrid(const ThreatGrid& g, const CVeskDoc& doc, int toThrow, CVeskDoc::
     const int cells = b.cells;
     const int maxD = b.maxThrow;
     std::array<std::uint16_t, kGridSlots> nearBy;
-    std::array<double, kGridSlots> nearSum;
     std::array<double, kGridSlots> farSum;
+    // A piece that cannot be captured, or whose seat is about to throw, is safe.
+    std::array<double, kGridSlots + 1> safety; // and kNoSlot's, whose terms are 0.0
+    safety.fill(1.0);
     for (std::uint16_t targets = g.targets; targets != 0; targets &= targets - 1) {
         const int t = std::countr_zero(targets);
         const std::uint16_t threats = g.reach[t] & g.sources;
         nearBy[t] = threats & g.nearReach[t];
         // One walk feeds both sums: each threat adds its weight to the sum of its window and
         // 0.0 to the other, so each sum meets its terms in seat and piece order.
-        double nearSumT = 0.0;
+        double nearSum = 0.0;
         double farSumT = 0.0;
         ForEachSlot<kThreatWalk>(threats, [&](int s) {
             const int d = g.dist[t][s];
-            nearSumT += b.nearTerm[d];
+            nearSum += b.nearTerm[d];
             farSumT += b.farTerm[d];
         });
-        nearSum[t] = nearSumT;
+        safety[t] = SeatOf(t) == toThrow ? 1.0 : 1.0 - nearSum;
         farSum[t] = farSumT;
-    }
-
-    std::array<double, kGridSlots + 1> safety; // and kNoSlot's, whose terms are 0.0
-    safety.fill(1.0);
-    for (std::uint16_t targets = g.targets & ~SeatSlots(toThrow); targets != 0;
-         targets &= targets - 1) {
-        const int t = std::countr_zero(targets);
-        safety[t] = 1.0 - nearSum[t];
     }
     // out.safety is laid out seat by seat like the slots; the slots of unused pieces keep
     // what the document holds.
