@@ -150,6 +150,9 @@ bool BuildThreatGrid(const CVeskDoc& doc, ThreatGrid& g) {
     g.far = 2 * doc.maxThrow;
     g.inPlay = 0;
     g.sources = 0;
+    for (auto& row : g.dist) {
+        row[kNoSlot] = 0; // the walks' stand-in slot, never written after
+    }
     for (int e = 0; e < kSeats; ++e) {
         const bool inPlay = doc.InPlay(e);
         for (int j = 0; j < kGridPieces; ++j) {
