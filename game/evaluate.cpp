@@ -158,7 +158,9 @@ void TakeJudgement(CVeskDoc& doc, const CVeskDoc::EvalRecord& r) {
 // the pieces of the other seats that stand within two throws behind its cell, with their
 // distances; JudgeGrid walks them in seat and piece order, the order in which the
 // definitions above add their terms, so every figure is bit for bit theirs (the comment on
-// JudgeGrid says which term goes where). The threatening pieces are a mask of the grid: a
+// JudgeGrid says which term goes where). One walk over a target's threats feeds the sums of
+// both windows, a threat adding 0.0 to the sum whose window it lies outside, which leaves
+// that sum as it was. The threatening pieces are a mask of the grid: a
 // piece at Home threatens nothing, and a piece sharing a safe position with an earlier piece
 // of its seat is the mark of ForEachThreat, dropped once for every target. A decision builds
 // one grid (or takes the one its position was judged on) and each candidate patches only the
