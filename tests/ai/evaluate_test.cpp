@@ -153,7 +153,10 @@ INSTANTIATE_TEST_SUITE_P(
         // Seat 2's piece on its track 14 is 2 behind the safe cell 20.
         ThreatCase{"SafeCellIsSafe", {0, 5, 2, 1, 6}, 2, 20, {{2, 0, 14}}, 1, 0, 0},
         ThreatCase{"HomeIsSafe", {0, 5, 2, 1, 6}, 2, 0, {{2, 0, 3}}, 1, 0, 0},
-        ThreatCase{"StartIsSafe", {1, 5, 2, 1, 6}, 2, 33, {{2, 0, 10}}, 1, 0, 0}),
+        ThreatCase{"StartIsSafe", {1, 5, 2, 1, 6}, 2, 33, {{2, 0, 10}}, 1, 0, 0},
+        // Track position 32 of a 25-cell board (only by hand) is no cell: nothing to be
+        // captured on, and no table of the board is read for it.
+        ThreatCase{"OffTheBoardIsNeverCaptured", {0, 5, 2, 1, 6}, 2, 32, {{2, 0, 25}}, 1, 0, 0}),
     [](const ::testing::TestParamInfo<ThreatCase>& param) { return param.param.name; });
 
 TEST_F(DangerTest, SeatsNotInPlayComeOutNeutral) {
