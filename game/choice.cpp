@@ -26,11 +26,13 @@ int TargetOpponent(const CVeskDoc& doc, Level level) {
             score[k] = kNotInPlayScore;
         }
     }
+    // Without branches: the scores come in no order a predictor could learn.
     int target = -1;
+    double best = 0.0;
     for (int k = 0; k < kSeats; ++k) {
-        if (k != me && (target < 0 || score[k] > score[target])) {
-            target = k;
-        }
+        const bool better = (k != me) & ((target < 0) | (score[k] > best));
+        target = better ? k : target;
+        best = better ? score[k] : best;
     }
     return target;
 }
@@ -128,7 +130,7 @@ bool CVeskDoc::TryCandidatesOnGrid() {
         const int piece = movable[c];
         const MoveVerdict& v = verdicts[piece];
         ThreatGrid& grid = trialGrids[c < keptSlot ? c : c + 1];
-        grid = base;
+        CopyThreatGrid(base, grid);
         EvalRecord& r = NewEvalRecord();
         KeyEvalRecord(r, piecePos, next);
         r.positions[curPlayer][piece] -= curThrow;

@@ -14,6 +14,12 @@ int JudgedPieces(const CVeskDoc& doc) {
     return std::clamp(doc.nPieces, 0, kGridPieces);
 }
 
+// Whether `cell` is a safe cell. A position no board has (only set by hand) stands on no cell:
+// the topology hands it back as it is, and it must not be looked up in the board's tables.
+bool SafeCellAt(const CVeskDoc& doc, int cell) {
+    return cell >= 0 && cell < kMaxCells && cell <= doc.nCells && doc.safeCell[cell] == 1;
+}
+
 // Calls visit(opponent, piece, distance) for every opponent piece of a seat other than
 // `seat` that stands lo..hi steps behind `cell` on its own track. Opponents are visited in
 // seat order; several of one opponent's pieces sharing a starting point in the window (Home,
@@ -40,7 +46,7 @@ void ForEachThreat(CVeskDoc& doc, int seat, int cell, int lo, int hi, Visit visi
             }
             for (int k = 0; k < j; ++k) {
                 if (pos[k] == pos[j]) {
-                    doc.marks[j] = doc.safeCell[doc.ToCell(pos[j], e)] == 1 ? 1 : 0;
+                    doc.marks[j] = SafeCellAt(doc, doc.ToCell(pos[j], e)) ? 1 : 0;
                     break;
                 }
             }
@@ -55,16 +61,15 @@ void ForEachThreat(CVeskDoc& doc, int seat, int cell, int lo, int hi, Visit visi
 }
 
 // The cell piece (seat, piece) stands on when it can be captured there: its seat is in play
-// and the cell is ordinary. -1 otherwise (Home, the start, a safe cell, a seat not in play).
+// and the cell is ordinary. -1 otherwise (Home, the start, a safe cell, a seat not in play, a
+// position off the board).
 int CapturableCell(const CVeskDoc& doc, int seat, int piece) {
     if (!doc.InPlay(seat)) {
         return -1;
     }
     const int cell = doc.ToCell(doc.piecePos[seat][piece], seat);
-    if (cell < 0 || cell >= static_cast<int>(doc.safeCell.size())) {
-        return -1; // a position off the board (a hand-made state) stands nowhere
-    }
-    return doc.safeCell[cell] == 1 ? -1 : cell;
+    const bool onBoard = cell >= 0 && cell < kMaxCells && cell <= doc.nCells;
+    return !onBoard || doc.safeCell[cell] == 1 ? -1 : cell;
 }
 
 } // namespace
@@ -161,7 +166,9 @@ void TakeJudgement(CVeskDoc& doc, const CVeskDoc::EvalRecord& r) {
 // the pieces of the other seats that stand within two throws behind its cell, with their
 // distances; JudgeGrid walks them in seat and piece order, the order in which the
 // definitions above add their terms, so every figure is bit for bit theirs (the comment on
-// JudgeGrid says which term goes where). The threatening pieces are a mask of the grid: a
+// JudgeGrid says which term goes where). One walk over a target's threats feeds the sums of
+// both windows, a threat adding 0.0 to the sum whose window it lies outside, which leaves
+// that sum as it was. The threatening pieces are a mask of the grid: a
 // piece at Home threatens nothing, and a piece sharing a safe position with an earlier piece
 // of its seat is the mark of ForEachThreat, dropped once for every target. A decision builds
 // one grid (or takes the one its position was judged on) and each candidate patches only the

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <type_traits>
 
 namespace tolvix {
 
@@ -43,22 +44,20 @@ void SetPair(ThreatGrid& g, int target, int source) {
     g.dist[target][source] = static_cast<std::int8_t>(d);
 }
 
-// A target's row: every piece of another seat in play. The unused slots of those seats are
-// reckoned too and masked off afterwards, which costs less than testing each.
+// A target's row: every piece of another seat in play. Every slot is reckoned, its own seat's
+// and those of seats not in play too, and masked off afterwards: a fixed walk with no branch
+// costs less than testing each.
 void FillRow(ThreatGrid& g, int target) {
     g.reach[target] = 0;
     g.nearReach[target] = 0;
-    if (g.cell[target] < 0) {
+    const int cell = g.cell[target];
+    if (cell < 0) {
         return;
     }
     std::uint16_t reach = 0;
     std::uint16_t nearReach = 0;
-    const int own = SeatOf(target);
     for (int e = 0; e < kSeats; ++e) {
-        if (e == own || (g.inPlay & SeatSlots(e)) == 0) {
-            continue;
-        }
-        const int r = g.board->trackOf[e][g.cell[target]];
+        const int r = g.board->trackOf[e][cell];
         for (int s = e * kGridPieces; s < (e + 1) * kGridPieces; ++s) {
             const int d = g.pos[s] - r;
             g.dist[target][s] = static_cast<std::int8_t>(d);
@@ -66,7 +65,7 @@ void FillRow(ThreatGrid& g, int target) {
             nearReach |= BitIfWithin(d, g.maxThrow, s);
         }
     }
-    const std::uint16_t others = g.inPlay & ~SeatSlots(own);
+    const std::uint16_t others = g.inPlay & ~SeatSlots(SeatOf(target));
     g.reach[target] = reach & others;
     g.nearReach[target] = nearReach & others;
 }
@@ -135,6 +134,8 @@ bool PrepareEvalBoard(CVeskDoc& doc) {
     for (int d = 0; d < static_cast<int>(b.near.size()); ++d) {
         b.near[d] = doc.ThrowProbability(d);
         b.far[d] = doc.ThrowProbability(d) * static_cast<double>(far - d + 1);
+        b.nearTerm[d] = d >= 1 && d <= doc.maxThrow ? b.near[d] : 0.0;
+        b.farTerm[d] = d > doc.maxThrow && d <= far ? b.far[d] : 0.0;
     }
     return true;
 }
@@ -149,6 +150,9 @@ bool BuildThreatGrid(const CVeskDoc& doc, ThreatGrid& g) {
     g.far = 2 * doc.maxThrow;
     g.inPlay = 0;
     g.sources = 0;
+    for (auto& row : g.dist) {
+        row[kNoSlot] = 0; // the walks' stand-in slot, never written after
+    }
     for (int e = 0; e < kSeats; ++e) {
         const bool inPlay = doc.InPlay(e);
         for (int j = 0; j < kGridPieces; ++j) {
@@ -188,6 +192,22 @@ bool GridShowsPosition(const ThreatGrid& g, const CVeskDoc& doc) {
     return g.positions == doc.piecePos;
 }
 
+void CopyThreatGrid(const ThreatGrid& from, ThreatGrid& grid) {
+    static_assert(std::is_trivially_copyable_v<ThreatGrid>);
+    // In 16-byte pieces: left to itself the compiler copies a block of this size with a
+    // string instruction whose start-up costs more than the copy.
+    constexpr std::size_t kPiece = 16;
+    static_assert(sizeof(ThreatGrid) % kPiece == 0);
+    auto* to = reinterpret_cast<unsigned char*>(&grid);
+    const auto* source = reinterpret_cast<const unsigned char*>(&from);
+#pragma GCC unroll 64
+    for (std::size_t i = 0; i < sizeof(ThreatGrid); i += kPiece) {
+        unsigned char piece[kPiece];
+        std::memcpy(piece, source + i, kPiece);
+        std::memcpy(to + i, piece, kPiece);
+    }
+}
+
 void MoveInGrid(ThreatGrid& g, int slot, int newPos) {
     g.pos[slot] = newPos;
     g.cell[slot] = CapturableCell(g, slot);
@@ -197,6 +217,26 @@ void MoveInGrid(ThreatGrid& g, int slot, int newPos) {
     FillColumn(g, slot);
     RefreshSources(g, SeatOf(slot));
 }
+
+// Calls visit(slot) for the slots of mask from the lowest bit. The first Fixed calls come
+// from a walk of fixed length, which the branch predictor never misses, as mask sizes come in
+// no order it could learn: once the mask is used up they get kNoSlot, whose distance is 0 and
+// whose terms are 0.0. A sum that starts at +0.0 is never -0.0 and so is left unchanged by a
+// term of +0.0 or -0.0: the figures stay bit for bit those of the plain walk.
+template <int Fixed, class Visit> void ForEachSlot(std::uint32_t mask, Visit visit) {
+#pragma GCC unroll 4
+    for (int k = 0; k < Fixed; ++k) {
+        visit(std::countr_zero(mask | (1U << kNoSlot)));
+        mask &= mask - 1;
+    }
+    for (; mask != 0; mask &= mask - 1) {
+        visit(std::countr_zero(mask));
+    }
+}
+// Walks of these lengths cover about two thirds of the threat lists and three quarters of the
+// near-threat lists on the large boards.
+constexpr int kThreatWalk = 3;
+constexpr int kNearWalk = 2;
 
 // The sums. Each capturable piece (seat p, piece i, on ordinary cell c) meets every
 // threatening piece once, at the distance d it stands behind c on its own track:
@@ -211,36 +251,31 @@ void JudgeGrid(const ThreatGrid& g, const CVeskDoc& doc, int toThrow, CVeskDoc::
     const int cells = b.cells;
     const int maxD = b.maxThrow;
     std::array<std::uint16_t, kGridSlots> nearBy;
-    std::array<double, kGridSlots> nearSum;
     std::array<double, kGridSlots> farSum;
+    // A piece that cannot be captured, or whose seat is about to throw, is safe.
+    std::array<double, kGridSlots + 1> safety; // and kNoSlot's, whose terms are 0.0
+    safety.fill(1.0);
     for (std::uint16_t targets = g.targets; targets != 0; targets &= targets - 1) {
         const int t = std::countr_zero(targets);
         const std::uint16_t threats = g.reach[t] & g.sources;
-        // The two sums are separate, so taking first the near threats and then the far ones
-        // keeps each in seat and piece order.
         nearBy[t] = threats & g.nearReach[t];
-        nearSum[t] = 0.0;
-        for (std::uint16_t m = nearBy[t]; m != 0; m &= m - 1) {
-            nearSum[t] += b.near[g.dist[t][std::countr_zero(m)]];
-        }
-        farSum[t] = 0.0;
-        for (std::uint16_t m = threats & ~nearBy[t]; m != 0; m &= m - 1) {
-            farSum[t] += b.far[g.dist[t][std::countr_zero(m)]];
-        }
-    }
-
-    std::array<double, kGridSlots> safety;
-    safety.fill(1.0);
-    for (std::uint16_t targets = g.targets & ~SeatSlots(toThrow); targets != 0;
-         targets &= targets - 1) {
-        const int t = std::countr_zero(targets);
-        safety[t] = 1.0 - nearSum[t];
+        // One walk feeds both sums: each threat adds its weight to the sum of its window and
+        // 0.0 to the other, so each sum meets its terms in seat and piece order.
+        double nearSum = 0.0;
+        double farSumT = 0.0;
+        ForEachSlot<kThreatWalk>(threats, [&](int s) {
+            const int d = g.dist[t][s];
+            nearSum += b.nearTerm[d];
+            farSumT += b.farTerm[d];
+        });
+        safety[t] = SeatOf(t) == toThrow ? 1.0 : 1.0 - nearSum;
+        farSum[t] = farSumT;
     }
     // out.safety is laid out seat by seat like the slots; the slots of unused pieces keep
     // what the document holds.
-    static_assert(sizeof(out.safety) == sizeof(safety));
+    static_assert(sizeof(out.safety) == kGridSlots * sizeof(double));
     if (g.pieces == kGridPieces) {
-        std::memcpy(out.safety.data(), safety.data(), sizeof safety);
+        std::memcpy(out.safety.data(), safety.data(), sizeof out.safety);
     } else {
         out.safety = doc.safety;
         for (int p = 0; p < kSeats; ++p) {
@@ -248,30 +283,29 @@ void JudgeGrid(const ThreatGrid& g, const CVeskDoc& doc, int toThrow, CVeskDoc::
         }
     }
     // A piece that cannot be captured adds 0.0 to its seat's sums, which changes no sum: it
-    // is left out.
-    const int total = cells * g.pieces;
+    // is left out. The targets come seat by seat, each seat's in piece order, so one walk over
+    // them adds every seat's terms in order.
+    PerSeat<double> lostSum{};
+    PerSeat<double> exposedSum{};
+    for (std::uint16_t targets = g.targets; targets != 0; targets &= targets - 1) {
+        const int t = std::countr_zero(targets);
+        double sum = 0.0;
+        ForEachSlot<kNearWalk>(nearBy[t],
+                               [&](int s) { sum += b.nearTerm[g.dist[t][s]] * safety[s]; });
+        const double steps = static_cast<double>(cells - g.pos[t]);
+        lostSum[SeatOf(t)] += steps * sum;
+        exposedSum[SeatOf(t)] += steps * farSum[t];
+    }
+    const int total = cells * kGridPieces;
     for (int p = 0; p < kSeats; ++p) {
+        // The slots beyond nPieces stand at nCells: they add to the sum what they add to total.
         int travelled = total;
-        for (int i = 0; i < g.pieces; ++i) {
-            travelled -= g.pos[p * kGridPieces + i];
-        }
-        double lostSum = 0.0;
-        double exposedSum = 0.0;
-        for (std::uint16_t targets = g.targets & SeatSlots(p); targets != 0;
-             targets &= targets - 1) {
-            const int t = std::countr_zero(targets);
-            double sum = 0.0;
-            for (std::uint16_t m = nearBy[t]; m != 0; m &= m - 1) {
-                const int s = std::countr_zero(m);
-                sum += b.near[g.dist[t][s]] * safety[s];
-            }
-            const double steps = static_cast<double>(cells - g.pos[t]);
-            lostSum += steps * sum;
-            exposedSum += steps * farSum[t];
+        for (int i = p * kGridPieces; i < (p + 1) * kGridPieces; ++i) {
+            travelled -= g.pos[i];
         }
         out.progress[p] = travelled;
-        out.risk[p] = lostSum;
-        out.exposure[p] = exposedSum;
+        out.risk[p] = lostSum[p];
+        out.exposure[p] = exposedSum[p];
         out.standing[p] = out.progress[p] - out.risk[p] + kStandingBase;
     }
 

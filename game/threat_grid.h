@@ -21,6 +21,9 @@ bool BuildThreatGrid(const CVeskDoc& doc, ThreatGrid& grid);
 // Whether grid was built (or patched) for doc's position on today's board.
 bool GridShowsPosition(const ThreatGrid& grid, const CVeskDoc& doc);
 
+// grid = from, as one block copy (plain assignment copies the struct in a slow string loop).
+void CopyThreatGrid(const ThreatGrid& from, ThreatGrid& grid);
+
 // Moves the piece in `slot` to track position newPos (0..nCells) and patches its row, its
 // column and its seat's sources; every other entry stays as it was. The caller sets
 // grid.positions to the position the grid then shows.

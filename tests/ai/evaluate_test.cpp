@@ -153,7 +153,10 @@ INSTANTIATE_TEST_SUITE_P(
         // Seat 2's piece on its track 14 is 2 behind the safe cell 20.
         ThreatCase{"SafeCellIsSafe", {0, 5, 2, 1, 6}, 2, 20, {{2, 0, 14}}, 1, 0, 0},
         ThreatCase{"HomeIsSafe", {0, 5, 2, 1, 6}, 2, 0, {{2, 0, 3}}, 1, 0, 0},
-        ThreatCase{"StartIsSafe", {1, 5, 2, 1, 6}, 2, 33, {{2, 0, 10}}, 1, 0, 0}),
+        ThreatCase{"StartIsSafe", {1, 5, 2, 1, 6}, 2, 33, {{2, 0, 10}}, 1, 0, 0},
+        // Track position 32 of a 25-cell board (only by hand) is no cell: nothing to be
+        // captured on, and no table of the board is read for it.
+        ThreatCase{"OffTheBoardIsNeverCaptured", {0, 5, 2, 1, 6}, 2, 32, {{2, 0, 25}}, 1, 0, 0}),
     [](const ::testing::TestParamInfo<ThreatCase>& param) { return param.param.name; });
 
 TEST_F(DangerTest, SeatsNotInPlayComeOutNeutral) {
@@ -226,6 +229,68 @@ TEST_F(DangerTest, NewGameClearsScoresAndMakesEveryPieceSafe) {
         }
     }
 }
+
+// One target crowded by opponents at the given distances behind it (seat by seat, piece by
+// piece): more threats, and more near threats, than the sums' walks take in their fixed first
+// steps. The fused pass must give the definitions' figures to the last bit.
+struct CrowdCase {
+    std::string name;
+    BoardSetup board;
+    int curPlayer;
+    int targetCell;
+    std::vector<int> distances; // of the opponents' pieces in seat and piece order
+};
+
+class CrowdTest : public BoardTest, public ::testing::WithParamInterface<CrowdCase> {};
+
+TEST_P(CrowdTest, FusedPassMatchesTheDefinitionsBitForBit) {
+    const CrowdCase& c = GetParam();
+    CVeskDoc& d = SetUpBoard(c.board);
+    ASSERT_FALSE(d.IsSafe(c.targetCell));
+    PlaceOnCell(0, 0, c.targetCell);
+    std::size_t next = 0;
+    for (int e = 1; e < kSeats && next < c.distances.size(); ++e) {
+        if (!d.InPlay(e)) {
+            continue;
+        }
+        for (int j = 0; j < d.nPieces && next < c.distances.size(); ++j) {
+            d.piecePos[e][j] = d.ToTrackPos(c.targetCell, e) + c.distances[next++];
+            ASSERT_LE(d.piecePos[e][j], d.nCells) << "seat " << e << " piece " << j;
+        }
+    }
+    d.curPlayer = c.curPlayer;
+    d.EvaluateAll();
+    const auto judged = d.safety;
+    const auto risk = d.risk;
+    const auto exposure = d.exposure;
+    EXPECT_GT(risk[0], 0.0); // the crowd does reach the target
+
+    for (int p = 0; p < kSeats; ++p) {
+        double loss = 0.0;
+        double exposed = 0.0;
+        for (int i = 0; i < d.nPieces; ++i) {
+            EXPECT_EQ(judged[p][i], d.PieceSafety(p, i)) << "seat " << p << " piece " << i;
+            loss += d.ExpectedLoss(p, i);
+            exposed += d.TwoTurnExposure(p, i);
+        }
+        EXPECT_EQ(risk[p], loss) << "seat " << p;
+        EXPECT_EQ(exposure[p], exposed) << "seat " << p;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Crowds, CrowdTest,
+    ::testing::Values(
+        // Twelve threats, six of them near; seat 1 is about to throw.
+        CrowdCase{
+            "TwelveBehindCircle7", {1, 7, 4, 4, 6}, 1, 13, {1, 2, 7, 8, 3, 4, 9, 10, 5, 6, 11, 12}},
+        // Five near threats of one seat, the rest of the crowd in the far window.
+        CrowdCase{"OneSeatAllNear", {0, 7, 4, 4, 6}, 2, 7, {1, 2, 3, 5, 7, 9, 11, 12, 8, 10}},
+        // Largest throw 11: windows of 11 and 22 steps.
+        CrowdCase{"LargestThrow11", {1, 7, 3, 4, 11}, 0, 13, {1, 5, 9, 11, 12, 16, 20, 22}},
+        // Two players: four threats of one seat, three of them near.
+        CrowdCase{"TwoPlayersFourThreats", {0, 5, 2, 4, 6}, 2, 5, {1, 3, 6, 9}}),
+    [](const ::testing::TestParamInfo<CrowdCase>& param) { return param.param.name; });
 
 } // namespace
 } // namespace tolvix::test
