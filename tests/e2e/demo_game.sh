@@ -38,7 +38,7 @@ e2e_wait_window '^Tolvix: Orbel!$' 20
 main=$E2E_WINDOW
 xdotool windowactivate --sync "$main" 2>/dev/null || e2e_fail "the main window cannot take the focus"
 e2e_find_square
-[ "$(e2e_square_colour)" = green ] || e2e_fail "the square does not show Start before the demo"
+e2e_wait_square green "the board shows Start before the demo"
 
 # "&Demo!" stands on the menu bar itself: Alt+D chooses it. From then on no key is pressed.
 xdotool key alt+d
