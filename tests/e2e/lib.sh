@@ -234,28 +234,35 @@ E2E_SQUARE_X=
 E2E_SQUARE_Y=
 E2E_FRAME_X=
 
-# e2e_find_square: with the pointer parked at (4, 300) before the program started, Tab brings it
-# to the centre of the Click Me square; the row through that centre gives the square's half side,
-# where it meets the grey background. (The awk reads to the end: leaving early would kill convert
-# with SIGPIPE, which pipefail turns into a silent failure.)
+# e2e_find_square: before the game starts. With the pointer parked at (4, 300) before the program
+# started, Tab brings it to the centre of the Click Me square; the row through that centre gives
+# the square's half side, where it meets the grey background. The board may still be on its way
+# (on a slow start a first Tab can be taken while the window is not yet at its size), so Tab
+# and the shot are repeated until the frame shows the green Start square. (The awks read to the
+# end: leaving early would kill convert with SIGPIPE, which pipefail turns into a silent failure.)
 e2e_find_square() {
-  local cx cy
-  xdotool key Tab
-  for _ in $(seq 1 50); do
+  local cx=4 cy=300
+  for _ in $(seq 1 20); do
+    xdotool key Tab
+    sleep 0.5
+    e2e_alive "waiting for the Start square"
     read -r cx cy < <(e2e_cursor)
-    { [ "$cx" -ne 4 ] || [ "$cy" -ne 300 ]; } && break
-    e2e_alive "waiting for the cursor"
-    sleep 0.2
+    { [ "$cx" -ne 4 ] || [ "$cy" -ne 300 ]; } || continue
+    E2E_SQUARE_X=$cx
+    E2E_SQUARE_Y=$cy
+    e2e_shoot
+    e2e_measure_square && [ "$(e2e_colour_at "$E2E_FRAME_X" "$cy")" = green ] && return 0
   done
   [ "$cx" -ne 4 ] || [ "$cy" -ne 300 ] || e2e_fail "Tab did not bring the cursor to the Click Me square"
-  sleep 0.3
-  e2e_shoot
-  local background half left
+  e2e_fail "no green Start square around the cursor at $cx,$cy"
+}
+
+# e2e_measure_square: E2E_FRAME_X from the last shot; fails when no square is around the centre.
+e2e_measure_square() {
+  local cx=$E2E_SQUARE_X cy=$E2E_SQUARE_Y background half left
   background=$(convert "$E2E_SCREEN" -crop "1x1+4+$cy" +repage -depth 8 txt:- | grep -o '#[0-9A-F]\{6\}')
   half=$(convert "$E2E_SCREEN" -crop "400x1+$cx+$cy" +repage -depth 8 txt:- |
     awk -v bg="$background" '!found && index($0, bg) { split($1, at, ","); print at[1]; found = 1 }')
-  E2E_SQUARE_X=$cx
-  E2E_SQUARE_Y=$cy
   if [ -n "$half" ] && [ "$half" -gt 20 ]; then
     E2E_FRAME_X=$((cx + half * 83 / 100))
     return 0
@@ -265,9 +272,7 @@ e2e_find_square() {
   half=$(convert "$E2E_SCREEN" -crop "$((cx - left))x1+$left+$cy" +repage -depth 8 txt:- |
     awk -v bg="$background" -v from="$left" -v cx="$cx" 'index($0, bg) { split($1, at, ","); last = at[1] }
       END { if (last != "") print cx - from - last }')
-  if [ -z "$half" ] || [ "$half" -le 20 ]; then
-    e2e_fail "no Click Me square around the cursor at $cx,$cy"
-  fi
+  [ -n "$half" ] && [ "$half" -gt 20 ] || return 1
   E2E_FRAME_X=$((cx - half * 83 / 100))
 }
 
