@@ -3,8 +3,9 @@
 #
 # Four computer seats on the small board with one piece each, fast pieces and no sound. The
 # script only watches: the Click Me square must take the seats' colours as the turns pass, the
-# computer's win and "Game Over" must come by themselves (OK closes the first), and after "No"
-# and SIGTERM the settings keep one human seat.
+# computer's win (or a tie, when two seats finish in the last round) and "Game Over" must come by
+# themselves (OK closes the first), and after "No" and SIGTERM the settings keep one human seat.
+# A win writes the score table (closing its winners' circle stores it); a tie records nothing.
 # Usage: demo_game.sh path/to/tolvix
 set -euo pipefail
 program=$(realpath "${1:?usage: demo_game.sh path/to/tolvix}")
@@ -72,7 +73,6 @@ done
 echo "Game Over by itself; the square showed:$colours"
 count=$(wc -w <<<"$colours")
 [ "$count" -ge 2 ] || e2e_fail "the square showed only$colours during the demonstration"
-[ -n "$computer_won" ] || e2e_fail "no \"The Computer Wins! \" before \"Game Over\""
 
 xdotool windowactivate --sync "$over" 2>/dev/null || e2e_fail "\"Game Over\" cannot take the focus"
 xdotool key alt+n
@@ -81,4 +81,12 @@ e2e_alive "after answering No"
 e2e_stop_program 20
 [ "$(e2e_profile_value nHumans)" = 1 ] || e2e_fail "after the demonstration nHumans is $(e2e_profile_value nHumans), not 1"
 [ "$(e2e_profile_value nPlayers)" = 4 ] || e2e_fail "the demonstration changed nPlayers"
+if [ -n "$computer_won" ]; then
+  grep -q '^OldWinner0=' "$E2E_PROFILE" ||
+    e2e_fail "after \"The Computer Wins! \" no score table was written"
+else
+  # No winners' circle came, so the game must have been tied: nothing recorded.
+  ! grep -q '^OldWinner0=' "$E2E_PROFILE" || e2e_fail "no winner, yet a score table was written"
+  echo "the demonstration ended in a tie"
+fi
 echo "PASS: Demo! played a whole game unattended to \"Game Over\", one human seat after it"
