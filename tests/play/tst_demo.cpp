@@ -2,9 +2,8 @@
 #include "app/commands.h"
 #include "control/play_texts.h"
 #include "display/board_texts.h"
-#include "play_fixture.h"
+#include "play_suite.h"
 
-#include <QTemporaryDir>
 #include <qpa/qwindowsysteminterface.h>
 #include <set>
 
@@ -27,13 +26,10 @@ TurnState StateOf(const CVeskDoc& d) {
 
 } // namespace
 
-class DemoTest : public QObject {
+class DemoTest : public test::PlaySuite {
     Q_OBJECT
 
   private:
-    QTemporaryDir config_;
-    std::optional<test::PlayFixture> fx_;
-
     QAction* DemoItem() { return fx_->Frame().Action(cmd::kDemo); }
 
     // "&Demo!" from the menu; ticks then come from the test alone.
@@ -62,13 +58,6 @@ class DemoTest : public QObject {
     }
 
   private slots:
-    void initTestCase() {
-        QVERIFY(config_.isValid());
-        qputenv("XDG_CONFIG_HOME", config_.path().toUtf8());
-    }
-    void init() { fx_.emplace(); }
-    void cleanup() { fx_.reset(); }
-
     // Left alone, a demonstration of four seats with two pieces each plays to its end, every
     // seat moving, and asks "Game Over" once. It leaves one human seat whether it ended after
     // a move or on a pass, so that "&No" keeps no game without a person; every other setting

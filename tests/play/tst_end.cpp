@@ -1,32 +1,20 @@
 // The end of a game: winner and tie texts and sounds, the Game Over answers, New and F2.
 #include "control/play_texts.h"
-#include "play_fixture.h"
-
-#include <QTemporaryDir>
+#include "play_suite.h"
 
 using namespace tolvix;
 using test::Q;
 
-class EndTest : public QObject {
+class EndTest : public test::PlaySuite {
     Q_OBJECT
 
   private:
-    QTemporaryDir config_;
-    std::optional<test::PlayFixture> fx_;
-
     static QString LastSound(const test::PlayFixture& fx) {
         const auto& played = fx.shell.player.played;
         return played.empty() ? QString() : QString::fromStdString(played.back());
     }
 
   private slots:
-    void initTestCase() {
-        QVERIFY(config_.isValid());
-        qputenv("XDG_CONFIG_HOME", config_.path().toUtf8());
-    }
-    void init() { fx_.emplace(); }
-    void cleanup() { fx_.reset(); }
-
     // One winner: the congratulation by colour, applause for a person, chimes for the
     // computer, silence with the sound off; then the Game Over question, once.
     void oneWinner_data() {

@@ -1,27 +1,14 @@
 // Keys, hover and hint: picking pieces by key, Enter, the numbers ahead, hints, cursor moves.
 #include "control/play_texts.h"
-#include "play_fixture.h"
-
-#include <QTemporaryDir>
+#include "play_suite.h"
 
 using namespace tolvix;
 using test::Q;
 
-class KeysTest : public QObject {
+class KeysTest : public test::PlaySuite {
     Q_OBJECT
 
-  private:
-    QTemporaryDir config_;
-    std::optional<test::PlayFixture> fx_;
-
   private slots:
-    void initTestCase() {
-        QVERIFY(config_.isValid());
-        qputenv("XDG_CONFIG_HOME", config_.path().toUtf8());
-    }
-    void init() { fx_.emplace(); }
-    void cleanup() { fx_.reset(); }
-
     // The first press picks the first movable piece; the next ones cycle through every piece
     // not at Home, movable or not, in index order. The cursor goes onto the picked piece.
     void pickingKeys_data() {

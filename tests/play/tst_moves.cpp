@@ -1,8 +1,7 @@
 // Moves: drops, refusals, travel by double click, captures, cancelled drags, click and drag.
 #include "control/play_texts.h"
-#include "play_fixture.h"
+#include "play_suite.h"
 
-#include <QTemporaryDir>
 #include <algorithm>
 
 using namespace tolvix;
@@ -28,13 +27,10 @@ std::vector<int> Range(int from, int to) { // inclusive, either direction
 
 } // namespace
 
-class MovesTest : public QObject {
+class MovesTest : public test::PlaySuite {
     Q_OBJECT
 
   private:
-    QTemporaryDir config_;
-    std::optional<test::PlayFixture> fx_;
-
     // Two people with two pieces each on the 25-cell square board; seat 0 is to move.
     CVeskDoc& SeatZeroToMove(int p0, int p1, int throwValue) {
         fx_->Configure({});
@@ -44,13 +40,6 @@ class MovesTest : public QObject {
     }
 
   private slots:
-    void initTestCase() {
-        QVERIFY(config_.isValid());
-        qputenv("XDG_CONFIG_HOME", config_.path().toUtf8());
-    }
-    void init() { fx_.emplace(); }
-    void cleanup() { fx_.reset(); }
-
     // A drop on the right cell jumps there; every other attempt is refused with a beep and
     // its reason, and keeps the throw, unless nothing could move at all.
     void attempts_data() {

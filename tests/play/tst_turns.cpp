@@ -1,8 +1,7 @@
 // Turns: the human throw with and without a move, the computer's throw and move ticks.
 #include "control/play_texts.h"
-#include "play_fixture.h"
+#include "play_suite.h"
 
-#include <QTemporaryDir>
 #include <algorithm>
 
 using namespace tolvix;
@@ -17,21 +16,10 @@ bool Played(const test::PlayFixture& fx, std::string_view name) {
 
 } // namespace
 
-class TurnsTest : public QObject {
+class TurnsTest : public test::PlaySuite {
     Q_OBJECT
 
-  private:
-    QTemporaryDir config_;
-    std::optional<test::PlayFixture> fx_;
-
   private slots:
-    void initTestCase() {
-        QVERIFY(config_.isValid());
-        qputenv("XDG_CONFIG_HOME", config_.path().toUtf8());
-    }
-    void init() { fx_.emplace(); }
-    void cleanup() { fx_.reset(); }
-
     // A click on the square throws; a throw that moves nothing passes the turn at once,
     // after the one-second panel, and an end of game that pass brings follows at once.
     void humanThrow_data() {

@@ -1,20 +1,15 @@
 // Undo: the position and throw of the last human throw back, by the menu or Escape, and when not.
 #include "app/commands.h"
 #include "control/play_texts.h"
-#include "play_fixture.h"
-
-#include <QTemporaryDir>
+#include "play_suite.h"
 
 using namespace tolvix;
 using test::Q;
 
-class UndoTest : public QObject {
+class UndoTest : public test::PlaySuite {
     Q_OBJECT
 
   private:
-    QTemporaryDir config_;
-    std::optional<test::PlayFixture> fx_;
-
     // One human (seat 0) against the computer (seat 2), two pieces each, seat 0 to throw.
     CVeskDoc& HumanToThrow(std::initializer_list<int> human, std::initializer_list<int> computer) {
         test::PlayFixture& fx = *fx_;
@@ -59,13 +54,6 @@ class UndoTest : public QObject {
     }
 
   private slots:
-    void initTestCase() {
-        QVERIFY(config_.isValid());
-        qputenv("XDG_CONFIG_HOME", config_.path().toUtf8());
-    }
-    void init() { fx_.emplace(); }
-    void cleanup() { fx_.reset(); }
-
     // After a move, and after the computer's reply too, Undo puts every piece back where it
     // stood at the human's throw and shows that throw again; the same throw then moves.
     void undoAfterAMove_data() {
