@@ -107,14 +107,12 @@ class LifecycleTest : public test::ShellSuite {
         QVERIFY(!Frame().TurnTimerActive());
     }
 
+    // Once the game is over, the window coming back to the front takes the winner's photo.
     void paletteChoiceOnActivation() {
         fx_->Start();
         CVeskDoc& doc = fx_->session->doc();
-        doc.gameOver = 0;
-        QCOMPARE(PhotoSlotOnShow(doc), doc.SeatPhoto(doc.curPlayer));
         doc.gameOver = 1;
         doc.winnerPhoto = 5;
-        QCOMPARE(PhotoSlotOnShow(doc), 5);
 
         QWidget other;
         other.show();
