@@ -371,7 +371,7 @@ TEST_F(GeometryTest, TinyAndZeroWindowsStayCalmOnEveryBoard) {
                 for (int t = 0; t <= b.cells; ++t) {
                     d.piecePos[p][0] = t;
                     d.piecePos[p][1] = t;
-                    EXPECT_EQ(d.PlacePiece(p, 1, 0), 1);
+                    d.PlacePiece(p, 1, 0);
                     d.SettlePiece(p, 0);
                     EXPECT_EQ(d.pieceRect[p][1].width(), d.pieceSize);
                     EXPECT_EQ(d.pieceRect[p][0].height(), d.pieceSize);

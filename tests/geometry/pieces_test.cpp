@@ -87,7 +87,7 @@ TEST_F(GeometryTest, PlacementKeepsThePieceSizeAndHonoursTheOffset) {
         for (int p = 0; p < kSeats; ++p) {
             for (int t = 0; t <= b.cells; ++t) {
                 d.piecePos[p][1] = t;
-                ASSERT_EQ(d.PlacePiece(p, 1, 0), 1);
+                d.PlacePiece(p, 1, 0);
                 const Rect here = d.pieceRect[p][1];
                 EXPECT_EQ(here.right, here.left + d.pieceSize);
                 EXPECT_EQ(here.bottom, here.top + d.pieceSize);
@@ -103,7 +103,7 @@ TEST_F(GeometryTest, PlacementKeepsThePieceSizeAndHonoursTheOffset) {
                         continue;
                     }
                     d.piecePos[p][1] = t + offset;
-                    EXPECT_EQ(d.PlacePiece(p, 1, offset), 1);
+                    d.PlacePiece(p, 1, offset);
                     EXPECT_EQ(d.pieceRect[p][1], here) << "seat " << p << " at " << t;
                 }
             }

@@ -1,6 +1,7 @@
 // The profile on disk: batch writes, atomic replacement, failures that keep the old file.
 #include "platform/profile.h"
 #include "support/fakes.h"
+#include "support/permissions.h"
 
 #include <csignal>
 #include <fcntl.h>
@@ -49,11 +50,6 @@ unsigned Mode(const fs::path& path) {
     struct stat info {};
     EXPECT_EQ(::stat(path.c_str(), &info), 0) << path;
     return info.st_mode & 07777;
-}
-
-// Permission bits do not stop root, so refusals built on them cannot be seen then.
-bool PermissionsBindUs() {
-    return ::geteuid() != 0;
 }
 
 class ProfileFileTest : public testing::Test {
@@ -191,29 +187,35 @@ TEST_F(ProfileFileTest, FailedWriteKeepsOldFileAndLeavesNoTemporary) {
     EXPECT_EQ(Names(folder), std::set<std::string>{"TOLVIX.INI"});
 }
 
+// Run as root too: the write sets aside root's power to ignore permission bits.
 TEST_F(ProfileFileTest, ReadOnlyFolderFailsAndKeepsOldFile) {
-    if (!PermissionsBindUs()) {
-        GTEST_SKIP() << "running as root: a read-only folder does not stop us";
-    }
     const std::string old = "[Tolvix]\nboardSize=5\n";
     WriteBytes(file, old);
-    ASSERT_EQ(::chmod(folder.c_str(), 0500), 0);
-    const bool written = profile.Write(kProfileSection, {{"boardSize", "7"}});
-    ::chmod(folder.c_str(), 0700);
+    bool written = true;
+    {
+        const test::PermissionsBind bind;
+        ASSERT_TRUE(bind.Held());
+        ASSERT_EQ(::chmod(folder.c_str(), 0500), 0);
+        written = profile.Write(kProfileSection, {{"boardSize", "7"}});
+        ::chmod(folder.c_str(), 0700);
+    }
     EXPECT_FALSE(written);
     EXPECT_EQ(ReadBytes(file), old);
     EXPECT_EQ(Names(folder), std::set<std::string>{"TOLVIX.INI"});
 }
 
+// The folder would take the new file, so only the file's own refusal keeps it as it was.
 TEST_F(ProfileFileTest, ReadOnlyFileIsLeftAlone) {
-    if (!PermissionsBindUs()) {
-        GTEST_SKIP() << "running as root: a read-only file does not stop us";
-    }
     const std::string old = "[Tolvix]\nboardSize=5\n";
     WriteBytes(file, old);
-    ASSERT_EQ(::chmod(file.c_str(), 0444), 0);
-    EXPECT_FALSE(profile.Write(kProfileSection, {{"boardSize", "7"}}));
+    {
+        const test::PermissionsBind bind;
+        ASSERT_TRUE(bind.Held());
+        ASSERT_EQ(::chmod(file.c_str(), 0444), 0);
+        EXPECT_FALSE(profile.Write(kProfileSection, {{"boardSize", "7"}}));
+    }
     EXPECT_EQ(ReadBytes(file), old);
+    EXPECT_EQ(Names(folder), std::set<std::string>{"TOLVIX.INI"});
 }
 
 TEST_F(ProfileFileTest, FolderThatIsAFileFails) {

@@ -1,31 +1,43 @@
 // The frame of a play test suite: its own settings folder, and a fresh game for every test.
 #pragma once
 
+#include "modal_script.h"
 #include "play_fixture.h"
+#include "shell/shell_suite.h"
 
-#include <QObject>
-#include <QTemporaryDir>
 #include <optional>
 
 namespace tolvix::test {
 
-// Qt Test runs the slots below around a derived suite's own: the folder is set once, so no
-// test reads or writes the settings of the person running them, and each test gets a new
-// frame and view, so none sees what another left behind.
-class PlaySuite : public QObject {
+// Each test gets a new frame and view, so none sees what another left behind. A suite built
+// with Dialogs::Real has the program's questions put to the game's own dialogs, which its
+// tests answer through a ModalScript; otherwise the scripted answers of the fixture reply.
+class PlaySuite : public SettingsSuite {
     Q_OBJECT
 
+  public:
+    enum class Dialogs { Scripted, Real };
+
   protected:
-    QTemporaryDir config_;
+    explicit PlaySuite(Dialogs dialogs = Dialogs::Scripted) : dialogs_(dialogs) {}
+
     std::optional<PlayFixture> fx_;
 
   private slots:
-    void initTestCase() {
-        QVERIFY(config_.isValid());
-        qputenv("XDG_CONFIG_HOME", config_.path().toUtf8());
+    void init() {
+        fx_.emplace();
+        if (dialogs_ == Dialogs::Real) {
+            real_.emplace(*fx_);
+        }
     }
-    void init() { fx_.emplace(); }
-    void cleanup() { fx_.reset(); }
+    void cleanup() {
+        real_.reset();
+        fx_.reset();
+    }
+
+  private:
+    Dialogs dialogs_;
+    std::optional<RealDialogs> real_;
 };
 
 } // namespace tolvix::test

@@ -1,11 +1,11 @@
 // "&New" and "&Options..." from the real menu: when they ask, and what each answer leaves.
 #include "dialogs/options_dlg.h"
 #include "modal_script.h"
+#include "play_suite.h"
 #include "winners/dialog_support.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
-#include <QTemporaryDir>
 
 using namespace tolvix;
 using test::ModalScript;
@@ -63,14 +63,13 @@ Q_DECLARE_METATYPE(Stage)
 Q_DECLARE_METATYPE(Reply)
 Q_DECLARE_METATYPE(Click)
 
-class MidGameTest : public QObject {
+class MidGameTest : public test::PlaySuite {
     Q_OBJECT
 
-  private:
-    QTemporaryDir config_;
-    std::optional<test::PlayFixture> fx_;
-    std::optional<test::RealDialogs> dialogs_;
+  public:
+    MidGameTest() : PlaySuite(Dialogs::Real) {}
 
+  private:
     // The start settings with seat 0's first piece on the board, brought to `stage`.
     void BringTo(Stage stage) {
         test::PlayFixture& fx = *fx_;
@@ -104,19 +103,6 @@ class MidGameTest : public QObject {
     }
 
   private slots:
-    void initTestCase() {
-        QVERIFY(config_.isValid());
-        qputenv("XDG_CONFIG_HOME", config_.path().toUtf8());
-    }
-    void init() {
-        fx_.emplace();
-        dialogs_.emplace(*fx_);
-    }
-    void cleanup() {
-        dialogs_.reset();
-        fx_.reset();
-    }
-
     // "&Options..." from the menu bar. A change of the board, pieces, players or throw while
     // a game runs asks dialog 120: a new game with the changes, or every one of the seven
     // values put back and the game going on. Before the start and after the end it asks

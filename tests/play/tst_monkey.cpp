@@ -1,9 +1,8 @@
 // A seeded monkey: thousands of random inputs over whole games, the game's invariants after each.
 #include "app/commands.h"
 #include "control/play_texts.h"
-#include "play_fixture.h"
+#include "play_suite.h"
 
-#include <QTemporaryDir>
 #include <algorithm>
 #include <random>
 
@@ -102,12 +101,10 @@ QString Broken(const CVeskDoc& d, bool dragging, bool undone) {
 
 } // namespace
 
-class MonkeyTest : public QObject {
+class MonkeyTest : public test::PlaySuite {
     Q_OBJECT
 
   private:
-    QTemporaryDir config_;
-    std::optional<test::PlayFixture> fx_;
     std::mt19937 rng_;
     bool undoAsked_ = false; // the last input was Escape or the Undo command
 
@@ -238,12 +235,6 @@ class MonkeyTest : public QObject {
     }
 
   private slots:
-    void initTestCase() {
-        QVERIFY(config_.isValid());
-        qputenv("XDG_CONFIG_HOME", config_.path().toUtf8());
-    }
-    void cleanup() { fx_.reset(); }
-
     void randomInputKeepsTheGameSound_data() {
         QTest::addColumn<int>("players");
         QTest::addColumn<int>("humans");
@@ -272,7 +263,6 @@ class MonkeyTest : public QObject {
         QFETCH(int, level);
         QFETCH(int, maxThrow);
         QFETCH(unsigned, seed);
-        fx_.emplace();
         test::PlayFixture& fx = *fx_;
         rng_.seed(seed);
         fx.Doc().animationSpeed = 2;

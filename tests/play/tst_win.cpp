@@ -3,10 +3,10 @@
 #include "dialogs/score_rows.h"
 #include "dialogs/winners_dlgs.h"
 #include "modal_script.h"
+#include "play_suite.h"
 #include "winners/dialog_support.h"
 
 #include <QLineEdit>
-#include <QTemporaryDir>
 
 using namespace tolvix;
 using test::ModalScript;
@@ -38,14 +38,13 @@ const QString kGameOverTitle = QStringLiteral("Game Over");
 
 } // namespace
 
-class WinTest : public QObject {
+class WinTest : public test::PlaySuite {
     Q_OBJECT
 
-  private:
-    QTemporaryDir config_;
-    std::optional<test::PlayFixture> fx_;
-    std::optional<test::RealDialogs> dialogs_;
+  public:
+    WinTest() : PlaySuite(Dialogs::Real) {}
 
+  private:
     // Types `name` into "You are a Winner!" (after checking what the box started with) and
     // presses OK; notes the score the dialog showed.
     ModalScript::Step TypeName(QString startsWith, QString name, int* score) {
@@ -71,19 +70,6 @@ class WinTest : public QObject {
     }
 
   private slots:
-    void initTestCase() {
-        QVERIFY(config_.isValid());
-        qputenv("XDG_CONFIG_HOME", config_.path().toUtf8());
-    }
-    void init() {
-        fx_.emplace();
-        dialogs_.emplace(*fx_);
-    }
-    void cleanup() {
-        dialogs_.reset();
-        fx_.reset();
-    }
-
     // A person wins: the typed name goes into both tables and into TOLVIX.INI before "Game
     // Over" asks. The second win of the run starts with the name typed first, unless that was
     // "Computer"; then nothing typed places the second win with an empty name.

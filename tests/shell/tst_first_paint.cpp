@@ -2,12 +2,11 @@
 #include "app/mainfrm.h"
 #include "control/veskview.h"
 #include "platform/qt_shown_size.h"
-#include "shell_fixture.h"
+#include "shell_suite.h"
 
 #include <QDir>
 #include <QFile>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTest>
 #include <optional>
 
@@ -19,21 +18,10 @@ constexpr int kFallbackMs = 200;
 
 } // namespace
 
-class FirstPaintTest : public QObject {
+class FirstPaintTest : public test::ShellSuite {
     Q_OBJECT
 
-  private:
-    QTemporaryDir config_;
-    std::optional<test::ShellFixture> fx_;
-
   private slots:
-    void initTestCase() {
-        QVERIFY(config_.isValid());
-        qputenv("XDG_CONFIG_HOME", config_.path().toUtf8());
-    }
-    void init() { fx_.emplace(); }
-    void cleanup() { fx_.reset(); }
-
     // A window shown normally has its size at once; a maximized one gets it when the window
     // system resizes it, however often it does so in a row.
     void settlesOnceTheShownSizeHasArrived_data() {

@@ -2,15 +2,12 @@
 #include "app/mainfrm.h"
 #include "app/status_bar.h"
 #include "control/veskview.h"
-#include "shell_fixture.h"
+#include "shell_suite.h"
 
-#include <QFile>
 #include <QMenu>
 #include <QMenuBar>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTest>
-#include <optional>
 
 using namespace tolvix;
 
@@ -97,31 +94,16 @@ void CompareItems(const QList<QAction*>& actions, const std::vector<Item>& expec
 
 } // namespace
 
-class MenuTest : public QObject {
+class MenuTest : public test::ShellSuite {
     Q_OBJECT
 
-  private:
-    QTemporaryDir config_;
-    std::optional<test::ShellFixture> fx_;
+  public:
+    MenuTest() : ShellSuite(Session::Started) {}
 
-    CMainFrame& Frame() { return fx_->session->frame(); }
-    QAction* Find(const char* name) { return Frame().findChild<QAction*>(QString::fromUtf8(name)); }
+  private:
     QMenu* GameMenu() { return Frame().menuBar()->actions().at(0)->menu(); }
 
   private slots:
-    void initTestCase() {
-        QVERIFY(config_.isValid());
-        qputenv("XDG_CONFIG_HOME", config_.path().toUtf8());
-    }
-    void init() {
-        QFile::remove(QString::fromStdString(DefaultProfilePath().string()));
-        fx_.emplace();
-        fx_->Start();
-        // The first paint (the opening screen) has come and gone.
-        QTRY_VERIFY(Frame().view().PendingRegion().isEmpty());
-    }
-    void cleanup() { fx_.reset(); }
-
     void menuBarHoldsTheGamesItems() {
         const QList<QAction*> bar = Frame().menuBar()->actions();
         CompareItems(bar, kBar, "bar");

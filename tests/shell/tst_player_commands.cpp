@@ -5,11 +5,10 @@
 #include "dialogs/answers.h"
 #include "dialogs/options_dlg.h"
 #include "dialogs/players_logic.h"
-#include "shell_fixture.h"
+#include "shell_suite.h"
 #include "winners/dialog_support.h"
 
 #include <QButtonGroup>
-#include <QTemporaryDir>
 #include <QTest>
 #include <optional>
 
@@ -22,16 +21,13 @@ constexpr PhotoAvailability kAllPictures{true, true, true, true, true, true, tru
 
 } // namespace
 
-class PlayerCommandsTest : public QObject {
+class PlayerCommandsTest : public test::ShellSuite {
     Q_OBJECT
 
+  public:
+    PlayerCommandsTest() : ShellSuite(Session::Started) {}
+
   private:
-    QTemporaryDir config_;
-    std::optional<test::ShellFixture> fx_;
-
-    CVeskDoc& Doc() { return fx_->session->doc(); }
-    CMainFrame& Frame() { return fx_->session->frame(); }
-
     // The players dialog as a user fills it: photo 1 ticked and four players, then OK or not.
     void ScriptPlayers(bool ok) {
         fx_->questions.selectPlayers = [ok](CVeskDoc& doc) {
@@ -45,17 +41,6 @@ class PlayerCommandsTest : public QObject {
     }
 
   private slots:
-    void initTestCase() {
-        QVERIFY(config_.isValid());
-        qputenv("XDG_CONFIG_HOME", config_.path().toUtf8());
-    }
-    void init() {
-        QFile::remove(QString::fromStdString(DefaultProfilePath().string()));
-        fx_.emplace();
-        fx_->Start();
-    }
-    void cleanup() { fx_.reset(); }
-
     void selectPlayers_data() {
         QTest::addColumn<bool>("running");
         QTest::addColumn<bool>("ok");

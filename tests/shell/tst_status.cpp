@@ -1,10 +1,10 @@
 // The status bar: score figures, which cells carry them, the pane colours, prompts painted at once.
 #include "app/score_figures.h"
 #include "app/status_bar.h"
+#include "shell_suite.h"
 #include "support/fakes.h"
 
 #include <QImage>
-#include <QTemporaryDir>
 #include <QTest>
 #include <cmath>
 #include <limits>
@@ -38,11 +38,10 @@ bool AllOf(const QImage& image, const QRect& area, const QColor& colour) {
 
 } // namespace
 
-class StatusBarTest : public QObject {
+class StatusBarTest : public test::SettingsSuite {
     Q_OBJECT
 
   private:
-    QTemporaryDir config_;
     std::optional<test::DocHarness> harness_;
     CVeskDoc* doc_ = nullptr;
 
@@ -57,10 +56,6 @@ class StatusBarTest : public QObject {
     }
 
   private slots:
-    void initTestCase() {
-        QVERIFY(config_.isValid());
-        qputenv("XDG_CONFIG_HOME", config_.path().toUtf8());
-    }
     void init() {
         harness_.emplace();
         doc_ = &harness_->MakeDoc();

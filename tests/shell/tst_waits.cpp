@@ -2,14 +2,12 @@
 #include "app/mainfrm.h"
 #include "app/quit_signals.h"
 #include "control/veskview.h"
-#include "shell_fixture.h"
+#include "shell_suite.h"
 
 #include <QFile>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <csignal>
-#include <optional>
 #include <qpa/qwindowsysteminterface.h>
 
 using namespace tolvix;
@@ -43,16 +41,14 @@ class Recorder : public QObject {
 
 } // namespace
 
-class WaitTest : public QObject {
+class WaitTest : public test::ShellSuite {
     Q_OBJECT
 
-  private:
-    QTemporaryDir config_;
-    std::optional<test::ShellFixture> fx_;
-    Recorder recorder_;
+  public:
+    WaitTest() : ShellSuite(Session::Started) {}
 
-    CMainFrame& Frame() { return fx_->session->frame(); }
-    CVeskView& View() { return Frame().view(); }
+  private:
+    Recorder recorder_;
 
     // Input as the window system delivers it: queued, to the window with the focus.
     void QueueKey(Qt::Key key) {
@@ -72,28 +68,18 @@ class WaitTest : public QObject {
             QEvent::MouseButtonRelease);
     }
 
-  private slots:
-    void initTestCase() {
-        QVERIFY(config_.isValid());
-        qputenv("XDG_CONFIG_HOME", config_.path().toUtf8());
-    }
-    void init() {
-        fx_.emplace();
-        fx_->Start();
-        View().setFocus();
-        QTRY_VERIFY(View().hasFocus());
-        QTRY_VERIFY(View().PendingRegion().isEmpty()); // the first compose has run
+    void SetUp() override {
         recorder_.input.clear();
         recorder_.paints = 0;
         View().installEventFilter(&recorder_);
     }
-    void cleanup() {
+    void TearDown() override {
         if (fx_->session) {
             View().removeEventFilter(&recorder_);
         }
-        fx_.reset();
     }
 
+  private slots:
     // The fake clock is the only clock a wait consults.
     void delayRunsOnTheClock_data() {
         QTest::addColumn<int>("ms");

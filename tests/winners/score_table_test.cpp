@@ -1,6 +1,7 @@
 // The score table: placement with ties, the winning score, reset, and the nine keys on disk.
 #include "dialogs/score_table.h"
 #include "support/fakes.h"
+#include "support/permissions.h"
 
 #include <cmath>
 #include <fstream>
@@ -191,14 +192,8 @@ TEST_F(ScoreKeysTest, DocumentResetClearsBothTables) {
     EXPECT_EQ(TablesOf(d).session, ScoreRows{});
 }
 
-bool PermissionsBindUs() {
-    return ::geteuid() != 0;
-}
-
+// Run as root too: the store sets aside root's power to ignore permission bits.
 TEST(ScoreKeysFailureTest, ReadOnlyFolderLeavesTheFileUnchanged) {
-    if (!PermissionsBindUs()) {
-        GTEST_SKIP() << "running as root: a read-only folder does not stop us";
-    }
     TempDir dir;
     const std::filesystem::path path = dir.path() / "TOLVIX.INI";
     const std::string old = "[Tolvix]\nOldWinner0=Ann\nOldScore0=900\n";
@@ -214,10 +209,15 @@ TEST(ScoreKeysFailureTest, ReadOnlyFolderLeavesTheFileUnchanged) {
     auto d = std::make_unique<CVeskDoc>(DocServices{profile, clock, sound, screen, notifier});
     d->ResetScores();
     const std::string folder = dir.path().string();
-    ASSERT_EQ(::chmod(folder.c_str(), 0500), 0);
-    const bool stored = d->StoreScores();
-    d.reset();
-    ::chmod(folder.c_str(), 0700);
+    bool stored = true;
+    {
+        const PermissionsBind bind;
+        ASSERT_TRUE(bind.Held());
+        ASSERT_EQ(::chmod(folder.c_str(), 0500), 0);
+        stored = d->StoreScores();
+        d.reset(); // the settings written at exit fail the same way
+        ::chmod(folder.c_str(), 0700);
+    }
     EXPECT_FALSE(stored);
     std::ifstream in(path, std::ios::binary);
     const std::string now((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
