@@ -48,6 +48,7 @@ CGameSpeedDlg::CGameSpeedDlg(QWidget* parent) : CSpeedDlg(parent) {
     Ui::GameSpeedDlg ui;
     ui.setupUi(this);
     UseButtons(ui.speedButtons, {ui.slowButton, ui.mediumButton, ui.fastButton});
+    ShowTitleInBody(*this);
 }
 
 CNumberSpeedDlg::CNumberSpeedDlg(QWidget* parent) : CSpeedDlg(parent) {
