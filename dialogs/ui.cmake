@@ -3,6 +3,7 @@
 # dialog uses.
 target_sources(tolvix_ui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/centre_dialog.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/radio_tab_stop.cpp
   ${CMAKE_CURRENT_LIST_DIR}/about_box.cpp
   ${CMAKE_CURRENT_LIST_DIR}/about_box.ui
   ${CMAKE_CURRENT_LIST_DIR}/speed_dialogs.cpp

@@ -1,6 +1,7 @@
 // The two speed dialogs: their forms, the button checked on showing, and what OK stores.
 #include "answers.h"
 #include "dialogs/speed_dialogs.h"
+#include "support/tab_stops.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -115,6 +116,18 @@ class SpeedDialogTest : public QObject {
             dialog->show();
             QVERIFY(labels.front()->isVisible());
             QVERIFY(labels.front()->width() >= labels.front()->sizeHint().width());
+        }
+    }
+
+    // Tab and Shift+Tab stop at the checked speed only, so Space there changes nothing; with
+    // none checked, at one button.
+    void tabStopsAtTheCheckedButton() {
+        for (const auto& [id, speed] : {std::pair{117, 2}, {117, 1}, {145, 3}, {145, -1}}) {
+            const auto dialog = Make(id);
+            dialog->speed = speed;
+            const QString wrong = TabStopsWrong(*dialog, {&dialog->Buttons()});
+            QVERIFY2(wrong.isEmpty(), qPrintable(QStringLiteral("%1: ").arg(id) + wrong));
+            QCOMPARE(dialog->Buttons().checkedId(), speed);
         }
     }
 
