@@ -16,6 +16,7 @@ target_sources(tolvix_ui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/mid_game.ui
   ${CMAKE_CURRENT_LIST_DIR}/game_over.ui
   ${CMAKE_CURRENT_LIST_DIR}/photo_frame.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/name_box.cpp
   ${CMAKE_CURRENT_LIST_DIR}/score_rows.cpp
   ${CMAKE_CURRENT_LIST_DIR}/score_rows.ui
   ${CMAKE_CURRENT_LIST_DIR}/winners_dlgs.cpp
