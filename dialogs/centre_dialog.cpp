@@ -2,10 +2,13 @@
 #include "dialogs/centre_dialog.h"
 
 #include <QApplication>
+#include <QFontMetrics>
+#include <QLabel>
 #include <QLayout>
 #include <QMainWindow>
 #include <QScreen>
 #include <QTimerEvent>
+#include <algorithm>
 
 namespace tolvix {
 
@@ -14,6 +17,12 @@ namespace {
 // How often, and how many times, a newly shown dialog looks whether it has been framed.
 constexpr int kFrameCheckMs = 50;
 constexpr int kFrameChecks = 20;
+
+// Beside a title: the window's icon and three buttons, each about a line high with its padding,
+// and the frame's edges and the label's padding.
+constexpr int kTitleBarButtons = 4;
+constexpr int kTitleButtonPadding = 8;
+constexpr int kTitleBarEdges = 24;
 
 } // namespace
 
@@ -70,6 +79,30 @@ QPoint ReferenceCentre(const QWidget* mainWindow) {
     }
     const QPoint centre(client.left() + client.width() / 2, client.top() + client.height() / 2);
     return mainWindow->mapToGlobal(centre);
+}
+
+int TitleBarWidth(const QString& title, const QFont& font) {
+    QFont bold = font;
+    bold.setBold(true);
+    const int line = QFontMetrics(font).height();
+    return QFontMetrics(bold).horizontalAdvance(title) +
+           kTitleBarButtons * (line + kTitleButtonPadding) + kTitleBarEdges;
+}
+
+void FixSizeForTitle(QWidget& dialog) {
+    QSize size = dialog.size().expandedTo(dialog.minimumSize());
+    if (dialog.layout() != nullptr) {
+        size = size.expandedTo(dialog.layout()->minimumSize());
+    }
+    size.setWidth(std::max(size.width(), TitleBarWidth(dialog.windowTitle(), dialog.font())));
+    dialog.setFixedSize(size);
+}
+
+void ShowTitleInBody(QWidget& dialog) {
+    if (auto* label = dialog.findChild<QLabel*>(QStringLiteral("titleLabel"))) {
+        label->setText(dialog.windowTitle());
+    }
+    FixSizeForTitle(dialog);
 }
 
 QMargins CentreOnMainWindow(QWidget& dialog) {

@@ -3,6 +3,7 @@
 
 #include <QBasicTimer>
 #include <QDialog>
+#include <QFont>
 #include <QMargins>
 #include <QPoint>
 #include <QSize>
@@ -31,6 +32,19 @@ QPoint ReferenceCentre(const QWidget* mainWindow);
 // Moves dialog, keeping its size, so that its outer frame is centred on the main window
 // (FindMainWindow) or on the desktop. Returns the frame margins it reckoned with.
 QMargins CentreOnMainWindow(QWidget& dialog);
+
+// The width a window manager's title bar needs to show `title` whole: the text in a bold face
+// of `font` (desktops draw titles in a bold face of about that size or smaller), beside an icon
+// and three buttons.
+int TitleBarWidth(const QString& title, const QFont& font);
+
+// Fixes dialog's size at its form's size, widened as far as its title bar needs (TitleBarWidth
+// in its own font) and grown as far as its layout needs.
+void FixSizeForTitle(QWidget& dialog);
+
+// A question that a desktop may clip or leave out with the title bar: the form's label
+// "titleLabel" repeats the title in the body, then FixSizeForTitle.
+void ShowTitleInBody(QWidget& dialog);
 
 // The title-bar buttons of a fixed-size dialog: a close box only.
 inline constexpr Qt::WindowFlags kFixedDialogFlags =

@@ -2,6 +2,7 @@
 #include "dialogs/options_dlg.h"
 
 #include "dialogs/button_groups.h"
+#include "dialogs/radio_tab_stop.h"
 #include "ui_options_dlg.h"
 
 #include <QButtonGroup>
@@ -67,6 +68,7 @@ COptionsDlg::COptionsDlg(const CVeskDoc& doc, QWidget* parent)
             button->setAutoExclusive(false); // the group alone decides, so -1 stays possible
             group->addButton(button, id++);
         }
+        TabStopAtChecked(*group);
         groups_[static_cast<int>(entry.group)] = group;
         connect(group, &QButtonGroup::idClicked, this,
                 [this, which = entry.group](int position) { OnClicked(which, position); });

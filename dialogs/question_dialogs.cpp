@@ -14,6 +14,7 @@ namespace {
 template <class Form> void SetUp(QDialog& dialog) {
     Form form;
     form.setupUi(&dialog);
+    ShowTitleInBody(dialog);
 }
 
 } // namespace

@@ -21,6 +21,8 @@ constexpr std::array<const char*, kScoreRows> kSessionLabels{"Session's Best", "
 ScoreRowsWidget::ScoreRowsWidget(QWidget* parent)
     : QWidget(parent), ui_(std::make_unique<Ui::ScoreRows>()) {
     ui_->setupUi(this);
+    // A wider dialog leaves the columns where they are, lined up with the current winner's row.
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
     SetKind(RowsKind::AllTime);
 }
 
@@ -41,6 +43,11 @@ void ScoreRowsWidget::ShowRows(const ScoreRows& rows, const PhotoSet* photos) {
         scoreBox(r)->setText(QString::number(rows.score[r]));
         frame(r)->SetPhoto(photos, rows.photo[r]);
     }
+}
+
+void ScoreRowsWidget::IndentNames(int pixels) {
+    ui_->rowsLayout->activate();
+    ui_->rowsLayout->setColumnMinimumWidth(0, ui_->label0->width() + pixels);
 }
 
 QLineEdit* ScoreRowsWidget::nameBox(int row) const {

@@ -31,6 +31,9 @@ class ScoreRowsWidget : public QWidget {
     // Names and scores as plain text, photos from `photos` (which must outlive the widget).
     void ShowRows(const ScoreRows& rows, const PhotoSet* photos);
 
+    // Widens the label column by `pixels`, moving the names right by as much.
+    void IndentNames(int pixels);
+
     QLineEdit* nameBox(int row) const;
     QLineEdit* scoreBox(int row) const;
     PhotoFrame* frame(int row) const;

@@ -1,6 +1,7 @@
 // CGameSpeedDlg and CNumberSpeedDlg: one radio group each, exchanged as a button position.
 #include "dialogs/speed_dialogs.h"
 
+#include "dialogs/radio_tab_stop.h"
 #include "ui_game_speed.h"
 #include "ui_number_speed.h"
 
@@ -14,6 +15,7 @@ void CSpeedDlg::UseButtons(QButtonGroup* group, std::initializer_list<QAbstractB
     for (QAbstractButton* button : inOrder) {
         group_->setId(button, position++);
     }
+    TabStopAtChecked(*group_);
 }
 
 void CSpeedDlg::showEvent(QShowEvent* event) {
@@ -48,6 +50,7 @@ CGameSpeedDlg::CGameSpeedDlg(QWidget* parent) : CSpeedDlg(parent) {
     Ui::GameSpeedDlg ui;
     ui.setupUi(this);
     UseButtons(ui.speedButtons, {ui.slowButton, ui.mediumButton, ui.fastButton});
+    ShowTitleInBody(*this);
 }
 
 CNumberSpeedDlg::CNumberSpeedDlg(QWidget* parent) : CSpeedDlg(parent) {

@@ -3,6 +3,7 @@
 # dialog uses.
 target_sources(tolvix_ui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/centre_dialog.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/radio_tab_stop.cpp
   ${CMAKE_CURRENT_LIST_DIR}/about_box.cpp
   ${CMAKE_CURRENT_LIST_DIR}/about_box.ui
   ${CMAKE_CURRENT_LIST_DIR}/speed_dialogs.cpp
@@ -15,6 +16,7 @@ target_sources(tolvix_ui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/mid_game.ui
   ${CMAKE_CURRENT_LIST_DIR}/game_over.ui
   ${CMAKE_CURRENT_LIST_DIR}/photo_frame.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/name_box.cpp
   ${CMAKE_CURRENT_LIST_DIR}/score_rows.cpp
   ${CMAKE_CURRENT_LIST_DIR}/score_rows.ui
   ${CMAKE_CURRENT_LIST_DIR}/winners_dlgs.cpp

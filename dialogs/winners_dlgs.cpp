@@ -7,9 +7,11 @@
 #include "ui_winner_dlg.h"
 #include "ui_winners_circle_dlg.h"
 
+#include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
+#include <utility>
 
 namespace tolvix {
 
@@ -53,6 +55,26 @@ void WinnersDialogBase::ShowTables(const WinnersTables& tables) {
     session_->ShowRows(tables_.session, photos_);
 }
 
+void WinnersDialogBase::AlignCurrentName(QLabel* lead, QWidget* name) {
+    ensurePolished();
+    const auto columnX = [this, name] {
+        // The tables lay out their own rows, also while the dialog is hidden.
+        layout()->activate();
+        allTime_->layout()->activate();
+        session_->layout()->activate();
+        return std::pair{allTime_->nameBox(0)->mapTo(this, QPoint()).x(),
+                         name->mapTo(this, QPoint()).x()};
+    };
+    const auto [column, current] = columnX();
+    if (current < column) {
+        lead->setMinimumWidth(lead->width() + column - current);
+    } else if (current > column) {
+        allTime_->IndentNames(current - column);
+        session_->IndentNames(current - column);
+    }
+    columnX();
+}
+
 WinnersClose WinnersDialogBase::Outcome() const {
     switch (result()) {
     case Accepted:
@@ -83,6 +105,7 @@ CWinnerDlg::CWinnerDlg(const WinnersTables& tables, int score, int winnerPhoto,
     ui_->setupUi(this);
     Bind(ui_->allTimeRows, ui_->sessionRows, ui_->okButton, ui_->resetButton);
     ui_->nameEdit->setMaxLength(kNameBoxChars);
+    AlignCurrentName(ui_->nameLabel, ui_->nameEdit);
     ui_->currentScore->setText(QString::number(score_));
     ui_->currentFrame->SetPhoto(photos, winnerPhoto_);
     ShowTables(base_);
@@ -118,6 +141,7 @@ CComputerWinsDlg::CComputerWinsDlg(const CVeskDoc& doc, const PhotoSet* photos, 
     ui_->setupUi(this);
     Bind(ui_->allTimeRows, ui_->sessionRows, ui_->okButton, ui_->resetButton);
     ui_->currentName->setText(QString::fromUtf8(kComputerName.data(), kComputerName.size()));
+    AlignCurrentName(ui_->nameLabel, ui_->currentName);
     ui_->currentScore->setText(QString::number(doc.computerScore));
     ui_->currentFrame->SetPhoto(photos, doc.winnerPhoto);
     ShowTables(TablesOf(doc));

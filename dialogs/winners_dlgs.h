@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+class QLabel;
 class QLineEdit;
 class QPushButton;
 
@@ -48,6 +49,9 @@ class WinnersDialogBase : public CentredDialog {
     void Bind(ScoreRowsWidget* allTime, ScoreRowsWidget* session, QPushButton* ok,
               QPushButton* reset);
     void ShowTables(const WinnersTables& tables);
+    // Lines up the current winner's name box with the tables' column of names: the row's
+    // leading label, or the tables' labels, grow as far as that takes.
+    void AlignCurrentName(QLabel* lead, QWidget* name);
     const PhotoSet* photos() const { return photos_; }
 
   private:

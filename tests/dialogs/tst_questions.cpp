@@ -16,12 +16,12 @@ namespace {
 struct Question {
     int id;
     const char* caption;
-    QSize size; // dialog units: x * 1.5, y * 1.625, rounded
+    QSize size; // the least size, dialog units: x * 1.5, y * 1.625, rounded
     const char* first;
     char firstKey;
     const char* second;
     char secondKey;
-    const char* text; // nullptr: no text
+    const char* text; // nullptr: the title is the question, and stands in the body too
 };
 
 const Question kQuestions[] = {
@@ -84,9 +84,11 @@ class QuestionDialogTest : public QObject {
         const Question& expected = Find(id);
         const auto dialog = Make(id);
         QCOMPARE(dialog->windowTitle(), QString::fromLatin1(expected.caption));
-        QCOMPARE(dialog->size(), expected.size);
-        QCOMPARE(dialog->minimumSize(), expected.size);
-        QCOMPARE(dialog->maximumSize(), expected.size);
+        // Fixed, and widened past the description's size where the title bar needs it.
+        QCOMPARE(dialog->minimumSize(), dialog->maximumSize());
+        QCOMPARE(dialog->size(), dialog->minimumSize());
+        QVERIFY(dialog->width() >= expected.size.width());
+        QVERIFY(dialog->height() >= expected.size.height());
         QCOMPARE(dialog->findChildren<QPushButton*>().size(), 2);
         QVERIFY(First(*dialog) != nullptr && Second(*dialog) != nullptr);
         QCOMPARE(First(*dialog)->text(), QString::fromLatin1(expected.first));
@@ -94,17 +96,20 @@ class QuestionDialogTest : public QObject {
         QVERIFY(First(*dialog)->isDefault());
         QVERIFY(!Second(*dialog)->isDefault());
 
+        // A desktop that draws no title bar still shows the question, whole.
         const auto labels = dialog->findChildren<QLabel*>();
-        if (expected.text == nullptr) {
-            QVERIFY(labels.isEmpty());
-        } else {
-            QCOMPARE(labels.size(), 1);
-            QCOMPARE(labels.front()->text(), QString::fromLatin1(expected.text));
-            QCOMPARE(labels.front()->alignment(), Qt::Alignment(Qt::AlignCenter));
-        }
+        QCOMPARE(labels.size(), 1);
+        const QString text =
+            QString::fromLatin1(expected.text != nullptr ? expected.text : expected.caption);
+        QCOMPARE(labels.front()->text(), text);
+        QCOMPARE(labels.front()->alignment(), Qt::Alignment(Qt::AlignCenter));
+        dialog->show();
+        QVERIFY(labels.front()->isVisible());
+        QVERIFY(labels.front()->width() >= labels.front()->sizeHint().width());
+        dialog->hide();
         // Nothing is cut off at the fixed size with the application's dialog font.
-        QVERIFY(dialog->layout()->minimumSize().width() <= expected.size.width());
-        QVERIFY(dialog->layout()->minimumSize().height() <= expected.size.height());
+        QVERIFY(dialog->layout()->minimumSize().width() <= dialog->width());
+        QVERIFY(dialog->layout()->minimumSize().height() <= dialog->height());
     }
 
     void execReturnsAcceptedOnlyForTheFirstButton_data() {

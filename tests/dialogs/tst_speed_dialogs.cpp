@@ -1,8 +1,10 @@
 // The two speed dialogs: their forms, the button checked on showing, and what OK stores.
 #include "answers.h"
 #include "dialogs/speed_dialogs.h"
+#include "support/tab_stops.h"
 
 #include <QGroupBox>
+#include <QLabel>
 #include <QLayout>
 #include <QRadioButton>
 #include <QTest>
@@ -23,7 +25,8 @@ struct Radio {
 struct SpeedForm {
     int id;
     const char* caption;
-    QSize size; // dialog units: x * 1.5, y * 1.625, rounded
+    QSize size;       // the least size, dialog units: x * 1.5, y * 1.625, rounded
+    bool titleInBody; // the title stands in the body too
     const char* group;
     std::vector<Radio> radios;
 };
@@ -32,11 +35,13 @@ const SpeedForm kForms[] = {
     {117,
      "Game Piece Speed",
      {207, 111},
+     true,
      "Speed",
      {{"&Slow", 'S'}, {"&Medium", 'M'}, {"&Fast", 'F'}}},
     {145,
      "Speed of Numbers Display",
      {281, 172},
+     false,
      "Display of Numbers",
      {{"&Slow", 'S'}, {"&Medium", 'M'}, {"&Fast", 'F'}, {"&Do not Display", 'D'}}},
 };
@@ -73,9 +78,11 @@ class SpeedDialogTest : public QObject {
         const SpeedForm& expected = Find(id);
         const auto dialog = Make(id);
         QCOMPARE(dialog->windowTitle(), QString::fromLatin1(expected.caption));
-        QCOMPARE(dialog->size(), expected.size);
-        QCOMPARE(dialog->minimumSize(), expected.size);
-        QCOMPARE(dialog->maximumSize(), expected.size);
+        // Fixed, and widened past the description's size where the title bar needs it.
+        QCOMPARE(dialog->minimumSize(), dialog->maximumSize());
+        QCOMPARE(dialog->size(), dialog->minimumSize());
+        QVERIFY(dialog->width() >= expected.size.width());
+        QVERIFY(dialog->height() >= expected.size.height());
         QCOMPARE(dialog->speed, -1);
 
         const auto groups = dialog->findChildren<QGroupBox*>();
@@ -97,8 +104,31 @@ class SpeedDialogTest : public QObject {
         QCOMPARE(Second(*dialog)->text(), QStringLiteral("&Cancel"));
         QVERIFY(First(*dialog)->isDefault());
         // Nothing is cut off at the fixed size with the application's dialog font.
-        QVERIFY(dialog->layout()->minimumSize().width() <= expected.size.width());
-        QVERIFY(dialog->layout()->minimumSize().height() <= expected.size.height());
+        QVERIFY(dialog->layout()->minimumSize().width() <= dialog->width());
+        QVERIFY(dialog->layout()->minimumSize().height() <= dialog->height());
+
+        // Where the group's title alone does not say it, a desktop without title bars still
+        // shows the title, whole.
+        const auto labels = dialog->findChildren<QLabel*>();
+        QCOMPARE(labels.size(), expected.titleInBody ? 1 : 0);
+        if (expected.titleInBody) {
+            QCOMPARE(labels.front()->text(), QString::fromLatin1(expected.caption));
+            dialog->show();
+            QVERIFY(labels.front()->isVisible());
+            QVERIFY(labels.front()->width() >= labels.front()->sizeHint().width());
+        }
+    }
+
+    // Tab and Shift+Tab stop at the checked speed only, so Space there changes nothing; with
+    // none checked, at one button.
+    void tabStopsAtTheCheckedButton() {
+        for (const auto& [id, speed] : {std::pair{117, 2}, {117, 1}, {145, 3}, {145, -1}}) {
+            const auto dialog = Make(id);
+            dialog->speed = speed;
+            const QString wrong = TabStopsWrong(*dialog, {&dialog->Buttons()});
+            QVERIFY2(wrong.isEmpty(), qPrintable(QStringLiteral("%1: ").arg(id) + wrong));
+            QCOMPARE(dialog->Buttons().checkedId(), speed);
+        }
     }
 
     // Another button is checked beforehand, so a preset of "none" must clear it.

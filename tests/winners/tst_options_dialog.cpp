@@ -2,6 +2,7 @@
 #include "dialog_support.h"
 #include "dialogs/options_dlg.h"
 #include "support/fakes.h"
+#include "support/tab_stops.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -153,6 +154,23 @@ class TestOptionsDialog : public QObject {
         QVERIFY(QTest::qWaitForWindowActive(&dialog));
         QTest::keyClick(&dialog, Qt::Key_A, Qt::AltModifier); // "Sm&all"
         QTRY_COMPARE(dialog.Choices(), (OptionChoices{0, 3, 0, 0, 0, 1, 0}));
+    }
+
+    // Tab and Shift+Tab stop at the checked button of every group, so Space there changes
+    // nothing; a group without a check (a size or throw not on the buttons) stops once.
+    void tabStopsAtTheCheckedButtons() {
+        for (const OptionChoices& choices :
+             {OptionChoices{2, 2, 2, 1, 2, 2, 1}, OptionChoices{-1, 0, 0, 0, 1, -1, 0}}) {
+            COptionsDlg dialog(Doc(2, 4, 0));
+            dialog.SetChoices(choices);
+            QList<QButtonGroup*> groups;
+            for (const GroupTexts& g : kGroups) {
+                groups.append(dialog.group(g.group));
+            }
+            const QString wrong = TabStopsWrong(dialog, groups);
+            QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+            QCOMPARE(dialog.Choices(), choices);
+        }
     }
 
     void playerSelectionDecidesTheHumansWhenPhotosShow() {

@@ -7,6 +7,7 @@
 #include "dialogs/select_players_dlg.h"
 #include "game/tables.h"
 #include "support/fakes.h"
+#include "support/tab_stops.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -254,6 +255,23 @@ class TestPlayerDialogs : public QObject {
         QCOMPARE(icons, 4);
         QCOMPARE(Button(dialog, "acceptButton")->text(), QStringLiteral("&OK"));
         QCOMPARE(Button(dialog, "rejectButton")->text(), QStringLiteral("&Cancel"));
+    }
+
+    // Tab and Shift+Tab stop at each group's checked button only: Space there changes nothing.
+    void tabStopsAtTheCheckedButtons() {
+        CVeskDoc& d = Doc({1, 1, 1, 0, 0, 0, 0, 0}, 4);
+        {
+            CSelectPlayersDlg players(d, &photos);
+            const QString wrong = TabStopsWrong(players, {players.totalGroup()});
+            QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+        }
+        CPositionsDlg colours(d, &photos);
+        QList<QButtonGroup*> groups;
+        for (int entry = 0; entry < kSeats; ++entry) {
+            groups.append(colours.colourGroup(entry));
+        }
+        const QString wrong = TabStopsWrong(colours, groups);
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
     }
 
     void coloursPhotosByPhotoListEntry() {

@@ -47,6 +47,19 @@ bool AllPixels(const QImage& image, const std::function<bool(QColor)>& test) {
     return true;
 }
 
+// Whether the box shows its whole text: with the cursor after the last letter, the first one
+// still stands at the box's left edge (a longer text scrolls it out).
+bool ShowsWhole(QLineEdit& box) {
+    box.setCursorPosition(static_cast<int>(box.text().size()));
+    box.grab(); // the scroll follows the cursor when the box paints
+    const QRect inner = box.contentsRect();
+    return box.cursorPositionAt(QPoint(inner.left() + 2, inner.center().y())) == 0;
+}
+
+QRect InDialog(const QWidget& widget) {
+    return {widget.mapTo(widget.window(), QPoint()), widget.size()};
+}
+
 } // namespace
 
 class TestWinnersDialogs : public QObject {
@@ -149,6 +162,52 @@ class TestWinnersDialogs : public QObject {
         QTest::keyClicks(dialog.nameBox(), QString(25, QLatin1Char('x')));
         QCOMPARE(dialog.nameBox()->text(), QString(19, QLatin1Char('x')));
         QCOMPARE(dialog.allTimeRows()->nameBox(0)->text(), QString(19, QLatin1Char('x')));
+    }
+
+    // The longest name a table holds, of the widest letter, shows whole in every box; so does
+    // the most the winner can type.
+    void longestNamesShowWhole() {
+        const std::string w20(kMaxNameChars, 'W');
+        const WinnersTables tables{Rows({w20, w20, w20}, {30, 20, 10}, {-1, -1, -1}),
+                                   Rows({w20, w20, w20}, {30, 20, 10}, {-1, -1, -1})};
+        CVeskDoc& d = Doc(tables);
+        CWinnerDlg winner(tables, 5, 0, std::string(kNameBoxChars, 'W'), &photos, notifier);
+        CComputerWinsDlg computer(d, &photos);
+        CWinnersCircleDlg circle(d, &photos, notifier);
+        for (WinnersDialogBase* dialog :
+             {static_cast<WinnersDialogBase*>(&winner), static_cast<WinnersDialogBase*>(&computer),
+              static_cast<WinnersDialogBase*>(&circle)}) {
+            dialog->show();
+            QVERIFY(QTest::qWaitForWindowExposed(dialog));
+            for (ScoreRowsWidget* rows : {dialog->allTimeRows(), dialog->sessionRows()}) {
+                for (int r = 0; r < kScoreRows; ++r) {
+                    QCOMPARE(rows->nameBox(r)->text().size(), kMaxNameChars);
+                    QVERIFY2(ShowsWhole(*rows->nameBox(r)), qPrintable(dialog->windowTitle()));
+                }
+            }
+            dialog->reject();
+        }
+        winner.show();
+        QCOMPARE(winner.nameBox()->text().size(), kNameBoxChars);
+        QVERIFY(ShowsWhole(*winner.nameBox()));
+    }
+
+    // The winner's name box, and the computer's, stand in the tables' column of names.
+    void currentNameStandsInTheColumnOfNames() {
+        CVeskDoc& d = Doc(kFirstRun);
+        CWinnerDlg winner(kFirstRun, 1300, 0, "", &photos, notifier);
+        CComputerWinsDlg computer(d, &photos);
+        const std::pair<WinnersDialogBase*, QLineEdit*> dialogs[] = {
+            {&winner, winner.nameBox()}, {&computer, computer.nameBox()}};
+        for (const auto& [dialog, current] : dialogs) {
+            dialog->show();
+            QVERIFY(QTest::qWaitForWindowExposed(dialog));
+            const QRect column = InDialog(*dialog->allTimeRows()->nameBox(0));
+            QCOMPARE(InDialog(*dialog->sessionRows()->nameBox(2)).left(), column.left());
+            QCOMPARE(InDialog(*current).left(), column.left());
+            QCOMPARE(InDialog(*current).width(), column.width());
+            dialog->reject();
+        }
     }
 
     void longNameFromTheFileIsRefusedOnOk() {
