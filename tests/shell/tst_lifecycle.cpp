@@ -12,7 +12,9 @@
 #include "platform/qt_feedback.h"
 #include "shell_fixture.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenuBar>
@@ -87,6 +89,49 @@ class LifecycleTest : public QObject {
         QCOMPARE(fx_->session->doc().Southpaw, 1);
         QVERIFY(!Find("actionSound")->isChecked());
         QVERIFY(Find("actionSouthpaw")->isChecked());
+    }
+
+    // A start without a sound device plays silently but keeps the player's own choice in
+    // TOLVIX.INI, so sound is back at the first start with a device again; what the player
+    // sets with the Sound command during the silent run is the choice from then on.
+    void noSoundDeviceKeepsThePlayersChoiceInTheFile_data() {
+        QTest::addColumn<int>("inFile");
+        QTest::addColumn<int>("soundPresses");
+        QTest::addColumn<int>("saved");
+        QTest::newRow("on, untouched") << 1 << 0 << 1;
+        QTest::newRow("off, untouched") << 0 << 0 << 0;
+        QTest::newRow("on, turned on") << 1 << 1 << 1;
+        QTest::newRow("on, turned on and off") << 1 << 2 << 0;
+        QTest::newRow("off, turned on") << 0 << 1 << 1;
+    }
+    void noSoundDeviceKeepsThePlayersChoiceInTheFile() {
+        QFETCH(int, inFile);
+        QFETCH(int, soundPresses);
+        QFETCH(int, saved);
+        const QString path = QString::fromStdString(DefaultProfilePath().string());
+        QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QStringLiteral("[Tolvix]\nplaySound=%1\n").arg(inFile).toUtf8());
+        file.close();
+
+        fx_->sound.devices = 0;
+        fx_->Start();
+        QCOMPARE(fx_->session->doc().playSound, 0);
+        QVERIFY(!Find("actionSound")->isChecked());
+        for (int i = 0; i < soundPresses; ++i) {
+            Find("actionSound")->trigger();
+        }
+        Frame().close();
+        fx_->Stop();
+        const QString written = ProfileText();
+        QVERIFY2(written.contains(QStringLiteral("playSound=%1\n").arg(saved)),
+                 qPrintable(written));
+
+        fx_->sound.devices = 1; // the audio server has started since
+        fx_->Start();
+        QCOMPARE(fx_->session->doc().playSound, saved);
+        QCOMPARE(Find("actionSound")->isChecked(), saved == 1);
     }
 
     void closingStopsTheTimerAndEndsWaits() {
