@@ -19,6 +19,7 @@
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -355,9 +356,15 @@ class LifecycleTest : public QObject {
         QCOMPARE(browser.source(), QUrl(QStringLiteral("qrc:/help/index.html")));
         QVERIFY(browser.toPlainText().contains(QStringLiteral("Tolvix: Orbel!")));
         const QStringList pages{"rules.html", "playing.html", "computer.html", "files.html"};
+        // Menu items are named as the menu shows them: no mnemonic ampersand ("H&int!").
+        const QRegularExpression mnemonic(QStringLiteral("&\\w"));
         for (const QString& page : pages) {
             browser.setSource(QUrl(QStringLiteral("qrc:/help/") + page));
-            QVERIFY2(browser.toPlainText().size() > 200, qPrintable(page));
+            const QString text = browser.toPlainText();
+            QVERIFY2(text.size() > 200, qPrintable(page));
+            const QRegularExpressionMatch found = mnemonic.match(text);
+            QVERIFY2(!found.hasMatch(), qPrintable(page + QStringLiteral(": ") +
+                                                   text.mid(found.capturedStart() - 20, 40)));
         }
         QVERIFY(browser.toPlainText().contains(QStringLiteral("TOLVIX.INI")));
         // A second request reuses the window and goes back to the contents.
