@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDialog>
+#include <QFocusEvent>
 #include <QMenuBar>
 #include <QScreen>
 #include <QStatusTipEvent>
@@ -124,6 +125,7 @@ void CMainFrame::BuildMenus() {
         connect(menu, &QMenu::aboutToHide, this,
                 [this] { statusBar_->SetPaneText(ToQString(kIdleText)); });
     }
+    bar->installEventFilter(this); // the end of its use from the keyboard
 }
 
 QAction* CMainFrame::Action(int command) const {
@@ -156,20 +158,29 @@ void CMainFrame::SyncCheckMarks() {
     }
 }
 
-// Menu prompts go to our own first pane, only while a menu is in use: while one is open
-// (where an empty prompt, a separator's, blanks the pane), and for a command on the menu bar
-// reached from the keyboard. A pointer merely crossing the menu bar highlights nothing and
-// leaves the pane alone; the idle text comes when a menu closes.
+// Menu prompts go to our own first pane, only while a menu is in use: while one is open, and
+// while the menu bar is worked from the keyboard (Alt, the arrows), where an empty prompt (a
+// separator's, a menu title's) blanks the pane. A pointer merely crossing the menu bar
+// highlights nothing and leaves the pane alone; the idle text comes when a menu closes.
 bool CMainFrame::event(QEvent* event) {
     if (event->type() == QEvent::StatusTip) {
-        const QString tip = static_cast<QStatusTipEvent*>(event)->tip();
-        if (QApplication::activePopupWidget() != nullptr ||
-            (menuBar()->hasFocus() && !tip.isEmpty())) {
-            statusBar_->SetPaneText(tip);
+        if (QApplication::activePopupWidget() != nullptr || menuBar()->hasFocus()) {
+            statusBar_->SetPaneText(static_cast<QStatusTipEvent*>(event)->tip());
         }
         return true;
     }
     return QMainWindow::event(event);
+}
+
+// The menu bar has the keyboard only while it is worked from the keyboard; losing it to
+// anything but one of its own menus (Escape, Alt, a click elsewhere, another window) ends
+// that use, which closes the menu as far as the pane is concerned.
+bool CMainFrame::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == menuBar() && event->type() == QEvent::FocusOut &&
+        static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason) {
+        statusBar_->SetPaneText(ToQString(kIdleText));
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void CMainFrame::SetPaneText(const QString& text) {

@@ -287,6 +287,7 @@ void CVeskView::OnOptions() {
 
 void CVeskView::OnSound() {
     doc_.playSound = doc_.playSound == 0 ? 1 : 0;
+    doc_.playSoundForcedOff = false;
 }
 
 void CVeskView::OnSouthpaw() {

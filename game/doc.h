@@ -56,6 +56,10 @@ class CVeskDoc {
     int animationSpeed = 1;
     int NumbersSpeed = 1;
     int playSound = 1;
+    // Set when the start found no sound device and turned a playSound of 1 off: the file
+    // keeps the player's 1, so sound comes back once a device does. The Sound command
+    // clears it (the player's own choice from then on).
+    bool playSoundForcedOff = false;
     int diceSound = 1;
     int DisplayPhotos = 1;
     std::array<int, 8> player{1, 0, 0, 0, 0, 0, 0, 0}; // keys player1..player8

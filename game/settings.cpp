@@ -101,7 +101,8 @@ void CVeskDoc::Load() {
     ReadScores(data);
 
     ReadKeys(*this, data, LoadStep::Display);
-    if (playSound == 1 && services.sound.WaveOutputCount() <= 0) {
+    playSoundForcedOff = playSound == 1 && services.sound.WaveOutputCount() <= 0;
+    if (playSoundForcedOff) {
         playSound = 0;
     }
 
@@ -112,7 +113,10 @@ bool CVeskDoc::Save() {
     ProfileWrites writes;
     writes.reserve(kSettingKeys.size());
     for (const SettingKey& key : kSettingKeys) {
-        writes.emplace_back(std::string(key.name), std::to_string(key.field(*this)));
+        const int& field = key.field(*this);
+        // A sound turned off for want of a device is saved as the player's own 1.
+        const bool forced = &field == &playSound && playSoundForcedOff && playSound == 0;
+        writes.emplace_back(std::string(key.name), std::to_string(forced ? 1 : field));
     }
     return services.profile.Write(kProfileSection, writes);
 }

@@ -6,6 +6,7 @@
 #include <regex>
 #include <set>
 #include <sstream>
+#include <streambuf>
 #include <string>
 #include <vector>
 
@@ -291,6 +292,57 @@ TEST(SimOptions, HelpPrintsUsageAndPlaysNothing) {
     EXPECT_NE(out.find("--max-throw"), std::string::npos);
     EXPECT_EQ(out.rfind("Usage: tolvix-sim", 0), 0u);
     EXPECT_EQ(out.find("mean turns"), std::string::npos);
+}
+
+// An output that takes `room` characters and then fails, as a full disk or a closed pipe.
+class FailingOutput : public std::streambuf {
+  public:
+    explicit FailingOutput(std::size_t room) : room_(room) {}
+
+  protected:
+    int_type overflow(int_type c) override {
+        if (room_ == 0) {
+            return traits_type::eof();
+        }
+        --room_;
+        return traits_type::not_eof(c);
+    }
+
+  private:
+    std::size_t room_;
+};
+
+// What the run prints is its result: when it cannot be written, the run fails with a message
+// on the error stream, whether nothing or only a part got out.
+TEST(SimOutput, AnUnwritableOutputFailsTheRun) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> args;
+        std::size_t room;
+    };
+    const std::vector<Case> cases{
+        {"summary, nothing written", {"--games", "5", "--quiet"}, 0},
+        {"summary, first line only", {"--games", "5", "--quiet"}, 40},
+        {"trace", {"--games", "3", "--trace"}, 100},
+        {"usage", {"--help"}, 10},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FailingOutput sink(c.room);
+        std::ostream out(&sink);
+        std::ostringstream err;
+        EXPECT_EQ(sim::RunSim(c.args, out, err), sim::kExitOutputFailed);
+        EXPECT_EQ(err.str().rfind("tolvix-sim: cannot write the output", 0), 0u) << err.str();
+    }
+    // With room for all of it the same runs succeed and say nothing on the error stream.
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FailingOutput sink(std::size_t{1} << 20);
+        std::ostream out(&sink);
+        std::ostringstream err;
+        EXPECT_EQ(sim::RunSim(c.args, out, err), 0);
+        EXPECT_EQ(err.str(), "");
+    }
 }
 
 } // namespace

@@ -236,16 +236,16 @@ TEST(Save, KeepsValuesAsTheyStandAtExit) {
     EXPECT_EQ(h.MakeDoc().nHumans, 1);
 }
 
-TEST(Save, NoWaveDeviceTurnsSoundOffForGood) {
+TEST(Save, NoWaveDeviceTurnsSoundOffForThisRunOnly) {
     DocHarness h;
     h.sound.devices = 0;
     h.WriteProfile("[Tolvix]\nplaySound=1\n");
     EXPECT_EQ(h.MakeDoc().playSound, 0);
     h.DestroyDoc();
-    EXPECT_NE(h.ReadProfile().find("playSound=0\n"), std::string::npos);
+    EXPECT_NE(h.ReadProfile().find("playSound=1\n"), std::string::npos) << h.ReadProfile();
 
-    h.sound.devices = 2; // a device again: the saved 0 stays
-    EXPECT_EQ(h.MakeDoc().playSound, 0);
+    h.sound.devices = 2; // a device again: sound is back
+    EXPECT_EQ(h.MakeDoc().playSound, 1);
 }
 
 TEST(Save, ReportsAProfileThatCannotBeWritten) {

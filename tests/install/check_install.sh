@@ -69,6 +69,17 @@ for page in tolvix tolvix-sim; do
   grep -q '@' <(zcat "$man") && fail "$page.6 has an unconfigured @VARIABLE@"
 done
 
+# Every folder a man page names under the prefix is one this installation filled.
+for page in tolvix tolvix-sim; do
+  man="$root/share/man/man6/$page.6.gz"
+  [ -f "$man" ] || continue
+  for named in $(zcat "$man" | grep -o '/usr/[^ ]*/' | sort -u); do
+    [ -d "$work/root$named" ] || fail "$page.6 names $named, which is not installed"
+  done
+done
+zcat "$root/share/man/man6/tolvix.6.gz" | grep -qF "/usr/share/doc/tolvix/help/" ||
+  fail "tolvix.6 does not name the installed help pages"
+
 "$root/bin/tolvix-sim" --games 2 --quiet >"$work/sim.log" 2>&1 || { cat "$work/sim.log"; fail "installed tolvix-sim does not run"; }
 
 # The desktop entry's Exec line, resolved on a PATH that holds only the installed programs,

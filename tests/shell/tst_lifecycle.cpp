@@ -12,11 +12,14 @@
 #include "platform/qt_feedback.h"
 #include "shell_suite.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
@@ -72,6 +75,49 @@ class LifecycleTest : public test::ShellSuite {
         QCOMPARE(fx_->session->doc().Southpaw, 1);
         QVERIFY(!Find("actionSound")->isChecked());
         QVERIFY(Find("actionSouthpaw")->isChecked());
+    }
+
+    // A start without a sound device plays silently but keeps the player's own choice in
+    // TOLVIX.INI, so sound is back at the first start with a device again; what the player
+    // sets with the Sound command during the silent run is the choice from then on.
+    void noSoundDeviceKeepsThePlayersChoiceInTheFile_data() {
+        QTest::addColumn<int>("inFile");
+        QTest::addColumn<int>("soundPresses");
+        QTest::addColumn<int>("saved");
+        QTest::newRow("on, untouched") << 1 << 0 << 1;
+        QTest::newRow("off, untouched") << 0 << 0 << 0;
+        QTest::newRow("on, turned on") << 1 << 1 << 1;
+        QTest::newRow("on, turned on and off") << 1 << 2 << 0;
+        QTest::newRow("off, turned on") << 0 << 1 << 1;
+    }
+    void noSoundDeviceKeepsThePlayersChoiceInTheFile() {
+        QFETCH(int, inFile);
+        QFETCH(int, soundPresses);
+        QFETCH(int, saved);
+        const QString path = QString::fromStdString(DefaultProfilePath().string());
+        QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QStringLiteral("[Tolvix]\nplaySound=%1\n").arg(inFile).toUtf8());
+        file.close();
+
+        fx_->sound.devices = 0;
+        fx_->Start();
+        QCOMPARE(fx_->session->doc().playSound, 0);
+        QVERIFY(!Find("actionSound")->isChecked());
+        for (int i = 0; i < soundPresses; ++i) {
+            Find("actionSound")->trigger();
+        }
+        Frame().close();
+        fx_->Stop();
+        const QString written = ProfileText();
+        QVERIFY2(written.contains(QStringLiteral("playSound=%1\n").arg(saved)),
+                 qPrintable(written));
+
+        fx_->sound.devices = 1; // the audio server has started since
+        fx_->Start();
+        QCOMPARE(fx_->session->doc().playSound, saved);
+        QCOMPARE(Find("actionSound")->isChecked(), saved == 1);
     }
 
     void closingStopsTheTimerAndEndsWaits() {
@@ -293,9 +339,15 @@ class LifecycleTest : public test::ShellSuite {
         QCOMPARE(browser.source(), QUrl(QStringLiteral("qrc:/help/index.html")));
         QVERIFY(browser.toPlainText().contains(QStringLiteral("Tolvix: Orbel!")));
         const QStringList pages{"rules.html", "playing.html", "computer.html", "files.html"};
+        // Menu items are named as the menu shows them: no mnemonic ampersand ("H&int!").
+        const QRegularExpression mnemonic(QStringLiteral("&\\w"));
         for (const QString& page : pages) {
             browser.setSource(QUrl(QStringLiteral("qrc:/help/") + page));
-            QVERIFY2(browser.toPlainText().size() > 200, qPrintable(page));
+            const QString text = browser.toPlainText();
+            QVERIFY2(text.size() > 200, qPrintable(page));
+            const QRegularExpressionMatch found = mnemonic.match(text);
+            QVERIFY2(!found.hasMatch(), qPrintable(page + QStringLiteral(": ") +
+                                                   text.mid(found.capturedStart() - 20, 40)));
         }
         QVERIFY(browser.toPlainText().contains(QStringLiteral("TOLVIX.INI")));
         // A second request reuses the window and goes back to the contents.

@@ -232,6 +232,57 @@ class MenuTest : public test::ShellSuite {
         QCOMPARE(bar.PaneText(), message);
     }
 
+    // The menu bar worked from the keyboard: Alt, then the arrows along the bar, shows the
+    // prompt of each command on the bar; however that use ends (Escape, a click on the
+    // board, Alt again), the idle text comes back and no prompt is left behind.
+    void keyboardUseOfTheMenuBarEndsWithTheIdleText_data() {
+        QTest::addColumn<int>("ending"); // 0 Escape, 1 a click on the board, 2 Alt again
+        QTest::addColumn<int>("rights"); // Right arrows after Alt
+        QTest::newRow("Escape on Options...") << 0 << 1;
+        QTest::newRow("Escape on Demo!") << 0 << 3;
+        QTest::newRow("Escape on Help") << 0 << 4;
+        QTest::newRow("click on Hint!") << 1 << 2;
+        QTest::newRow("Alt on Options...") << 2 << 1;
+    }
+    void keyboardUseOfTheMenuBarEndsWithTheIdleText() {
+        QFETCH(int, ending);
+        QFETCH(int, rights);
+        CGameStatusBar& bar = Frame().statusBar();
+        const QString message = QStringLiteral("Please Select a piece for moving");
+        bar.SetPaneText(message);
+        QMenuBar* menuBar = Frame().menuBar();
+        QWidget* view = &Frame().view();
+        QTest::keyClick(view, Qt::Key_Alt);
+        QTRY_VERIFY(menuBar->hasFocus());
+        QCOMPARE(menuBar->activeAction(), GameMenu()->menuAction());
+        for (int i = 0; i < rights; ++i) {
+            QTest::keyClick(menuBar, Qt::Key_Right);
+        }
+        QAction* reached = menuBar->activeAction();
+        QVERIFY(reached != nullptr);
+        // A menu title has no prompt of its own: it blanks the pane as a separator does.
+        QCOMPARE(bar.PaneText(), reached->menu() == nullptr ? reached->statusTip() : QString());
+        switch (ending) {
+        case 0:
+            QTest::keyClick(menuBar, Qt::Key_Escape);
+            break;
+        case 1:
+            QTest::mouseClick(Frame().windowHandle(), Qt::LeftButton, {},
+                              view->mapTo(&Frame(), view->rect().center()));
+            break;
+        default:
+            QTest::keyClick(menuBar, Qt::Key_Alt);
+            break;
+        }
+        QCoreApplication::processEvents();
+        QTRY_VERIFY(!menuBar->hasFocus());
+        QCOMPARE(bar.PaneText(), kIdle);
+        // A game message after that stays.
+        bar.SetPaneText(message);
+        QCoreApplication::processEvents();
+        QCOMPARE(bar.PaneText(), message);
+    }
+
     // A game message replaces the idle text; the next menu use brings it back.
     void gameMessageStaysUntilAMenuCloses() {
         CGameStatusBar& bar = Frame().statusBar();

@@ -220,7 +220,7 @@ class SoundPlayerTest : public QObject {
         }
     }
 
-    // Sounds stay on only on a machine with an output device, and the forced 0 is saved.
+    // Sounds stay on only on a machine with an output device; the file keeps the choice.
     void realDeviceCountDecidesPlaySound() {
         test::DocHarness h;
         h.WriteProfile("[Tolvix]\nplaySound=1\n");
@@ -230,7 +230,7 @@ class SoundPlayerTest : public QObject {
             CVeskDoc doc(DocServices{h.profile, h.clock, devices, h.screen, h.notifier});
             QCOMPARE(doc.playSound, expected);
         }
-        QVERIFY(h.ReadProfile().find("playSound=" + std::to_string(expected)) != std::string::npos);
+        QVERIFY(h.ReadProfile().find("playSound=1\n") != std::string::npos);
     }
 };
 

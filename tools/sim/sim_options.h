@@ -37,6 +37,7 @@ struct ParsedOptions {
 
 inline constexpr int kExitBadOption = 2;
 inline constexpr int kExitRunFailed = 1;
+inline constexpr int kExitOutputFailed = 3; // the summary, trace or usage could not be written
 
 // The configurations of the sweep, in the order they are played: every board (shape x
 // size), 2 to 4 players, 1 to 4 pieces, every largest throw the board allows (2..11, a size 3

@@ -4,8 +4,10 @@
 #include "game/turn.h"
 
 #include <array>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <ostream>
 #include <stdexcept>
 #include <vector>
@@ -207,6 +209,27 @@ std::string FailureReport(const SimOptions& o, std::int64_t game, const GameResu
     return out + "\n  replay: tolvix-sim " + ReplayOptions(o, game) + " --trace\n";
 }
 
+namespace {
+
+// The run's result once its output is flushed: 0, or kExitOutputFailed with a message when
+// the output could not be written (a full disk, a closed pipe or stdout).
+int Delivered(std::ostream& out, std::ostream& err) {
+    errno = 0;
+    out.flush();
+    if (out) {
+        return 0;
+    }
+    const int cause = errno;
+    err << "tolvix-sim: cannot write the output";
+    if (cause != 0) {
+        err << ": " << std::strerror(cause);
+    }
+    err << '\n';
+    return kExitOutputFailed;
+}
+
+} // namespace
+
 int RunSim(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     const ParsedOptions parsed = ParseSimOptions(args);
     if (!parsed.error.empty()) {
@@ -215,7 +238,7 @@ int RunSim(const std::vector<std::string>& args, std::ostream& out, std::ostream
     }
     if (parsed.help) {
         out << SimUsage();
-        return 0;
+        return Delivered(out, err);
     }
     const SimOptions& o = parsed.options;
     const std::vector<SimOptions> configs =
@@ -232,6 +255,9 @@ int RunSim(const std::vector<std::string>& args, std::ostream& out, std::ostream
         const std::int64_t end = g + o.games / configCount + (k < o.games % configCount ? 1 : 0);
         for (; g < end; ++g) {
             const GameResult r = sim.PlayGame(g, o.trace ? &out : nullptr);
+            if (o.trace && !out) { // no use playing on for a trace nobody gets
+                return Delivered(out, err);
+            }
             if (r.capped || r.violation) {
                 err << FailureReport(c, g, r);
                 return kExitRunFailed;
@@ -254,7 +280,7 @@ int RunSim(const std::vector<std::string>& args, std::ostream& out, std::ostream
     if (!o.trace) {
         out << FormatSummary(summary);
     }
-    return 0;
+    return Delivered(out, err);
 }
 
 } // namespace tolvix::sim

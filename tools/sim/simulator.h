@@ -74,7 +74,8 @@ std::string FailureReport(const SimOptions& o, std::int64_t game, const GameResu
 // The whole program: parses args (without the program name), plays, prints; returns the exit
 // code (0 fine, kExitBadOption for a bad option, kExitRunFailed when a game did not end or,
 // with --check, broke an invariant; the message names the game, its seed, the turn and the
-// options that replay it).
+// options that replay it; kExitOutputFailed, with a message on err, when out could not be
+// written, a trace stopping at the first failed game).
 int RunSim(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
 } // namespace tolvix::sim
