@@ -104,7 +104,10 @@ bool CVeskDoc::TryCandidatesOnLanes() {
     if (!KeepPosition(*this) || movableCount > static_cast<int>(movable.size())) {
         return false;
     }
-    const PerSeat<MoveVerdict>& verdicts = EveryMoveVerdict(curPlayer, curThrow);
+    const KeptPosition& k = keptPosition;
+    const PerSeat<MoveVerdict>& verdicts = k.verdictSeat == curPlayer && k.verdictThrow == curThrow
+                                               ? k.verdicts
+                                               : EveryMoveVerdict(curPlayer, curThrow);
     for (int c = 0; c < movableCount; ++c) {
         if (movable[c] < 0 || movable[c] >= nPieces || !verdicts[movable[c]].legal) {
             return false; // a refused trial leaves the previous figures: the trials know how

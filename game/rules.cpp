@@ -97,42 +97,49 @@ bool BadMove(const CVeskDoc& doc, int seat, int piece, int throwValue) {
            throwValue < 1;
 }
 
-} // namespace
-
-MoveVerdict CVeskDoc::JudgeMove(int seat, int piece, int throwValue) const {
+// JudgeMove, told whether the position is kept.
+MoveVerdict JudgeMoveKept(const CVeskDoc& doc, bool kept, int seat, int piece, int throwValue) {
     // No such seat or piece, or no throw at all: not a move, so no reason to give.
-    if (BadMove(*this, seat, piece, throwValue)) {
+    if (BadMove(doc, seat, piece, throwValue)) {
         return {};
     }
-    if (PositionKept(*this)) {
-        const KeptPosition& k = keptPosition;
+    if (kept) {
+        const KeptPosition& k = doc.keptPosition;
         return k.verdictSeat == seat && k.verdictThrow == throwValue
                    ? k.verdicts[piece]
-                   : JudgeOnLanes(*this, seat, piece, throwValue);
+                   : JudgeOnLanes(doc, seat, piece, throwValue);
     }
+    const auto& piecePos = doc.piecePos;
+    const int nPieces = doc.nPieces;
     const int x = piecePos[seat][piece] - throwValue;
     if (x < 0) {
         return {.refusal = 0};
     }
-    const int c = ToCell(x, seat);
-    if (c == 0 || IsSafe(c)) {
+    const int c = doc.ToCell(x, seat);
+    if (c == 0 || doc.IsSafe(c)) {
         return {.legal = true};
     }
     const int pieces = std::min(nPieces, kPieceSlots);
     for (int j = 0; j < pieces; ++j) {
-        if (ToCell(piecePos[seat][j], seat) == c) {
+        if (doc.ToCell(piecePos[seat][j], seat) == c) {
             return {.refusal = 1};
         }
     }
     // At most one piece stands on an ordinary cell; piece order first, then seat order.
     for (int j = 0; j < pieces; ++j) {
         for (int q = 0; q < kSeats; ++q) {
-            if (q != seat && ToCell(piecePos[q][j], q) == c) {
+            if (q != seat && doc.ToCell(piecePos[q][j], q) == c) {
                 return {.legal = true, .bumpPlayer = q, .bumpPiece = j};
             }
         }
     }
     return {.legal = true};
+}
+
+} // namespace
+
+MoveVerdict CVeskDoc::JudgeMove(int seat, int piece, int throwValue) const {
+    return JudgeMoveKept(*this, PositionKept(*this), seat, piece, throwValue);
 }
 
 void CVeskDoc::JudgeEveryMove(int seat, int throwValue, PerSeat<MoveVerdict>& verdicts) const {
@@ -215,11 +222,11 @@ MoveVerdict CVeskDoc::ApplyMove(int seat, int piece, int throwValue) {
 // The capture is judged here rather than taken from the last CheckMove: the movable list and
 // the computer's trials run CheckMove for other pieces in between and clear its record.
 MoveVerdict CVeskDoc::MovePiece(int seat, int piece, int throwValue) {
-    const MoveVerdict verdict = JudgeMove(seat, piece, throwValue);
+    const bool kept = PositionKept(*this);
+    const MoveVerdict verdict = JudgeMoveKept(*this, kept, seat, piece, throwValue);
     if (!verdict.legal) {
         return verdict;
     }
-    const bool kept = PositionKept(*this);
     piecePos[seat][piece] -= throwValue;
     if (verdict.bumpPlayer >= 0 && verdict.bumpPiece >= 0) {
         piecePos[verdict.bumpPlayer][verdict.bumpPiece] = nCells;

@@ -100,14 +100,22 @@ bool PrepareEvalBoard(CVeskDoc& doc) {
     if (BoardCurrent(doc)) {
         return true;
     }
+    std::uint64_t safe = 0;
+    for (int c = 0; c <= doc.nCells; ++c) {
+        safe |= doc.safeCell[c] == 1 ? CellBit(c) : 0;
+    }
+    const bool same = b.generation != 0 && b.shape == doc.boardShape && b.cells == doc.nCells &&
+                      b.maxThrow == doc.maxThrow && b.safe == safe;
     b.madeFor = doc.boardGeneration;
+    if (same) {
+        return true; // a new game on the same board: what was judged on it still holds
+    }
     b.shape = doc.boardShape;
     b.cells = doc.nCells;
     b.maxThrow = doc.maxThrow;
+    b.safe = safe;
     ++b.generation;
-    b.safe = 0;
     for (int c = 0; c <= doc.nCells; ++c) {
-        b.safe |= doc.safeCell[c] == 1 ? CellBit(c) : 0;
         for (int s = 0; s < kLanes; ++s) {
             b.lane[c][s] = static_cast<std::uint8_t>(doc.ComputeTrackPos(c, SeatOf(s)));
         }
@@ -134,13 +142,18 @@ bool PositionKept(const CVeskDoc& doc) {
         k.pieces != doc.nPieces || k.players != doc.nPlayers) {
         return false;
     }
-    int differ = 0;
+    // Four pieces a seat, compared four at a time.
+    using Four = int __attribute__((vector_size(sizeof(k.shown[0]))));
+    Four differ{};
     for (int e = 0; e < kSeats; ++e) {
-        for (int j = 0; j < kLanePieces; ++j) {
-            differ |= k.shown[e][j] ^ doc.piecePos[e][j];
-        }
+        Four shown;
+        Four now;
+        std::memcpy(&shown, k.shown[e].data(), sizeof shown);
+        std::memcpy(&now, doc.piecePos[e].data(), sizeof now);
+        differ |= shown ^ now;
     }
-    return differ == 0;
+    const auto key = std::bit_cast<PositionKey>(differ);
+    return (key.low | key.high) == 0;
 }
 
 bool KeepPosition(CVeskDoc& doc) {
