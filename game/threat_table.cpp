@@ -182,11 +182,18 @@ bool KeepPosition(CVeskDoc& doc) {
             }
         }
     }
+    LanePosition& p = k.lanes;
     for (int s = 0; s < kLanes; ++s) {
-        k.lanes.steps[SeatOf(s)] += k.lanes.pos[s];
-        PlaceLane(b, k.lanes, s, k.lanes.pos[s]);
+        const int cell = b.cellOf[SeatOf(s)][p.pos[s]];
+        p.cell[s] = static_cast<std::uint8_t>(cell);
+        p.steps[SeatOf(s)] += p.pos[s];
+        if (SafeAt(b, cell)) {
+            p.safe |= Bit(s);
+        }
     }
+    p.targets = static_cast<std::uint16_t>(p.inPlay & ~p.safe);
     for (int e = 0; e < kSeats; ++e) {
+        RefreshSources(p, e);
         RefreshHeld(k, e);
     }
     k.pieces = doc.nPieces;
