@@ -1,6 +1,6 @@
 // Computer move choice: trying every candidate and picking one by level.
 #include "game/doc.h"
-#include "game/threat_grid.h"
+#include "game/threat_table.h"
 
 #include <algorithm>
 #include <cmath>
@@ -96,51 +96,36 @@ void CVeskDoc::TrialMove(int piece) {
     savedPlayer = -1;
 }
 
-// Every candidate on one threat grid: the pieces that do not move are entered once, each
-// candidate patches in its moved piece and any piece it captures, then the sums are redone.
-// The figures, the kept judgements and the tables left behind are those of one TrialMove per
-// candidate. False, with nothing changed, when the grid cannot serve (then the trials run).
-bool CVeskDoc::TryCandidatesOnGrid() {
-    if (!PrepareEvalBoard(*this) || movableCount > static_cast<int>(movable.size())) {
+// Every candidate on a copy of the kept position, patched with its moved piece and any piece it
+// captures. The figures, the kept judgements and the tables left behind are those of one
+// TrialMove per candidate. False, with nothing changed, when the lanes cannot serve (then the
+// trials run).
+bool CVeskDoc::TryCandidatesOnLanes() {
+    if (!KeepPosition(*this) || movableCount > static_cast<int>(movable.size())) {
         return false;
     }
-    const PerSeat<MoveVerdict>& verdicts = EveryMoveVerdict(curPlayer, curThrow);
+    const KeptPosition& k = keptPosition;
+    const PerSeat<MoveVerdict>& verdicts = k.verdictSeat == curPlayer && k.verdictThrow == curThrow
+                                               ? k.verdicts
+                                               : EveryMoveVerdict(curPlayer, curThrow);
     for (int c = 0; c < movableCount; ++c) {
-        if (movable[c] < 0 || movable[c] >= std::min(nPieces, kGridPieces) ||
-            !verdicts[movable[c]].legal) {
+        if (movable[c] < 0 || movable[c] >= nPieces || !verdicts[movable[c]].legal) {
             return false; // a refused trial leaves the previous figures: the trials know how
         }
     }
-    // Usually the position is the one a candidate of the last decision led to; that grid
-    // stays where it is and the candidates take the other slots.
-    const int slots = static_cast<int>(trialGrids.size());
-    int keptSlot = 0;
-    while (keptSlot < slots && !GridShowsPosition(trialGrids[keptSlot], *this)) {
-        ++keptSlot;
-    }
-    if (keptSlot == slots) {
-        keptSlot = slots - 1;
-        if (!BuildThreatGrid(*this, trialGrids[keptSlot])) {
-            return false;
-        }
-    }
-    const ThreatGrid& base = trialGrids[keptSlot];
     const int next = SeatAfter(curPlayer);
     for (int c = 0; c < movableCount; ++c) {
         const int piece = movable[c];
         const MoveVerdict& v = verdicts[piece];
-        ThreatGrid& grid = trialGrids[c < keptSlot ? c : c + 1];
-        CopyThreatGrid(base, grid);
-        EvalRecord& r = NewEvalRecord();
-        KeyEvalRecord(r, piecePos, next);
-        r.positions[curPlayer][piece] -= curThrow;
-        MoveInGrid(grid, curPlayer * kGridPieces + piece, r.positions[curPlayer][piece]);
+        LanePosition p = keptPosition.lanes;
+        PlaceLane(evalBoard, p, curPlayer * kLanePieces + piece,
+                  piecePos[curPlayer][piece] - curThrow);
         if (v.bumpPlayer >= 0 && v.bumpPiece >= 0) {
-            r.positions[v.bumpPlayer][v.bumpPiece] = nCells;
-            MoveInGrid(grid, v.bumpPlayer * kGridPieces + v.bumpPiece, nCells);
+            PlaceLane(evalBoard, p, v.bumpPlayer * kLanePieces + v.bumpPiece, nCells);
         }
-        grid.positions = r.positions;
-        JudgeGrid(grid, *this, next, r);
+        EvalRecord& r = NewEvalRecord();
+        JudgeLanes(evalBoard, p, *this, next, r);
+        KeyEvalRecord(r, KeyOf(p), next);
         candStanding[c] = r.standing;
         candExposure[c] = r.exposure;
         if (c == movableCount - 1) {
@@ -176,8 +161,8 @@ void CVeskDoc::EvaluateCandidates() {
             }
         }
     };
-    // The grid plays the candidates without touching piecePos; the trials move the pieces.
-    if (!TryCandidatesOnGrid()) {
+    // The lanes play the candidates without touching piecePos; the trials move the pieces.
+    if (!TryCandidatesOnLanes()) {
         for (int c = 0; c < movableCount; ++c) {
             if (c > 0) {
                 restore();

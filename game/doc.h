@@ -83,7 +83,8 @@ class CVeskDoc {
 
     // ---- Board topology (game/topology.cpp) --------------------------------------------
     int nCells = 25;
-    std::array<int, kMaxCells> safeCell{};
+    std::array<int, kMaxCells> safeCell{}; // written by BuildSafeCells alone
+    std::uint64_t boardGeneration = 0;     // counts BuildSafeCells: a new board for the tables
 
     // Through the evaluation's tables while they are made for this board, else computed.
     int ToCell(int trackPos, int seat) const {
@@ -91,7 +92,8 @@ class CVeskDoc {
                                          : ComputeCell(trackPos, seat);
     }
     int ToTrackPos(int cell, int seat) const {
-        return TablesFit(cell, seat) ? evalBoard.trackOf[seat][cell] : ComputeTrackPos(cell, seat);
+        return TablesFit(cell, seat) ? evalBoard.lane[cell][seat * kLanePieces]
+                                     : ComputeTrackPos(cell, seat);
     }
     int ComputeCell(int trackPos, int seat) const;
     int ComputeTrackPos(int cell, int seat) const;
@@ -137,20 +139,6 @@ class CVeskDoc {
     // JudgeEveryMove, kept for the position, seat and throw it was made for: the movable
     // list, the computer's trials and the move itself judge the same moves.
     const PerSeat<MoveVerdict>& EveryMoveVerdict(int seat, int throwValue);
-    struct VerdictRecord {
-        bool valid = false;
-        int seat = -1;
-        int throwValue = 0;
-        int pieces = 0;
-        int cells = 0;
-        int shape = -1;
-        std::uint64_t generation = 0; // of the evaluation's board tables
-        PerPiece<int> positions{};
-        PerSeat<MoveVerdict> verdicts{};
-    };
-    // Forgotten by NewGame and BuildSafeCells, the two that change the board under it.
-    VerdictRecord keptVerdicts;
-    bool VerdictsKeptFor(int seat, int throwValue) const;
     // What CheckMove does with a verdict: the refusal's reason or the capture recorded.
     int TakeVerdict(const MoveVerdict& verdict);
     // 1 legal, 0 refused; records refusal (unless probing) and bumpPlayer/bumpPiece.
@@ -231,7 +219,7 @@ class CVeskDoc {
         int pieces = 0;
         int players = 0;
         int seat = -1; // curPlayer
-        PerPiece<int> positions{};
+        PositionKey key{};
         PerSeat<double> risk{};
         PerSeat<double> standing{};
         PerSeat<double> progress{};
@@ -249,17 +237,16 @@ class CVeskDoc {
     std::array<EvalRecord, 4> trialRecords{};
     int nextRecord = 0;
     EvalRecord& NewEvalRecord(); // the slot the next judgement is kept in
-    // The threat grids of the last decision's candidates: the chosen one is the position of
-    // the next decision, whose grid is then patched instead of built.
-    std::array<ThreatGrid, 5> trialGrids{}; // one more than candidates: the kept one
-    // Marks r as the judgement of `positions` with `seat` about to throw, on today's board.
-    void KeyEvalRecord(EvalRecord& r, const PerPiece<int>& positions, int seat) const;
+    // The pieces as the evaluation holds them, followed by every move (game/threat_table.h).
+    KeptPosition keptPosition;
+    // Marks r as the judgement of the position `key` with `seat` about to throw, on today's board.
+    void KeyEvalRecord(EvalRecord& r, const PositionKey& key, int seat) const;
     void ForgetEvaluations(); // the next EvaluateAll computes afresh (for benchmarks)
 
     // ---- Computer move choice and hint (game/choice.cpp, game/hint.cpp) -------------------
     void TrialMove(int piece);
     void EvaluateCandidates();
-    bool TryCandidatesOnGrid(); // EvaluateCandidates' way for the boards the grid holds
+    bool TryCandidatesOnLanes(); // EvaluateCandidates' way for the boards the lanes hold
     void ChooseMove(Level level);
     // The computer's decision for curPlayer and curThrow: BuildMovableList, then, when a piece
     // can move, EvaluateCandidates and ChooseMove(level). Returns selPiece, or -1 (selPiece

@@ -1,4 +1,4 @@
-// The evaluation's tables: the board as it sees it, and the threat grid of one position.
+// The evaluation's tables: the board as it sees it, and the position as byte lanes.
 #pragma once
 
 #include "game/types.h"
@@ -8,51 +8,70 @@
 
 namespace tolvix {
 
-// The board as the evaluation sees it: each seat's cell of every track position and
-// track position of every cell, and the one- and two-throw weight of every distance.
-// Rebuilt by EvaluateAll whenever the board, the safe cells or the largest throw differ
-// from what it was made for.
+inline constexpr int kLanePieces = 4;                   // pieces a seat the lanes hold
+inline constexpr int kLanes = kSeats * kLanePieces;     // lane = seat * kLanePieces + piece
+inline constexpr int kLargestThrow = 11;                // the largest maxThrow the tables hold
+inline constexpr int kFarthest = 2 * kLargestThrow + 1; // distances 0..2 * maxThrow
+
+// Sixteen bytes, one per lane; arithmetic and comparisons work lane by lane.
+using Lanes = std::uint8_t __attribute__((vector_size(kLanes)));
+
+// The board as the evaluation sees it. Rebuilt by PrepareEvalBoard when the shape, the cell
+// count or the largest throw differ from what it was made for, or the safe cells were built
+// again (BuildSafeCells, the one writer of safeCell, counts them in boardGeneration).
 struct EvalBoard {
+    std::uint64_t generation = 0; // counts rebuilds, so that stale results are known
+    std::uint64_t madeFor = 0;    // the document's boardGeneration
     int shape = -1;
     int cells = -1;
     int maxThrow = -1;
-    std::array<int, kMaxCells> safe{};
-    PerSeat<std::array<int, kMaxCells + 1>> cellOf{};  // [seat][track position]
-    PerSeat<std::array<int, kMaxCells + 1>> trackOf{}; // [seat][cell]
-    std::array<double, 2 * 11 + 1> near{};             // ThrowProbability(d)
-    std::array<double, 2 * 11 + 1> far{};              // ... * (2 * maxThrow - d + 1)
-    // The same weights inside their own window only, 0.0 outside it: a threat then adds its
-    // weight to the one sum its distance belongs to and 0.0 to the other, which changes no
-    // sum (a sum that starts at +0.0 and adds terms of either sign is never -0.0).
-    std::array<double, 2 * 11 + 1> nearTerm{}; // near[d] for d in 1..maxThrow
-    std::array<double, 2 * 11 + 1> farTerm{};  // far[d] for d in maxThrow+1..2*maxThrow
-    std::uint64_t generation = 0;              // counts rebuilds, so that stale results are known
+    std::uint64_t safe = 0;                                    // bit c: safe cell c
+    PerSeat<std::array<std::uint8_t, kMaxCells + 1>> cellOf{}; // [seat][track position]
+    // [cell]: lane s holds the track position of the cell on the route of lane s's seat, so
+    // that the pieces' positions less this give every piece's distance behind the cell.
+    std::array<Lanes, kMaxCells> lane{};
+    // The weight of a threat from distance d, each inside its own window only and 0.0 outside
+    // it: a threat adds its weight to the one sum its distance belongs to and 0.0 to the
+    // other, which changes no sum (a sum that starts at +0.0 is never -0.0).
+    std::array<double, kFarthest> near{}; // ThrowProbability(d), d in 1..maxThrow
+    std::array<double, kFarthest> far{};  // ThrowProbability(d) * (2 * maxThrow - d + 1),
+                                          // d in maxThrow + 1..2 * maxThrow
 };
-inline constexpr int kGridPieces = 4; // pieces a seat the grid and the evaluation tables hold
-inline constexpr int kGridSlots = kSeats * kGridPieces; // slot = seat * kGridPieces + piece
-inline constexpr int kNoSlot = kGridSlots;              // a column of dist past the slots, always 0
+static_assert(kMaxCells <= 64, "a set of cells is one 64-bit word");
 
-// For every capturable piece (the target) the pieces of other seats in play that stand 1 to
-// 2 * maxThrow steps behind its cell on their own tracks, and at what distance. Slots count
-// seat first, then piece, so walking a mask from its lowest bit meets the threats in the
-// order in which the danger estimate's sums add them.
-struct alignas(16) ThreatGrid {
-    const EvalBoard* board = nullptr;
-    std::uint64_t generation = 0; // board tables it was made on; 0: no grid
-    int players = 0;
-    PerPiece<int> positions{}; // the document's positions it shows, every slot
+// The pieces as the evaluation holds them: what it needs of one position, patched by each move.
+struct LanePosition {
+    Lanes pos{};                   // track positions; lanes of unused pieces hold nCells
+    Lanes cell{};                  // the cell of each lane
+    std::uint16_t inPlay = 0;      // used lanes of seats in play
+    std::uint16_t targets = 0;     // lanes that can be captured: in play, on an ordinary cell
+    std::uint16_t sources = 0;     // lanes that threaten (see RefreshSources)
+    std::uint16_t safe = 0;        // lanes on a safe cell (Home and the start too)
+    PerSeat<int> steps{};          // per seat: the sum of its lanes' track positions
+    PerSeat<std::uint64_t> held{}; // cells a seat's pieces stand on
+};
+
+// The position the document's pieces stand in, kept up to date by each move (MovePiece) and
+// made afresh when the pieces were moved by hand. Valid for `shown` on board `generation`.
+struct KeptPosition {
+    std::uint64_t generation = 0; // 0: none
     int pieces = 0;
-    int maxThrow = 0;
-    int far = 0;                                   // 2 * maxThrow, the end of the exposure window
-    std::array<int, kGridSlots> pos{};             // track positions
-    std::array<int, kGridSlots> cell{};            // where the piece can be captured; -1: nowhere
-    std::uint16_t inPlay = 0;                      // used slots of seats in play
-    std::uint16_t targets = 0;                     // slots whose cell >= 0
-    std::uint16_t sources = 0;                     // slots that threaten (see RefreshSources)
-    std::array<std::uint16_t, kGridSlots> reach{}; // [target]: sources within 2 * maxThrow
-    std::array<std::uint16_t, kGridSlots> nearReach{}; // [target]: those within maxThrow
-    // [target][source]; the source kNoSlot stands at distance 0 from every target
-    std::array<std::array<std::int8_t, kGridSlots + 1>, kGridSlots> dist{};
+    int players = 0;
+    PerSeat<std::array<int, kLanePieces>> shown{}; // piecePos it stands for
+    LanePosition lanes;
+    PerSeat<std::uint64_t> held{}; // cells a seat's pieces stand on
+    // The verdicts of every move of one seat and throw on this position (-1: none kept).
+    int verdictSeat = -1;
+    int verdictThrow = 0;
+    PerSeat<MoveVerdict> verdicts{};
+};
+
+// The key of one position on one board: every lane's track position, 16 bytes. Exact (a hash
+// of 64 bits could, however seldom, take one position for another).
+struct PositionKey {
+    std::uint64_t low = 0;
+    std::uint64_t high = 0;
+    friend bool operator==(const PositionKey&, const PositionKey&) = default;
 };
 
 } // namespace tolvix

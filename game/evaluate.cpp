@@ -1,6 +1,6 @@
 // Danger estimate: safety, risk, exposure and standing of every seat.
 #include "game/doc.h"
-#include "game/threat_grid.h"
+#include "game/threat_table.h"
 
 #include <algorithm>
 
@@ -11,7 +11,7 @@ namespace {
 // The pieces a seat the evaluation judges: its tables (marks, safety) hold four, so further
 // slots of a larger nPieces are left out instead of written past the tables' end.
 int JudgedPieces(const CVeskDoc& doc) {
-    return std::clamp(doc.nPieces, 0, kGridPieces);
+    return std::clamp(doc.nPieces, 0, kLanePieces);
 }
 
 // Whether `cell` is a safe cell. A position no board has (only set by hand) stands on no cell:
@@ -140,58 +140,37 @@ void EvaluateByDefinitions(CVeskDoc& doc) {
     }
 }
 
-bool SamePosition(const CVeskDoc& doc, const CVeskDoc::EvalRecord& r) {
-    if (!r.valid || r.generation != doc.evalBoard.generation || r.pieces != doc.nPieces ||
-        r.players != doc.nPlayers || r.seat != doc.curPlayer) {
-        return false;
-    }
-    // Every slot, used or not: the unused ones stay at the start all game.
-    return r.positions == doc.piecePos;
+bool SameJudgement(const CVeskDoc& doc, const CVeskDoc::EvalRecord& r, const PositionKey& key) {
+    return r.valid && r.key == key && r.generation == doc.evalBoard.generation &&
+           r.pieces == doc.nPieces && r.players == doc.nPlayers && r.seat == doc.curPlayer;
 }
 
 } // namespace
 
-void TakeJudgement(CVeskDoc& doc, const CVeskDoc::EvalRecord& r) {
-    doc.risk = r.risk;
-    doc.standing = r.standing;
-    doc.progress = r.progress;
-    doc.exposure = r.exposure;
-    doc.safety = r.safety;
-    if (r.marksSet) {
-        std::copy_n(r.marks.begin(), JudgedPieces(doc), doc.marks.begin());
-    }
-}
-
-// The fused pass (game/threat_grid.cpp). For every capturable piece the threat grid holds
-// the pieces of the other seats that stand within two throws behind its cell, with their
-// distances; JudgeGrid walks them in seat and piece order, the order in which the
-// definitions above add their terms, so every figure is bit for bit theirs (the comment on
-// JudgeGrid says which term goes where). One walk over a target's threats feeds the sums of
-// both windows, a threat adding 0.0 to the sum whose window it lies outside, which leaves
-// that sum as it was. The threatening pieces are a mask of the grid: a
-// piece at Home threatens nothing, and a piece sharing a safe position with an earlier piece
-// of its seat is the mark of ForEachThreat, dropped once for every target. A decision builds
-// one grid (or takes the one its position was judged on) and each candidate patches only the
-// moved piece and the one it captures (TryCandidatesOnGrid).
+// The fused pass (game/threat_table.cpp). For every capturable piece the cell's lanes, taken
+// from the pieces' positions, give every piece's distance behind it; a few lane comparisons
+// give the pieces within one and within two throws, and JudgeLanes walks them in seat and
+// piece order, the order in which the definitions above add their terms, so every figure is
+// bit for bit theirs (the comment on JudgeLanes says which term goes where). The threatening
+// pieces are a mask of the kept position: a piece at Home threatens nothing, and a piece
+// sharing a safe position with an earlier piece of its seat is the mark of ForEachThreat,
+// dropped once for every target. Each move patches the kept position; each candidate of a
+// decision patches a copy of it (TryCandidatesOnLanes).
 void CVeskDoc::EvaluateAll() {
-    if (!PrepareEvalBoard(*this)) {
-        EvaluateByDefinitions(*this);
+    if (!KeepPosition(*this)) {
+        EvaluateByDefinitions(*this); // a board the tables do not hold, or a piece off it
         return;
     }
+    const PositionKey key = KeyOf(keptPosition.lanes);
     for (const EvalRecord& r : trialRecords) {
-        if (SamePosition(*this, r)) {
+        if (SameJudgement(*this, r, key)) {
             TakeJudgement(*this, r);
             return;
         }
     }
-    ThreatGrid grid;
-    if (!BuildThreatGrid(*this, grid)) {
-        EvaluateByDefinitions(*this); // not a position of this board
-        return;
-    }
     EvalRecord& r = NewEvalRecord();
-    JudgeGrid(grid, *this, curPlayer, r);
-    KeyEvalRecord(r, piecePos, curPlayer);
+    JudgeLanes(evalBoard, keptPosition.lanes, *this, curPlayer, r);
+    KeyEvalRecord(r, key, curPlayer);
     TakeJudgement(*this, r);
 }
 
@@ -201,22 +180,20 @@ CVeskDoc::EvalRecord& CVeskDoc::NewEvalRecord() {
     return r;
 }
 
-void CVeskDoc::KeyEvalRecord(EvalRecord& r, const PerPiece<int>& positions, int seat) const {
+void CVeskDoc::KeyEvalRecord(EvalRecord& r, const PositionKey& key, int seat) const {
     r.valid = true;
     r.generation = evalBoard.generation;
     r.pieces = nPieces;
     r.players = nPlayers;
     r.seat = seat;
-    r.positions = positions;
+    r.key = key;
 }
 
 void CVeskDoc::ForgetEvaluations() {
     for (EvalRecord& r : trialRecords) {
         r.valid = false;
     }
-    for (ThreatGrid& g : trialGrids) {
-        g.generation = 0;
-    }
+    keptPosition.generation = 0;
 }
 
 void CVeskDoc::ResetEvaluation() {

@@ -1,6 +1,7 @@
 // Game state and the rules of a move: seats, legality, captures, finishing and turn order.
 #include "game/doc.h"
 #include "game/tables.h"
+#include "game/threat_table.h"
 #include "game/topology.h"
 
 #include <algorithm>
@@ -65,7 +66,6 @@ void CVeskDoc::NewGame() {
     savedPlayer = -1;
     movableCount = 0;
     movable = {-1, -1, -1, -1};
-    keptVerdicts.valid = false;
     previewDone = 0;
     dblClickDone = keySelect = reasonShown = 0;
     numbersPiece = -1;
@@ -92,70 +92,43 @@ void CVeskDoc::NewGame() {
 
 namespace {
 
-inline constexpr int kTablePieces = 4; // pieces a seat whose cells the tables give at once
-
-// The cell of every used piece (seat * kTablePieces + piece) through the evaluation's
-// tables; false when the tables are not made for this board or a piece stands on no
-// position of it (the cells are then found one by one).
-struct PieceCells {
-    std::array<int, kSeats * kTablePieces> cell;
-    PerSeat<std::uint64_t> held; // bit c: the seat has a piece on cell c
-};
-static_assert(kMaxCells <= 64, "a cell set is one 64-bit word");
-
-bool CellsOfPieces(const CVeskDoc& doc, PieceCells& cells) {
-    if (doc.evalBoard.cells != doc.nCells || doc.evalBoard.shape != doc.boardShape ||
-        doc.nPieces < 1 || doc.nPieces > kTablePieces) {
-        return false;
-    }
-    for (int q = 0; q < kSeats; ++q) {
-        cells.held[q] = 0;
-        for (int j = 0; j < doc.nPieces; ++j) {
-            const int pos = doc.piecePos[q][j];
-            if (pos < 0 || pos > doc.nCells) {
-                return false;
-            }
-            const int c = doc.evalBoard.cellOf[q][pos];
-            cells.cell[q * kTablePieces + j] = c;
-            cells.held[q] |= std::uint64_t{1} << c;
-        }
-    }
-    return true;
-}
-
 bool BadMove(const CVeskDoc& doc, int seat, int piece, int throwValue) {
     return seat < 0 || seat >= kSeats || piece < 0 || piece >= std::min(doc.nPieces, kPieceSlots) ||
            throwValue < 1;
 }
 
-// JudgeMove on the cells of every piece.
-MoveVerdict JudgeOnCells(const CVeskDoc& doc, const PieceCells& cells, int seat, int piece,
-                         int throwValue) {
+// JudgeMove, told whether the position is kept.
+MoveVerdict JudgeMoveKept(const CVeskDoc& doc, bool kept, int seat, int piece, int throwValue) {
+    // No such seat or piece, or no throw at all: not a move, so no reason to give.
     if (BadMove(doc, seat, piece, throwValue)) {
         return {};
     }
-    const int x = doc.piecePos[seat][piece] - throwValue;
+    if (kept) {
+        const KeptPosition& k = doc.keptPosition;
+        return k.verdictSeat == seat && k.verdictThrow == throwValue
+                   ? k.verdicts[piece]
+                   : JudgeOnLanes(doc, seat, piece, throwValue);
+    }
+    const auto& piecePos = doc.piecePos;
+    const int nPieces = doc.nPieces;
+    const int x = piecePos[seat][piece] - throwValue;
     if (x < 0) {
         return {.refusal = 0};
     }
-    const int c = doc.evalBoard.cellOf[seat][x];
+    const int c = doc.ToCell(x, seat);
     if (c == 0 || doc.IsSafe(c)) {
         return {.legal = true};
     }
-    const std::uint64_t bit = std::uint64_t{1} << c;
-    if ((cells.held[seat] & bit) != 0) {
-        return {.refusal = 1};
+    const int pieces = std::min(nPieces, kPieceSlots);
+    for (int j = 0; j < pieces; ++j) {
+        if (doc.ToCell(piecePos[seat][j], seat) == c) {
+            return {.refusal = 1};
+        }
     }
-    std::uint64_t others = 0;
-    for (int q = 0; q < kSeats; ++q) {
-        others |= q != seat ? cells.held[q] : 0;
-    }
-    if ((others & bit) == 0) {
-        return {.legal = true};
-    }
-    for (int j = 0; j < doc.nPieces; ++j) {
+    // At most one piece stands on an ordinary cell; piece order first, then seat order.
+    for (int j = 0; j < pieces; ++j) {
         for (int q = 0; q < kSeats; ++q) {
-            if (q != seat && cells.cell[q * kTablePieces + j] == c) {
+            if (q != seat && doc.ToCell(piecePos[q][j], q) == c) {
                 return {.legal = true, .bumpPlayer = q, .bumpPiece = j};
             }
         }
@@ -166,73 +139,30 @@ MoveVerdict JudgeOnCells(const CVeskDoc& doc, const PieceCells& cells, int seat,
 } // namespace
 
 MoveVerdict CVeskDoc::JudgeMove(int seat, int piece, int throwValue) const {
-    if (piece >= 0 && piece < std::min(nPieces, kTablePieces) &&
-        VerdictsKeptFor(seat, throwValue)) {
-        return keptVerdicts.verdicts[piece];
-    }
-    PieceCells cells;
-    if (CellsOfPieces(*this, cells)) {
-        return JudgeOnCells(*this, cells, seat, piece, throwValue);
-    }
-    // No such seat or piece, or no throw at all: not a move, so no reason to give.
-    if (BadMove(*this, seat, piece, throwValue)) {
-        return {};
-    }
-    const int x = piecePos[seat][piece] - throwValue;
-    if (x < 0) {
-        return {.refusal = 0};
-    }
-    const int c = ToCell(x, seat);
-    if (c == 0 || IsSafe(c)) {
-        return {.legal = true};
-    }
-    const int pieces = std::min(nPieces, kPieceSlots);
-    for (int j = 0; j < pieces; ++j) {
-        if (ToCell(piecePos[seat][j], seat) == c) {
-            return {.refusal = 1};
-        }
-    }
-    // At most one piece stands on an ordinary cell; piece order first, then seat order.
-    for (int j = 0; j < pieces; ++j) {
-        for (int q = 0; q < kSeats; ++q) {
-            if (q != seat && ToCell(piecePos[q][j], q) == c) {
-                return {.legal = true, .bumpPlayer = q, .bumpPiece = j};
-            }
-        }
-    }
-    return {.legal = true};
+    return JudgeMoveKept(*this, PositionKept(*this), seat, piece, throwValue);
 }
 
 void CVeskDoc::JudgeEveryMove(int seat, int throwValue, PerSeat<MoveVerdict>& verdicts) const {
     verdicts.fill({});
     const int pieces = std::min(nPieces, static_cast<int>(verdicts.size()));
-    PieceCells cells;
-    const bool tables = CellsOfPieces(*this, cells);
     for (int i = 0; i < pieces; ++i) {
-        verdicts[i] = tables ? JudgeOnCells(*this, cells, seat, i, throwValue)
-                             : JudgeMove(seat, i, throwValue);
+        verdicts[i] = JudgeMove(seat, i, throwValue);
     }
 }
 
-bool CVeskDoc::VerdictsKeptFor(int seat, int throwValue) const {
-    const VerdictRecord& k = keptVerdicts;
-    return k.valid && k.seat == seat && k.throwValue == throwValue && k.pieces == nPieces &&
-           k.cells == nCells && k.shape == boardShape && k.generation == evalBoard.generation &&
-           k.positions == piecePos;
-}
-
 const PerSeat<MoveVerdict>& CVeskDoc::EveryMoveVerdict(int seat, int throwValue) {
-    VerdictRecord& k = keptVerdicts;
-    if (!VerdictsKeptFor(seat, throwValue)) {
+    KeptPosition& k = keptPosition;
+    if (!KeepPosition(*this)) {
+        k.verdictSeat = -1;
         JudgeEveryMove(seat, throwValue, k.verdicts);
-        k.valid = true;
-        k.seat = seat;
-        k.throwValue = throwValue;
-        k.pieces = nPieces;
-        k.cells = nCells;
-        k.shape = boardShape;
-        k.generation = evalBoard.generation;
-        k.positions = piecePos;
+    } else if (k.verdictSeat != seat || k.verdictThrow != throwValue) {
+        for (int i = 0; i < kSeats; ++i) {
+            k.verdicts[i] = BadMove(*this, seat, i, throwValue)
+                                ? MoveVerdict{}
+                                : JudgeOnLanes(*this, seat, i, throwValue);
+        }
+        k.verdictSeat = seat;
+        k.verdictThrow = throwValue;
     }
     return k.verdicts;
 }
@@ -292,13 +222,17 @@ MoveVerdict CVeskDoc::ApplyMove(int seat, int piece, int throwValue) {
 // The capture is judged here rather than taken from the last CheckMove: the movable list and
 // the computer's trials run CheckMove for other pieces in between and clear its record.
 MoveVerdict CVeskDoc::MovePiece(int seat, int piece, int throwValue) {
-    const MoveVerdict verdict = JudgeMove(seat, piece, throwValue);
+    const bool kept = PositionKept(*this);
+    const MoveVerdict verdict = JudgeMoveKept(*this, kept, seat, piece, throwValue);
     if (!verdict.legal) {
         return verdict;
     }
     piecePos[seat][piece] -= throwValue;
     if (verdict.bumpPlayer >= 0 && verdict.bumpPiece >= 0) {
         piecePos[verdict.bumpPlayer][verdict.bumpPiece] = nCells;
+    }
+    if (kept) {
+        FollowMove(*this, seat, piece, verdict);
     }
     bumpPlayer = bumpPiece = -1;
     return verdict;

@@ -108,7 +108,7 @@ int CVeskDoc::ComputeTrackPos(int cell, int seat) const {
 }
 
 void CVeskDoc::BuildSafeCells() {
-    keptVerdicts.valid = false; // they were judged on the old safe cells
+    ++boardGeneration; // what was judged on the old safe cells is judged again
     safeCell.fill(0);
     safeCell[0] = 1;
     if (nCells > 0 && nCells < kMaxCells) {

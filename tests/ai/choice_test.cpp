@@ -434,8 +434,8 @@ struct GridBoard {
 
 class PatchedTrialsTest : public ::testing::TestWithParam<GridBoard> {};
 
-// The candidates are judged on one threat grid that each patches (and that the next decision
-// takes over); every one must come out as its position judged from nothing.
+// The candidates are judged on copies of the kept position that each patches (the move itself
+// patches the kept one); every one must come out as its position judged from nothing.
 TEST_P(PatchedTrialsTest, EqualEachCandidatesPositionJudgedAfresh) {
     const GridBoard& b = GetParam();
     sim::SimOptions o;
@@ -454,7 +454,7 @@ TEST_P(PatchedTrialsTest, EqualEachCandidatesPositionJudgedAfresh) {
         if (d.movableCount > 0) {
             // Set aside what the game keeps between decisions, so that checking leaves the
             // game as it would be without the check.
-            const auto grids = d.trialGrids;
+            const auto kept = d.keptPosition;
             const auto records = d.trialRecords;
             const int nextRecord = d.nextRecord;
             d.EvaluateCandidates();
@@ -473,7 +473,7 @@ TEST_P(PatchedTrialsTest, EqualEachCandidatesPositionJudgedAfresh) {
                 d.curPlayer = seat;
                 ++checked;
             }
-            d.trialGrids = grids;
+            d.keptPosition = kept;
             d.trialRecords = records;
             d.nextRecord = nextRecord;
         }
