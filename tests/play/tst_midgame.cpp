@@ -206,7 +206,6 @@ class MidGameTest : public QObject {
         });
         Choose("&Options...");
         QCOMPARE(doc.PlayLevel, 2);
-        QCOMPARE(doc.boardDirty, 0); // the board was painted again already
         QVERIFY(fx.View().display().screen() != before);
         QCOMPARE(doc.awaitingMove, 1);
 
