@@ -253,11 +253,19 @@ void CMainFrame::OnSelectPlayers() {
                    {[this] { return services_.questions.SelectPlayers(doc_); },
                     [this] { return services_.questions.ApplyChangesMidGame(); },
                     [this] { view_->controller().ResetGame(); }});
+    // The clicks keep the colours distinct even when the dialog is cancelled: the routes and
+    // the score cells show them at once.
+    ShowSeatColours();
 }
 
 void CMainFrame::OnSelectColors() {
     RunColoursFlow(doc_, {[this] { return services_.questions.SelectColours(doc_); },
-                          [this] { view_->InvalidateAll(); }});
+                          [this] { ShowSeatColours(); }});
+}
+
+void CMainFrame::ShowSeatColours() {
+    view_->InvalidateAll();
+    RepaintScores();
 }
 
 void CMainFrame::OnDemo() {

@@ -80,6 +80,8 @@ class CMainFrame : public QMainWindow, public FrameLink {
     QAction* MakeAction(const MenuEntry& entry);
     void TurnTick();
     void RealizePhotoPalette();
+    // The board and the score cells repainted in the seats' colours as they now stand.
+    void ShowSeatColours();
 
     CVeskDoc& doc_;
     ViewServices services_;

@@ -57,12 +57,16 @@ void BM_FullPaintHiDpi(benchmark::State& state) {
 }
 BENCHMARK(BM_FullPaintHiDpi)->ArgName("circle")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
-// The paint after a resize: the empty board too.
+// The paint after a resize: the empty board too. The window's width changes by two pixels
+// each time, so the board moves by one.
 void BM_PaintAfterResize(benchmark::State& state) {
     PaintRig rig(FullHd(static_cast<int>(state.range(0))));
     rig.PaintAll();
+    tolvix::CVeskDoc& d = rig.doc();
+    const int width = d.clientWidth;
     for (auto _ : state) {
-        rig.doc().boardDirty = 1;
+        d.LayoutForResize(d.clientWidth == width ? width - 2 : width, d.clientHeight,
+                          d.captionHeight, d.menuHeight);
         rig.PaintAll();
         benchmark::DoNotOptimize(rig.view().screen().constBits());
     }

@@ -143,7 +143,6 @@ void RunOptionsFlow(CVeskDoc& doc, bool gameRunning, const OptionsFlowHooks& hoo
             SetOptions(doc, noted);
         }
     } else if (chosen.PlayLevel != noted.PlayLevel) {
-        doc.boardDirty = 1;
         if (hooks.repaintLabels) {
             hooks.repaintLabels();
         }

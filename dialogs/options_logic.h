@@ -62,8 +62,8 @@ struct OptionsFlowHooks {
 
 // The "&Options..." command. gameRunning: a game is started and not over. A change of the
 // board, the pieces, the players or the throw starts a new game, asking first while a game
-// runs ("Ignore Changes" puts all seven values back); a changed level alone sets boardDirty
-// and repaints the labels.
+// runs ("Ignore Changes" puts all seven values back); a changed level alone repaints the board
+// (its labels come or go).
 void RunOptionsFlow(CVeskDoc& doc, bool gameRunning, const OptionsFlowHooks& hooks);
 
 } // namespace tolvix

@@ -102,7 +102,6 @@ void RunColoursFlow(CVeskDoc& doc, const ColoursFlowHooks& hooks) {
     }
     doc.FixImages(0);
     doc.CommitImages();
-    doc.boardDirty = 1;
     if (hooks.repaintBoard) {
         hooks.repaintBoard();
     }

@@ -159,6 +159,26 @@ void PaintBoard(QImage& surface, const QRect& clip, const CVeskDoc& doc) {
     }
 }
 
+BoardLayout BoardLayoutOf(const CVeskDoc& doc) {
+    BoardLayout layout;
+    layout.shape = doc.boardShape;
+    layout.size = doc.boardSize;
+    layout.cells = doc.nCells;
+    layout.cellSize = doc.cellSize;
+    layout.pieceSize = doc.pieceSize;
+    layout.centre = {doc.centreX, doc.centreY};
+    layout.corner = {doc.boardLeft, doc.boardTop};
+    layout.screenHeight = doc.screenHeight;
+    layout.labels = LabelsInBackground(doc);
+    for (int seat = 0; seat < kSeats; ++seat) {
+        layout.routeColour[static_cast<std::size_t>(seat)] =
+            doc.InPlay(seat) ? ColourIndexOf(doc, seat) : -1;
+    }
+    layout.safe = doc.safeCell;
+    layout.cellCentre = doc.cellCentre;
+    return layout;
+}
+
 bool LabelsInBackground(const CVeskDoc& doc) {
     return doc.nHumans == 0 || doc.PlayLevel != static_cast<int>(Level::Expert);
 }

@@ -6,8 +6,29 @@
 #include <QImage>
 #include <QPainter>
 #include <QRect>
+#include <array>
 
 namespace tolvix::paint {
+
+// Everything of the document that PaintBoard reads: an empty board painted for one layout
+// stays right exactly as long as the document's layout compares equal to it.
+struct BoardLayout {
+    int shape = 0;
+    int size = 0;
+    int cells = 0;
+    int cellSize = 0;
+    int pieceSize = 0;
+    Point centre{};
+    Point corner{};             // boardLeft, boardTop
+    int screenHeight = 0;       // whether and how the circle's spokes are drawn
+    bool labels = false;        // "Home" and "Safe" belong to the background
+    PerSeat<int> routeColour{}; // colour index of each seat's route, -1 for a seat not in play
+    std::array<int, kMaxCells> safe{};
+    std::array<Point, kMaxCells - 1> cellCentre{};
+    friend bool operator==(const BoardLayout&, const BoardLayout&) = default;
+};
+
+BoardLayout BoardLayoutOf(const CVeskDoc& doc);
 
 // Paints the empty board into surface (Format_RGB32) within clip, over what is there (the
 // caller has filled clip with grey 128). Reads only the document's geometry and settings.

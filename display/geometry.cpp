@@ -347,7 +347,6 @@ void CVeskDoc::LayoutForResize(int clientW, int clientH, int captionH, int menuH
             PlacePiece(p, k, 0);
         }
     }
-    boardDirty = 1;
 }
 
 void CVeskDoc::CheckColourDepth() {

@@ -93,14 +93,11 @@ void ViewDisplay::Paint(const QRect& damage) {
     }
     const QRect area = damage.intersected(paint::LogicalRect(screen_));
     Prepare(area);
-    const QColor grey = paint::ToQColor(paint::kGrey128);
-    if (doc_.boardDirty != 0 && !area.isEmpty()) {
-        {
-            QPainter painter(&background_);
-            painter.fillRect(area, grey);
+    if (!area.isEmpty()) {
+        const paint::BoardLayout layout = paint::BoardLayoutOf(doc_);
+        if (layout != boardDrawnFor_) {
+            RebuildBackground(layout);
         }
-        paint::PaintBoard(background_, area, doc_);
-        doc_.boardDirty = 0;
     }
     // The opening screen goes straight to the window before the paint composes over it; the
     // flag is raised first so a paint during its wait does not show it again.
@@ -112,18 +109,28 @@ void ViewDisplay::Paint(const QRect& damage) {
         return;
     }
     // The window image is the compose surface: the damaged rectangle starts from the empty
-    // board, or from grey when the board is still to be repainted during a game (a board
-    // changed by the opening's wait).
-    const bool boardShown = doc_.boardDirty == 0 || doc_.gameStarted == 0;
+    // board, or from grey when the board changed during the opening's wait in a game.
+    const bool boardShown = doc_.gameStarted == 0 || paint::BoardLayoutOf(doc_) == boardDrawnFor_;
     if (boardShown) {
         CopyPixels(screen_, background_, area);
     }
     QPainter painter(&screen_);
     painter.setClipRect(area);
     if (!boardShown) {
-        painter.fillRect(area, grey);
+        painter.fillRect(area, paint::ToQColor(paint::kGrey128));
     }
     Compose(painter);
+}
+
+void ViewDisplay::RebuildBackground(const paint::BoardLayout& layout) {
+    const QRect all = ready_.boundingRect();
+    Prepare(all); // one rectangle of our pixels, so the board is painted in one piece
+    {
+        QPainter painter(&background_);
+        painter.fillRect(all, paint::ToQColor(paint::kGrey128));
+    }
+    paint::PaintBoard(background_, all, doc_);
+    boardDrawnFor_ = layout;
 }
 
 void ViewDisplay::Compose(QPainter& surface) {
@@ -197,6 +204,7 @@ void ViewDisplay::Prepare(const QRect& area) {
         FillPixels(background_, r, grey);
     }
     ready_ += fresh;
+    boardDrawnFor_.reset(); // the board may reach into the fresh grey
 }
 
 void ViewDisplay::DrawAllPieces(QImage& surface) {

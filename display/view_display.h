@@ -1,6 +1,7 @@
 // The view's drawing resources and paint sequence: window image, board, pieces, texts.
 #pragma once
 
+#include "display/board_painter.h"
 #include "display/display_host.h"
 #include "display/opening_screen.h"
 #include "display/photo_set.h"
@@ -12,6 +13,7 @@
 #include <QPainter>
 #include <QRect>
 #include <QRegion>
+#include <optional>
 #include <utility>
 
 namespace tolvix {
@@ -31,7 +33,10 @@ class ViewDisplay {
     void Prepare(const QRect& area);
 
     // Compose the damaged rectangle (logical pixels) straight into the window image. The first
-    // paint of a run shows the opening screen first. Does nothing before CreateSurfaces.
+    // paint of a run shows the opening screen first. When the document's board is no longer
+    // the one the background was painted for (a resize, a new shape, size, players or
+    // colours), the whole background is painted afresh first. Does nothing before
+    // CreateSurfaces.
     void Paint(const QRect& damage);
 
     // Exactly what the window shows; the view's paintEvent copies from it.
@@ -66,12 +71,17 @@ class ViewDisplay {
 
   private:
     void Compose(QPainter& surface);
+    // The empty board of the document's layout, over everything both images hold.
+    void RebuildBackground(const paint::BoardLayout& layout);
 
     CVeskDoc& doc_;
     DisplayHost& host_;
     QImage background_;
     QImage screen_;
-    QRegion ready_;              // where both images hold pixels of ours
+    QRegion ready_; // where both images hold pixels of ours
+    // The layout the background shows over all of ready_; none before the first paint and
+    // after the window grew into fresh (grey) pixels.
+    std::optional<paint::BoardLayout> boardDrawnFor_;
     paint::TokenTiles tokens_{}; // by colour index
     PhotoSet photos_;
     paint::SoundPlayer playSound_;

@@ -293,7 +293,6 @@ class CVeskDoc {
     void CheckColourDepth();
 
     // ---- Painting flags (display/) --------------------------------------------------------
-    int boardDirty = 1;
     int openingShown = 0;
 
     // ---- Winners' circle (dialogs/score_table.cpp) -------------------------------------------

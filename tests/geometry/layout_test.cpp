@@ -308,11 +308,9 @@ TEST_F(GeometryTest, ResizeInAFourPlayerGamePlacesEverySeat) {
             }
         }
         d.pieceRect[3][4] = Rect{-7, -7, -7, -7}; // slot beyond nPieces: never placed
-        d.boardDirty = 0;
 
         d.LayoutForResize(1200, 900, 18, 18);
         EXPECT_EQ(d.sized, 1);
-        EXPECT_EQ(d.boardDirty, 1);
         EXPECT_EQ(d.clientWidth, 1200);
         EXPECT_EQ(d.clientHeight, 900);
         EXPECT_GT(d.pieceSize, 12);

@@ -112,8 +112,7 @@ class HiDpiTest : public QObject {
     }
 
     // A paint of part of the window at ratio 2 repaints exactly that part's device pixels and
-    // shows there what the same paint shows at ratio 1, the circle board's fills (which start
-    // only from seeds inside the part) included.
+    // shows there what the same paint shows at ratio 1, the circle board's fills included.
     void partialPaint() {
         PaintRig one(Setup(1, 1.0));
         PaintRig two(Setup(1, 2.0));
@@ -121,7 +120,6 @@ class HiDpiTest : public QObject {
         two.PaintAll();
         const QRect damage(300, 200, 157, 131);
         for (PaintRig* rig : {&one, &two}) {
-            rig->doc().boardDirty = 1;
             rig->view().windowImage().fill(Qt::black);
             rig->view().Paint(damage);
         }

@@ -1,4 +1,5 @@
 // The paint sequence: the opening screen, partial repaints, the pieces and their repair.
+#include "display/board_painter.h"
 #include "expected_colours.h"
 #include "paint_fixture.h"
 #include "platform/random.h"
@@ -110,8 +111,69 @@ class PaintSequenceTest : public QObject {
         QCOMPARE(rig.host.Delays(), delays);
     }
 
-    // A paint of part of the window changes only that part of the surfaces, even when the
-    // board itself has to be repainted.
+    // Whatever changes the board between two paints, the next paint shows the board as it now
+    // stands: the background is the empty board of the document as it is, before a game and
+    // during one.
+    void backgroundFollowsTheBoard() {
+        struct Change {
+            const char* name;
+            void (*apply)(CVeskDoc&);
+        };
+        const Change changes[] = {
+            {"a small circle",
+             [](CVeskDoc& d) {
+                 d.boardShape = 1;
+                 d.boardSize = 3;
+                 d.NewGame();
+             }},
+            {"a large square",
+             [](CVeskDoc& d) {
+                 d.boardSize = 7;
+                 d.NewGame();
+             }},
+            {"four players",
+             [](CVeskDoc& d) {
+                 d.nPlayers = 4;
+                 d.NewGame();
+             }},
+            {"three players",
+             [](CVeskDoc& d) {
+                 d.nPlayers = 3;
+                 d.NewGame();
+             }},
+            {"new colours",
+             [](CVeskDoc& d) {
+                 d.color = {3, 2, 1, 0};
+                 d.UpdateSeatColours();
+             }},
+            {"labels at Medium", [](CVeskDoc& d) { d.PlayLevel = 1; }},
+            {"a resize", [](CVeskDoc& d) { d.LayoutForResize(700, 520, 18, 18); }},
+        };
+        for (const bool started : {false, true}) {
+            for (const Change& c : changes) {
+                const QString name = QString("%1%2").arg(c.name, started ? " in a game" : "");
+                PaintRig rig({.shape = 0, .size = 5, .players = 2, .level = 2});
+                if (started) {
+                    rig.Start(0);
+                }
+                rig.PaintAll();
+                const QImage before = rig.view().background().copy(rig.client());
+                c.apply(rig.doc());
+                rig.PaintAll();
+
+                QImage expected = rig.view().background().copy();
+                expected.fill(colours::kGrey128);
+                paint::PaintBoard(expected, rig.client(), rig.doc());
+                const QImage shown = rig.view().background().copy(rig.client());
+                QVERIFY2(shown != before, qPrintable(name));
+                QVERIFY2(shown == expected.copy(rig.client()), qPrintable(name));
+            }
+        }
+    }
+
+    // A paint of part of the window changes only that part of the window image. When the board
+    // itself changed, the background is painted afresh whole, so that no later paint shows a
+    // piece of the old board.
     void partialDamage() {
         PaintRig rig({.shape = 0, .size = 5, .players = 4});
         CVeskDoc& d = rig.doc();
@@ -124,16 +186,16 @@ class PaintSequenceTest : public QObject {
         const QRect damage(150, 90, 260, 170);
         rig.view().Paint(damage);
         QVERIFY(SameOutside(rig.view().screen(), screenBefore, rig.client(), damage));
-        QVERIFY(SameOutside(rig.view().background(), backgroundBefore, rig.client(), damage));
         QVERIFY(rig.view().screen().copy(damage) != screenBefore.copy(damage));
         const QImage partial = rig.view().screen().copy(damage);
-        const QImage partialBackground = rig.view().background().copy(damage);
+        const QImage background = rig.view().background().copy();
+        QVERIFY(!SameOutside(background, backgroundBefore, rig.client(), damage));
 
-        // The damaged part is exactly what a whole repaint shows there.
-        d.boardDirty = 1;
+        // The damaged part is exactly what a whole repaint shows there, and the whole repaint
+        // finds the background ready.
         rig.view().Paint(QRect(0, 0, 700, 520));
         QCOMPARE(partial, rig.view().screen().copy(damage));
-        QCOMPARE(partialBackground, rig.view().background().copy(damage));
+        QCOMPARE(background, rig.view().background());
     }
 
     // The images start grey over the first client area only; a window that grows into the
@@ -162,10 +224,11 @@ class PaintSequenceTest : public QObject {
     void emptyAndEarlyPaints() {
         PaintRig rig({.shape = 1, .size = 7});
         const QImage before = rig.view().screen().copy();
+        const QImage backgroundBefore = rig.view().background().copy();
         rig.view().Paint(QRect());
         rig.view().Paint(QRect(-500, -500, 100, 100));
         QCOMPARE(rig.view().screen().copy(rig.client()), before.copy(rig.client()));
-        QCOMPARE(rig.doc().boardDirty, 1);
+        QCOMPARE(rig.view().background().copy(rig.client()), backgroundBefore.copy(rig.client()));
 
         ViewDisplay fresh(rig.doc(), rig.host);
         fresh.Paint(rig.client());

@@ -192,7 +192,6 @@ class MidGameTest : public test::PlaySuite {
         });
         Choose("&Options...");
         QCOMPARE(doc.PlayLevel, 2);
-        QCOMPARE(doc.boardDirty, 0); // the board was painted again already
         QVERIFY(fx.View().display().screen() != before);
         QCOMPARE(doc.awaitingMove, 1);
 

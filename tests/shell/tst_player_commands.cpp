@@ -1,6 +1,7 @@
 // "Select &Players..." and "Select  &Colors..." from the menu, and the Options dialog's way there.
 #include "app/commands.h"
 #include "app/mainfrm.h"
+#include "app/status_bar.h"
 #include "control/veskview.h"
 #include "dialogs/answers.h"
 #include "dialogs/options_dlg.h"
@@ -9,6 +10,7 @@
 #include "winners/dialog_support.h"
 
 #include <QButtonGroup>
+#include <QScreen>
 #include <QTest>
 #include <optional>
 
@@ -40,6 +42,20 @@ class PlayerCommandsTest : public test::ShellSuite {
         };
     }
 
+    // The colour of each score cell as the screen shows it (the window's pixels as last
+    // painted, not a fresh rendering), taken beside the cell's figure.
+    PerSeat<QColor> ShownScoreColours() {
+        const CGameStatusBar& bar = Frame().statusBar();
+        const QImage shown = Frame().screen()->grabWindow(Frame().winId()).toImage();
+        PerSeat<QColor> colours;
+        for (int k = 0; k < kSeats; ++k) {
+            const QRect cell = bar.ScoreCellRect(k);
+            const QPoint at = bar.mapTo(&Frame(), QPoint(cell.left() + 2, cell.bottom() - 1));
+            colours[static_cast<std::size_t>(k)] = shown.pixelColor(at);
+        }
+        return colours;
+    }
+
   private slots:
     void selectPlayers_data() {
         QTest::addColumn<bool>("running");
@@ -64,10 +80,24 @@ class PlayerCommandsTest : public test::ShellSuite {
         QCOMPARE(d.player, (Flags{1, 0, 0, 0, 0, 0, 0, 0}));
         QCOMPARE(d.nPlayers, 2);
         d.gameStarted = running ? 1 : 0;
+        d.color = {1, 1, 2, 3}; // the dialog's clicks make them distinct, and that stays
+        d.UpdateSeatColours();
+        Frame().RepaintScores();
+        QCoreApplication::processEvents();
         ScriptPlayers(ok);
         fx_->questions.applyChanges = applyChanges;
 
         Frame().Dispatch(cmd::kSelectPlayers);
+        QVERIFY(d.color != (PerSeat<int>{1, 1, 2, 3}));
+        // The board (its routes) and the score cells show the colours as they now stand.
+        QCOMPARE(Frame().view().PendingRegion().boundingRect(), Frame().view().rect());
+        QCoreApplication::processEvents();
+        PerSeat<QColor> colours;
+        for (int k = 0; k < kSeats; ++k) {
+            const Rgb c = d.seatColour[static_cast<std::size_t>(k)];
+            colours[static_cast<std::size_t>(k)] = QColor(c.r, c.g, c.b);
+        }
+        QCOMPARE(ShownScoreColours(), colours);
         QCOMPARE(fx_->questions.playersShown, 1);
         QCOMPARE(fx_->questions.changesAsked, asked);
         if (newGame) {
@@ -91,6 +121,10 @@ class PlayerCommandsTest : public test::ShellSuite {
             d.Image = {0, 1, 2, 3};
             d.CommitImages();
             d.color = {0, 1, 2, 3};
+            d.UpdateSeatColours();
+            Frame().RepaintScores();
+            QCOMPARE(ShownScoreColours(),
+                     (PerSeat<QColor>{Qt::red, Qt::cyan, Qt::yellow, Qt::magenta}));
             fx_->questions.selectColours = [ok](CVeskDoc& doc) -> std::optional<PerSeat<int>> {
                 const PerSeat<int> opened = doc.Image;
                 ColourChoices shown = ColourChoicesOf(doc, opened);
@@ -110,6 +144,10 @@ class PlayerCommandsTest : public test::ShellSuite {
             QCOMPARE(d.seatImage, image);
             QCOMPARE(d.color, (PerSeat<int>{2, 1, 3, 0}));
             QCOMPARE(view.PendingRegion().boundingRect(), view.rect());
+            // The score cells on the screen take the new colours at once, not at the next move.
+            QCoreApplication::processEvents();
+            QCOMPARE(ShownScoreColours(),
+                     (PerSeat<QColor>{Qt::yellow, Qt::cyan, Qt::magenta, Qt::red}));
         }
         QCOMPARE(fx_->questions.coloursShown, 2);
     }

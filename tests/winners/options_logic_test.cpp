@@ -159,7 +159,6 @@ class OptionsFlowTest : public ::testing::Test {
     CVeskDoc& Doc() {
         CVeskDoc& d = h.MakeDoc();
         SetOptions(d, kStart);
-        d.boardDirty = 0;
         d.gameStarted = 1; // whether the flow may ask is its argument
         return d;
     }
@@ -213,7 +212,6 @@ TEST_P(OptionsFlowCases, AsksRestartsOrRestores) {
     EXPECT_EQ(asked, c.asked);
     EXPECT_EQ(resets, c.resets);
     EXPECT_EQ(repaints, c.repaints);
-    EXPECT_EQ(d.boardDirty, c.repaints);
     EXPECT_EQ(OptionsOf(d), c.after);
 }
 

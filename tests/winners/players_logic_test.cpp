@@ -430,7 +430,6 @@ TEST_F(ColoursFlowTest, OkStoresTheChoicesAndEitherWaySettlesAndRepaints) {
         d.nHumans = 1;
         d.Image = {2, 0, 1, 3}; // not settled for one human yet
         d.CommitImages();
-        d.boardDirty = 0;
         repaints = 0;
         const PerSeat<int> opened = d.Image; // what the dialog carries
         RunColoursFlow(d, {[&] {
@@ -443,7 +442,6 @@ TEST_F(ColoursFlowTest, OkStoresTheChoicesAndEitherWaySettlesAndRepaints) {
         EXPECT_EQ(d.Image, c.image) << c.name;
         EXPECT_EQ(d.seatImage, c.image) << c.name;
         EXPECT_EQ(d.color[2], 3) << c.name << ": the colour chosen stays";
-        EXPECT_EQ(d.boardDirty, 1) << c.name;
         EXPECT_EQ(repaints, 1) << c.name;
     }
 }
