@@ -365,14 +365,17 @@ bool PlayInput::KeyPress(const QKeyEvent& event) {
         }
         return true;
     }
-    const bool busy = doc_.pieceMoving == 1 || doc_.computerBusy == 1;
+    // A key that waited out a travel reaches us in the pump after the move, with the piece
+    // arrived but the turn not yet passed: it counts as pressed during the travel.
+    const bool busy = doc_.pieceMoving == 1 || doc_.computerBusy == 1 || MoveUnderway();
     switch (key) {
     case Qt::Key_Tab:
     case Qt::Key_Left:
     case Qt::Key_Up:
     case Qt::Key_Right:
     case Qt::Key_Down:
-        if (doc_.pieceMoving == 1 && doc_.computerBusy == 1) {
+        // Picking a piece then would find none movable and pass a turn that the move passes.
+        if ((doc_.pieceMoving == 1 && doc_.computerBusy == 1) || MoveUnderway()) {
             break;
         }
         if (doc_.gameOver == 1) {
@@ -434,7 +437,14 @@ bool PlayInput::TypeCharacter(const QString& typed) {
 
 // ---- Hint ---------------------------------------------------------------------------------
 
+bool PlayInput::MoveUnderway() const {
+    return doc_.gameOver == 0 && doc_.awaitingMove == 1 && doc_.moveReady == 0;
+}
+
 void PlayInput::Hint() {
+    if (MoveUnderway()) {
+        return; // the hint of a throw already moved by could only pass the turn a second time
+    }
     if (doc_.isHuman[doc_.curPlayer] == 0 && doc_.gameStarted == 1 && doc_.gameOver == 0) {
         return;
     }

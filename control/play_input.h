@@ -57,6 +57,8 @@ class PlayInput {
     void PickNextPiece();
     bool OnPiece(int piece, Point p, bool edgesIncluded) const;
     int HoveredPiece(Point p) const;
+    // A move of this throw is being executed: from its start until the turn has passed.
+    bool MoveUnderway() const;
 
     CVeskDoc& doc_;
     PlayController& controller_;
