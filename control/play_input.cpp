@@ -357,12 +357,9 @@ bool PlayInput::KeyPress(const QKeyEvent& event) {
         return true; // other keys are swallowed while a piece is held
     }
     if (doc_.nHumans == 0 && doc_.demoPaused == 0) {
-        // Any key interrupts a running demonstration. The key's character comes after the
-        // question, as a typed character follows its key: P after "&Continue Demo" pauses.
+        // Any key interrupts a running demonstration, and that is all it does: the question
+        // answers it, so a P does not pause again what "&Continue Demo" continued.
         controller_.InterruptDemo();
-        if (!controller_.Closing()) {
-            TypeCharacter(event.text());
-        }
         return true;
     }
     // A key that waited out a travel reaches us in the pump after the move, with the piece
