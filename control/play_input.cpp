@@ -62,7 +62,7 @@ void PlayInput::LeftPress(Point p) {
             return; // another window holds the mouse
         }
         const Rect& r = doc_.pieceRect[doc_.curPlayer][i];
-        drag_ = Drag{i, r, {p.x - r.left, p.y - r.top}, p, false, controller_.TurnSerial()};
+        drag_ = Drag{i, r, r, {p.x - r.left, p.y - r.top}, p, false, controller_.TurnSerial()};
         view_.grabMouse();
         view_.UpdateNow();
         return;
@@ -71,9 +71,8 @@ void PlayInput::LeftPress(Point p) {
 
 void PlayInput::DragTo(Point p) {
     drag_->acted = true;
-    Rect& r = doc_.pieceRect[doc_.curPlayer][drag_->piece];
-    r = Moved(r, {p.x - drag_->offset.x, p.y - drag_->offset.y});
-    DrawOutline(r);
+    drag_->at = Moved(drag_->at, {p.x - drag_->offset.x, p.y - drag_->offset.y});
+    DrawOutline(drag_->at);
 }
 
 void PlayInput::LeftRelease(Point p) {
@@ -100,23 +99,19 @@ void PlayInput::EndDrag(bool cancelled) {
     drag_.reset();
     view_.releaseMouse();
     const int seat = doc_.curPlayer;
-    Rect& r = doc_.pieceRect[seat][drag.piece];
     const bool stale = drag.serial != controller_.TurnSerial() || doc_.awaitingMove != 1 ||
                        doc_.moveReady != 1 || drag.piece >= doc_.nPieces;
-    if (cancelled || stale || !drag.acted) {
-        EraseOutline();
-        r = drag.start;
-        if (stale) {
-            doc_.SettlePiece(seat, drag.piece); // the turn moved on while the piece was held
-            view_.InvalidateAll();
-        }
+    EraseOutline(); // the screen is again what it was before the press
+    if (stale) {
+        doc_.SettlePiece(seat, drag.piece); // the turn moved on while the piece was held
+        view_.InvalidateAll();
         return;
     }
-    if (r == drag.start) {
-        EraseOutline();
+    const Rect r = drag.at;
+    if (cancelled || !drag.acted || r == drag.start) {
         return;
     }
-    EraseOutline();
+    doc_.pieceRect[seat][drag.piece] = r;
     doc_.selPiece = drag.piece;
     controller_.RestoreBackground(drag.start); // the picture leaves its old place
     const DropPoint drop{{(r.left + r.right) / 2, (r.top + r.bottom) / 2}, drag.press};
@@ -153,11 +148,9 @@ void PlayInput::EraseOutline() {
     if (doc_.dragOutline.left == kNoOutline) {
         return;
     }
-    const Rect old = doc_.dragOutline;
-    InvertShape(old);
+    // Inverting the same shape again gives back exactly the pixels under it.
+    InvertShape(doc_.dragOutline);
     doc_.dragOutline.left = kNoOutline;
-    // Anything composed over the outline meanwhile is put right by the next paint.
-    view_.Invalidate(paint::ToQRect(old).adjusted(-1, -1, 1, 1));
 }
 
 // ---- Clicks that move a piece by itself -------------------------------------------------
@@ -165,11 +158,9 @@ void PlayInput::EraseOutline() {
 void PlayInput::LeftDoubleClick(Point p) {
     if (drag_) {
         // The press that began the double click picked the piece up; it moves by itself now.
-        const Drag drag = *drag_;
         drag_.reset();
         view_.releaseMouse();
         EraseOutline();
-        doc_.pieceRect[doc_.curPlayer][drag.piece] = drag.start;
     }
     doc_.selPiece = -1;
     if (doc_.awaitingMove != 1 || doc_.moveReady != 1) {
@@ -357,22 +348,22 @@ bool PlayInput::KeyPress(const QKeyEvent& event) {
         return true; // other keys are swallowed while a piece is held
     }
     if (doc_.nHumans == 0 && doc_.demoPaused == 0) {
-        // Any key interrupts a running demonstration. The key's character comes after the
-        // question, as a typed character follows its key: P after "&Continue Demo" pauses.
+        // Any key interrupts a running demonstration, and that is all it does: the question
+        // answers it, so a P does not pause again what "&Continue Demo" continued.
         controller_.InterruptDemo();
-        if (!controller_.Closing()) {
-            TypeCharacter(event.text());
-        }
         return true;
     }
-    const bool busy = doc_.pieceMoving == 1 || doc_.computerBusy == 1;
+    // A key that waited out a travel reaches us in the pump after the move, with the piece
+    // arrived but the turn not yet passed: it counts as pressed during the travel.
+    const bool busy = doc_.pieceMoving == 1 || doc_.computerBusy == 1 || MoveUnderway();
     switch (key) {
     case Qt::Key_Tab:
     case Qt::Key_Left:
     case Qt::Key_Up:
     case Qt::Key_Right:
     case Qt::Key_Down:
-        if (doc_.pieceMoving == 1 && doc_.computerBusy == 1) {
+        // Picking a piece then would find none movable and pass a turn that the move passes.
+        if ((doc_.pieceMoving == 1 && doc_.computerBusy == 1) || MoveUnderway()) {
             break;
         }
         if (doc_.gameOver == 1) {
@@ -434,7 +425,14 @@ bool PlayInput::TypeCharacter(const QString& typed) {
 
 // ---- Hint ---------------------------------------------------------------------------------
 
+bool PlayInput::MoveUnderway() const {
+    return doc_.gameOver == 0 && doc_.awaitingMove == 1 && doc_.moveReady == 0;
+}
+
 void PlayInput::Hint() {
+    if (MoveUnderway()) {
+        return; // the hint of a throw already moved by could only pass the turn a second time
+    }
     if (doc_.isHuman[doc_.curPlayer] == 0 && doc_.gameStarted == 1 && doc_.gameOver == 0) {
         return;
     }

@@ -15,9 +15,12 @@ namespace tolvix {
 class CVeskView;
 
 // A piece held by the pointer: from the press that picked it to the release that drops it.
+// Only the outline follows the pointer: the piece keeps its rectangle on its cell until the
+// drop, so whatever is painted meanwhile shows it there.
 struct Drag {
     int piece = -1;
     Rect start{};   // the piece's rectangle when it was picked up
+    Rect at{};      // where the outline shows it now
     Point offset{}; // from the rectangle's corner to the press point
     Point press{};
     bool acted = false; // the pointer moved, or a plain click let go (click and drag)
@@ -57,6 +60,8 @@ class PlayInput {
     void PickNextPiece();
     bool OnPiece(int piece, Point p, bool edgesIncluded) const;
     int HoveredPiece(Point p) const;
+    // A move of this throw is being executed: from its start until the turn has passed.
+    bool MoveUnderway() const;
 
     CVeskDoc& doc_;
     PlayController& controller_;

@@ -14,6 +14,7 @@
 #include <functional>
 #include <initializer_list>
 #include <optional>
+#include <qpa/qwindowsysteminterface.h>
 #include <string_view>
 #include <vector>
 
@@ -200,6 +201,15 @@ class PlayFixture {
         Release(to);
     }
     void Key(Qt::Key key) { QTest::keyClick(&View(), key); }
+    // A key as the window system delivers it: queued until events are processed with input
+    // (waits leave it there; the fixed pumps dispatch it).
+    void QueueKey(Qt::Key key) {
+        QWindow* window = Frame().windowHandle();
+        QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::AsynchronousDelivery>(
+            window, QEvent::KeyPress, key, Qt::NoModifier);
+        QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::AsynchronousDelivery>(
+            window, QEvent::KeyRelease, key, Qt::NoModifier);
+    }
     void Type(char letter) { QTest::keyClick(&View(), letter); }
     void Trigger(const char* actionName) {
         QAction* action = Frame().findChild<QAction*>(QString::fromUtf8(actionName));

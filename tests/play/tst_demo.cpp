@@ -4,7 +4,6 @@
 #include "display/board_texts.h"
 #include "play_suite.h"
 
-#include <qpa/qwindowsysteminterface.h>
 #include <set>
 
 using namespace tolvix;
@@ -47,14 +46,6 @@ class DemoTest : public test::PlaySuite {
             fx_->View().OnTurnTimer();
         }
         QCOMPARE(doc.awaitingMove, 1);
-    }
-    // A key as the window system delivers it: queued until events are processed with input.
-    void QueueKey(Qt::Key key) {
-        QWindow* window = fx_->Frame().windowHandle();
-        QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::AsynchronousDelivery>(
-            window, QEvent::KeyPress, key, Qt::NoModifier);
-        QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::AsynchronousDelivery>(
-            window, QEvent::KeyRelease, key, Qt::NoModifier);
     }
 
   private slots:
@@ -109,8 +100,8 @@ class DemoTest : public test::PlaySuite {
     }
 
     // Any key during a running demonstration pauses it while "Demo Interrupted!" asks (ticks
-    // meanwhile play nothing); the key does nothing else. "&Continue Demo" goes on, and a P
-    // typed with it then pauses; "&Quit Demo" leaves a new game with one human seat.
+    // meanwhile play nothing); the key does nothing else. "&Continue Demo" goes on, also after
+    // a P; "&Quit Demo" leaves a new game with one human seat.
     void keyInterrupts_data() {
         QTest::addColumn<int>("key");
         QTest::addColumn<char>("letter");
@@ -120,7 +111,8 @@ class DemoTest : public test::PlaySuite {
         QTest::newRow("Tab, continue") << int(Qt::Key_Tab) << '\0' << true << 0;
         QTest::newRow("Escape, continue") << int(Qt::Key_Escape) << '\0' << true << 0;
         QTest::newRow("F1, continue") << int(Qt::Key_F1) << '\0' << true << 0;
-        QTest::newRow("P, continue: then paused") << 0 << 'p' << true << 1;
+        QTest::newRow("p, continue") << 0 << 'p' << true << 0;
+        QTest::newRow("P, continue") << 0 << 'P' << true << 0;
         QTest::newRow("space, quit") << int(Qt::Key_Space) << '\0' << false << 0;
         QTest::newRow("P, quit") << 0 << 'P' << false << 0;
     }
@@ -178,8 +170,8 @@ class DemoTest : public test::PlaySuite {
         }
     }
 
-    // Paused, the timer still toggles the phase but no computer turn runs; G, g or Escape
-    // goes on, and the next ticks play again.
+    // Paused (as "Demo Interrupted!" leaves it while it asks), the timer still toggles the
+    // phase but no computer turn runs; G, g or Escape goes on, and the next ticks play again.
     void pauseAndContinue_data() {
         QTest::addColumn<int>("key");
         QTest::addColumn<char>("letter");
@@ -193,7 +185,7 @@ class DemoTest : public test::PlaySuite {
         test::PlayFixture& fx = *fx_;
         CVeskDoc& doc = fx.Doc();
         StartDemo({.humans = 1});
-        fx.Type('p'); // opens "Demo Interrupted!"; continued, the P then pauses
+        fx.View().controller().PauseDemo();
         QCOMPARE(doc.demoPaused, 1);
         QCOMPARE(fx.Pane(), Q(text::kDemoGo));
         const TurnState before = StateOf(doc);
@@ -215,7 +207,7 @@ class DemoTest : public test::PlaySuite {
         QCOMPARE(doc.demoPaused, 0);
         QCOMPARE(doc.nHumans, 0);
         QCOMPARE(fx.Pane(), Q(text::kDemoPause));
-        QCOMPARE(fx.shell.questions.demoAsked, 1); // only the P asked
+        QCOMPARE(fx.shell.questions.demoAsked, 0); // going on asks nothing
         for (int tick = 0; tick < 2 && StateOf(doc) == before; ++tick) {
             fx.View().OnTurnTimer();
         }
@@ -253,7 +245,7 @@ class DemoTest : public test::PlaySuite {
             playerWhileAsked = doc.curPlayer;
         };
         QCOMPARE(doc.tickPhase, 0); // the next tick moves
-        QueueKey(Qt::Key_Space);
+        fx.QueueKey(Qt::Key_Space);
 
         fx.View().OnTurnTimer();
 

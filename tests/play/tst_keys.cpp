@@ -109,6 +109,55 @@ class KeysTest : public test::PlaySuite {
         QCOMPARE(fx.Pane(), QStringLiteral("unchanged"));
     }
 
+    // A key pressed while a piece travels is dispatched by the pump after the move, with the
+    // piece arrived and the turn not yet passed; there it acts as during the travel and takes
+    // no turn away. Seat 2's move leaves it nothing movable by the same throw (piece 0 reaches
+    // Home, piece 1 stands too near it), so a pick or a hint there would pass the turn again.
+    void keyDuringTravelKeepsTheOrder_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("humans"); // 1: the computer moves seat 2; 2: a person does
+        QTest::newRow("Tab, computer") << int(Qt::Key_Tab) << 1;
+        QTest::newRow("Up, computer") << int(Qt::Key_Up) << 1;
+        QTest::newRow("F1, computer") << int(Qt::Key_F1) << 1;
+        QTest::newRow("Tab, person") << int(Qt::Key_Tab) << 2;
+        QTest::newRow("Right, person") << int(Qt::Key_Right) << 2;
+        QTest::newRow("F1, person") << int(Qt::Key_F1) << 2;
+        QTest::newRow("Enter, person") << int(Qt::Key_Return) << 2;
+    }
+    void keyDuringTravelKeepsTheOrder() {
+        QFETCH(int, key);
+        QFETCH(int, humans);
+        test::PlayFixture& fx = *fx_;
+        fx.Configure({.humans = humans});
+        CVeskDoc& doc = fx.Doc();
+        fx.Put(2, {3, 2});
+        fx.TurnOf(2, 3);
+        bool queued = false;
+        fx.shell.idle = [&](int ms) {
+            if (!queued && doc.pieceMoving == 1) {
+                fx.QueueKey(static_cast<Qt::Key>(key));
+                queued = true;
+            }
+            fx.shell.clock.millis += ms;
+        };
+
+        if (humans == 2) {
+            fx.DoubleClick(fx.PiecePoint(2, 0));
+        } else {
+            doc.tickPhase = 0;
+            fx.View().OnTurnTimer();
+        }
+        QCoreApplication::processEvents(); // whatever the pumps left
+
+        QVERIFY(queued);
+        QCOMPARE(doc.piecePos[2][0], 0);
+        QCOMPARE(doc.piecePos[2][1], 2);
+        QCOMPARE(doc.curPlayer, 0); // seat 0 follows seat 2, as without the key
+        QCOMPARE(doc.awaitingMove, 0);
+        QCOMPARE(doc.moveReady, 1);
+        QCOMPARE(doc.gameOver, 0);
+    }
+
     // The hint by command, F1 and the right button, in every state of the turn.
     void hint_data() {
         QTest::addColumn<QString>("state");

@@ -247,20 +247,49 @@ class MovesTest : public test::PlaySuite {
         QVERIFY(!walkedBeforeTada);
     }
 
-    // Escape or the right button lets go of a dragged piece: back on its cell, no attempt.
+    // Escape or the right button lets go of a dragged piece: back on its cell, no attempt. On
+    // the screen only the inverted outline has changed meanwhile, wherever it went (over the
+    // piece's own cell too), and the cancel takes it away at once, pixel for pixel.
     void cancelledDrag_data() {
         QTest::addColumn<bool>("byEscape");
-        QTest::newRow("Escape") << true;
-        QTest::newRow("right button") << false;
+        QTest::addColumn<int>("shape");
+        QTest::newRow("Escape, square") << true << 0;
+        QTest::newRow("right button, square") << false << 0;
+        QTest::newRow("Escape, circle") << true << 1;
+        QTest::newRow("right button, circle") << false << 1;
     }
     void cancelledDrag() {
         QFETCH(bool, byEscape);
+        QFETCH(int, shape);
         test::PlayFixture& fx = *fx_;
-        CVeskDoc& doc = SeatZeroToMove(25, 25, 3);
+        fx.Configure({.shape = shape});
+        fx.Put(0, {25, 25});
+        fx.TurnOf(0, 3);
+        CVeskDoc& doc = fx.Doc();
         const Rect settled = doc.pieceRect[0][0];
+        const QPoint grip = fx.PiecePoint(0, 0);
         const QPoint target = fx.AheadPoint(0, 0, 3);
-        fx.Press(fx.PiecePoint(0, 0));
-        fx.MoveTo(target, Qt::LeftButton);
+        const QImage before = fx.View().display().screen().copy();
+        fx.Press(grip);
+        const int third = doc.pieceSize / 3;
+        for (const QPoint to : {grip + QPoint(third, third), grip + QPoint(2 * third, third),
+                                target, grip + QPoint(-third, 0)}) {
+            fx.MoveTo(to, Qt::LeftButton);
+            fx.Settle(); // whatever the drag asked to be painted, as between two events
+            const QImage& during = fx.View().display().screen();
+            int inverted = 0;
+            for (int y = 0; y < before.height(); ++y) {
+                for (int x = 0; x < before.width(); ++x) {
+                    const QRgb was = before.pixel(x, y) & RGB_MASK;
+                    const QRgb now = during.pixel(x, y) & RGB_MASK;
+                    if (now != was) {
+                        QCOMPARE(now, ~was & RGB_MASK);
+                        ++inverted;
+                    }
+                }
+            }
+            QVERIFY(inverted > 0); // the outline shows
+        }
         QVERIFY(fx.View().input().Dragging());
         QVERIFY(doc.dragOutline.left != 8888);
         fx.Key(Qt::Key_Tab); // swallowed while a piece is held
@@ -271,8 +300,12 @@ class MovesTest : public test::PlaySuite {
             fx.Press(target, Qt::RightButton);
             fx.Release(target, Qt::RightButton);
         }
+        fx.Settle();
+        QVERIFY(fx.View().display().screen() == before); // the button still held
         fx.Release(target);
+        fx.Settle();
 
+        QVERIFY(fx.View().display().screen() == before);
         QVERIFY(!fx.View().input().Dragging());
         QCOMPARE(doc.dragOutline.left, 8888);
         QCOMPARE(doc.pieceRect[0][0], settled);
