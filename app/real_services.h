@@ -11,6 +11,7 @@
 #include "platform/qt_message_pump.h"
 #include "platform/qt_sound.h"
 #include "platform/qt_wait_loop.h"
+#include "platform/sound_stack.h"
 #include "platform/system_clock.h"
 
 #include <filesystem>
@@ -19,13 +20,15 @@ namespace tolvix {
 
 struct RealServices {
     explicit RealServices(std::filesystem::path profilePath)
-        : profile(std::move(profilePath)), waits(clock), player(waits) {}
+        : profile(std::move(profilePath)), sound(soundStack), waits(clock),
+          player(waits, soundStack) {}
 
     DocServices ForDocument() { return {profile, clock, sound, screen, notifier}; }
     ViewServices ForView() { return {screen, waits, pump, beeper, cursor, player, questions}; }
 
     ProfileFile profile;
     SystemClock clock;
+    SoundStack soundStack; // before its users: the player's output comes from it
     QtSoundDevices sound;
     QtScreenMetrics screen;
     QtNotifier notifier;

@@ -1,4 +1,4 @@
-// Scanline flood fill with an explicit stack: one span per row at a time, no recursion.
+// Span flood fill with an explicit work list: whole runs of a row at a time, no recursion.
 #include "display/flood_fill.h"
 
 #include <algorithm>
@@ -21,76 +21,78 @@ FloodFiller::FloodFiller(QImage& image, const QRect& clip) {
     }
     bits_ = image.bits();
     bytesPerLine_ = static_cast<std::size_t>(image.bytesPerLine());
-    const auto width = static_cast<std::size_t>(area_.width());
-    const auto height = static_cast<std::size_t>(area_.height());
-    marks_ = std::make_unique_for_overwrite<std::uint8_t[]>(width * height);
-    rowReady_.assign(height, 0);
 }
 
-FloodFiller::Line FloodFiller::LineAt(int y) {
-    const auto row = static_cast<std::size_t>(y - area_.top());
-    const auto width = static_cast<std::size_t>(area_.width());
-    std::uint8_t* marks = marks_.get() + row * width;
-    if (rowReady_[row] == 0) {
-        std::fill(marks, marks + width, std::uint8_t{0});
-        rowReady_[row] = 1;
-    }
-    return {reinterpret_cast<QRgb*>(bits_ + static_cast<std::size_t>(y) * bytesPerLine_), marks,
-            area_.left()};
+void FloodFiller::Set(QRgb* row, const Run& run) {
+    std::fill(row + run.left, row + run.right + 1, mark_);
+    runs_.push_back(run);
 }
 
-// One seed for the start of every open run of row y within left..right.
-void FloodFiller::PushRuns(int left, int right, int y) {
-    const Line line = LineAt(y);
-    bool inRun = false;
-    for (int x = left; x <= right; ++x) {
-        const bool open = Open(line, x);
-        if (open && !inRun) {
-            stack_.emplace_back(x, y);
-        }
-        inRun = open;
+void FloodFiller::Push(int y, int left, int right, int dy) {
+    if (y >= area_.top() && y <= area_.bottom() && left <= right) {
+        spans_.push_back({y, left, right, dy});
     }
 }
 
+// Every run set is whole (as far left and right as it is open), and every pixel above and
+// below a run is looked at: by the span pushed onward, by the run it was reached from, or
+// by the spans pushed back where the run reaches past that one.
 void FloodFiller::Fill(QPoint seed, QRgb fill, QRgb boundary) {
     if (bits_ == nullptr || !area_.contains(seed)) {
         return;
     }
     boundary_ = boundary & kColourBits;
-    if ((LineAt(seed.y()).pixels[seed.x()] & kColourBits) == boundary_) {
+    mark_ = fill & kColourBits;
+    QRgb* row = Row(seed.y());
+    if (!Open(row[seed.x()])) {
         return;
     }
-    if (pass_ == 255) { // marks are about to repeat: start them afresh
-        std::fill(rowReady_.begin(), rowReady_.end(), std::uint8_t{0});
-        pass_ = 0;
-    }
-    ++pass_;
-    const QRgb value = fill | ~kColourBits;
-    stack_.assign(1, seed);
-    while (!stack_.empty()) {
-        const QPoint p = stack_.back();
-        stack_.pop_back();
-        const int y = p.y();
-        const Line line = LineAt(y);
-        if (!Open(line, p.x())) {
-            continue;
-        }
-        int left = p.x();
-        while (left > area_.left() && Open(line, left - 1)) {
+    const int leftmost = area_.left();
+    const int rightmost = area_.right();
+    runs_.clear();
+    spans_.clear();
+    {
+        int left = seed.x();
+        while (left > leftmost && Open(row[left - 1])) {
             --left;
         }
-        int right = p.x();
-        while (right < area_.right() && Open(line, right + 1)) {
+        int right = seed.x();
+        while (right < rightmost && Open(row[right + 1])) {
             ++right;
         }
-        std::fill(line.pixels + left, line.pixels + right + 1, value);
-        std::fill(line.marks + (left - line.left), line.marks + (right - line.left) + 1, pass_);
-        if (y > area_.top()) {
-            PushRuns(left, right, y - 1);
+        Set(row, {seed.y(), left, right});
+        Push(seed.y() - 1, left, right, -1);
+        Push(seed.y() + 1, left, right, 1);
+    }
+    while (!spans_.empty()) {
+        const Span span = spans_.back();
+        spans_.pop_back();
+        row = Row(span.y);
+        for (int x = span.left; x <= span.right; ++x) {
+            if (!Open(row[x])) {
+                continue;
+            }
+            int left = x;
+            if (x == span.left) { // else the pixel before was looked at and is closed
+                while (left > leftmost && Open(row[left - 1])) {
+                    --left;
+                }
+            }
+            int right = x;
+            while (right < rightmost && Open(row[right + 1])) {
+                ++right;
+            }
+            Set(row, {span.y, left, right});
+            Push(span.y + span.dy, left, right, span.dy);
+            Push(span.y - span.dy, left, span.left - 1, -span.dy);
+            Push(span.y - span.dy, span.right + 1, right, -span.dy);
+            x = right + 1; // closed or the clip's edge
         }
-        if (y < area_.bottom()) {
-            PushRuns(left, right, y + 1);
-        }
+    }
+    const QRgb value = fill | ~kColourBits;
+    for (const Run& run : runs_) {
+        QRgb* pixels = Row(run.y);
+        std::fill(pixels + run.left, pixels + run.right + 1, value);
     }
 }
 

@@ -6,18 +6,17 @@
 #include <QRect>
 #include <QRgb>
 #include <cstddef>
-#include <cstdint>
-#include <memory>
 #include <vector>
 
 namespace tolvix::paint {
 
 // Fills regions of one image within one clip rectangle (device pixels), one seed at a time;
-// the bookkeeping is shared between the fills, so many fills cost little more than the pixels
-// they set. Marks exist only for the rows a fill reached.
+// the work lists are kept between the fills, so many fills cost little more than the pixels
+// they set.
 class FloodFiller {
   public:
-    // image must be Format_RGB32 and outlive the filler; nothing is filled otherwise.
+    // image must be Format_RGB32 (every pixel opaque, 0xffRRGGBB) and outlive the filler;
+    // nothing is filled otherwise.
     FloodFiller(QImage& image, const QRect& clip);
 
     // Sets to fill every pixel 4-connected to seed that is not of the boundary colour, staying
@@ -27,29 +26,38 @@ class FloodFiller {
     void Fill(QPoint seed, QRgb fill, QRgb boundary);
 
   private:
-    // One row of the clip: its pixels and marks, both indexed by x.
-    struct Line {
-        QRgb* pixels;
-        std::uint8_t* marks; // marks[x - left]
+    // Pixels of one row from left to right inclusive.
+    struct Run {
+        int y;
         int left;
+        int right;
     };
-    Line LineAt(int y);
-    bool Open(const Line& line, int x) const {
-        return line.marks[x - line.left] != pass_ && (line.pixels[x] & 0x00ffffffu) != boundary_;
+    // A stretch of row y to look for open pixels in, reached from row y - dy.
+    struct Span {
+        int y;
+        int left;
+        int right;
+        int dy;
+    };
+    QRgb* Row(int y) const {
+        return reinterpret_cast<QRgb*>(bits_ + static_cast<std::size_t>(y) * bytesPerLine_);
     }
-    void PushRuns(int left, int right, int y);
+    // Not the boundary and not yet set by this fill: while a fill runs, the pixels it set
+    // carry a clear alpha byte, which an opaque image has nowhere else.
+    bool Open(QRgb pixel) const {
+        return (pixel & 0x00ffffffu) != boundary_ && (pixel & 0xff000000u) != 0;
+    }
+    // Sets the run and records it; then the rows above and below are to be looked at.
+    void Set(QRgb* row, const Run& run);
+    void Push(int y, int left, int right, int dy);
 
     uchar* bits_ = nullptr;
     std::size_t bytesPerLine_ = 0;
     QRect area_;
     QRgb boundary_ = 0;
-    std::uint8_t pass_ = 0; // the current fill's mark
-    // One byte per pixel of the clip: already set by the fill whose mark it holds. The block is
-    // left uninitialised and a row is cleared when a fill first reaches it, so the rows no fill
-    // reaches are never touched (and a large block goes back to the system untouched).
-    std::unique_ptr<std::uint8_t[]> marks_;
-    std::vector<std::uint8_t> rowReady_; // by row of the clip
-    std::vector<QPoint> stack_;
+    QRgb mark_ = 0;
+    std::vector<Span> spans_;
+    std::vector<Run> runs_; // set by the current fill, made opaque when it ends
 };
 
 // One fill on its own.

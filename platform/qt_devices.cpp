@@ -1,9 +1,9 @@
-// Sound-device count and screen metrics from Qt Multimedia, QScreen and QStyle.
+// Sound-device count from the sound stack, screen metrics from QScreen and QStyle.
 #include "platform/qt_devices.h"
 
+#include "platform/sound_stack.h"
+
 #include <QApplication>
-#include <QAudioDevice>
-#include <QMediaDevices>
 #include <QMenuBar>
 #include <QScreen>
 #include <QStyle>
@@ -12,8 +12,7 @@
 namespace tolvix {
 
 int QtSoundDevices::WaveOutputCount() const {
-    const auto count = QMediaDevices::audioOutputs().size();
-    return static_cast<int>(std::min<qsizetype>(count, 1000));
+    return stack_.ExpectedOutputs();
 }
 
 int ColourCountForDepth(int depth) {

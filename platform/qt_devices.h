@@ -1,4 +1,4 @@
-// Sound-device count and screen metrics from Qt Multimedia, QScreen and QStyle.
+// Sound-device count from the sound stack, screen metrics from QScreen and QStyle.
 #pragma once
 
 #include "platform/services.h"
@@ -8,9 +8,18 @@
 
 namespace tolvix {
 
+class SoundStack;
+
+// Answers before the sound plugin is loaded, so that start-up loads no sound library: one
+// output when a sound server is in sight and the plugin is there, the plugin's count once
+// loaded.
 class QtSoundDevices : public SoundDevices {
   public:
-    int WaveOutputCount() const override; // QMediaDevices::audioOutputs()
+    explicit QtSoundDevices(const SoundStack& stack) : stack_(stack) {}
+    int WaveOutputCount() const override;
+
+  private:
+    const SoundStack& stack_;
 };
 
 // Reads the primary screen: its size, the available geometry less a caption as the client

@@ -1,4 +1,4 @@
-// The game's sounds played through Qt Multimedia from the program's resources.
+// The game's sounds played from the program's resources, through the sound plugin.
 #pragma once
 
 #include "platform/wave_file.h"
@@ -15,6 +15,7 @@
 
 namespace tolvix {
 
+class SoundStack;
 class WaitLoop;
 
 // One sound as loaded from the resources: its samples and their format.
@@ -24,7 +25,7 @@ struct SoundClip {
     int durationMs = 0;
 };
 
-// Where a clip is heard: Qt Multimedia's default output, or a test double.
+// Where a clip is heard: Qt Multimedia's default output (in the sound plugin), or a test double.
 class SoundOutput {
   public:
     enum class Progress {
@@ -50,7 +51,8 @@ class QtSoundPlayer : public SoundPlayer {
     // How often a playing sound is checked.
     static constexpr int kPollMs = 20;
 
-    explicit QtSoundPlayer(WaitLoop& waits); // Qt Multimedia's default output, from its own thread
+    // The stack's output, loaded at the first sound; the stack outlives the player.
+    QtSoundPlayer(WaitLoop& waits, SoundStack& stack);
     QtSoundPlayer(WaitLoop& waits, std::unique_ptr<SoundOutput> output);
     ~QtSoundPlayer() override;
     QtSoundPlayer(const QtSoundPlayer&) = delete;

@@ -10,7 +10,9 @@
 # photos) and prints
 # the time from the start to the opening screen on the window, the time from the start to the
 # first frame of the board with the opening wait taken off, and the resident memory once the
-# board is shown (VmRSS, and the Pss and anonymous parts from smaps_rollup), in kB.
+# board is shown (VmRSS, the peak VmHWM, and the Pss and anonymous parts from smaps_rollup), in
+# kB. Given build/tools/tolvix-empty-window instead, it measures an empty maximized window the
+# same way (its first frame stands for both).
 set -euo pipefail
 
 program=$(realpath "${1:-build/tolvix}")
@@ -64,7 +66,7 @@ done
 
 kb() { awk -v key="$1:" '$1 == key {print $2}' "$2"; }
 
-echo "run  opening_ms  board_ms  VmRSS_kB  Pss_kB  Anonymous_kB"
+echo "run  opening_ms  board_ms  VmRSS_kB  VmHWM_kB  Pss_kB  Anonymous_kB"
 for run in $(seq 1 "$runs"); do
   rm -rf "$work/run" && mkdir -p "$work/run"
   printf '[Tolvix]\nboardShape=%s\n' "$shape" >"$profile" # the game rewrites it
@@ -85,8 +87,8 @@ for run in $(seq 1 "$runs"); do
   kill -KILL "$pid" && wait "$pid" 2>/dev/null || true
   pid=""
   read -r opening board waited < <(echo "$line" | awk '{print $5, $7, $9}')
-  printf '%3d  %10.1f  %8.1f  %8s  %6s  %12s\n' "$run" \
+  printf '%3d  %10.1f  %8.1f  %8s  %8s  %6s  %12s\n' "$run" \
     "$(echo "($opening - $start) / 1000" | bc -l)" \
     "$(echo "($board - $start - $waited) / 1000" | bc -l)" \
-    "$(kb VmRSS "$work/status")" "$(kb Pss "$work/smaps")" "$(kb Anonymous "$work/smaps")"
+    "$(kb VmRSS "$work/status")" "$(kb VmHWM "$work/status")" "$(kb Pss "$work/smaps")" "$(kb Anonymous "$work/smaps")"
 done

@@ -23,6 +23,7 @@ root="$work/root/usr"
 {
   echo bin/tolvix
   echo bin/tolvix-sim
+  echo lib/tolvix/tolvix-sound.so
   echo "share/applications/$id.desktop"
   echo "share/metainfo/$id.metainfo.xml"
   for size in "${icon_sizes[@]}"; do echo "share/icons/hicolor/${size}x${size}/apps/$id.png"; done

@@ -1,8 +1,10 @@
 // The empty board: cell fills of both shapes, spokes, the frame, seat routes, labels, pictures.
+#include "display/paint_util.h"
 #include "expected_colours.h"
 #include "paint_fixture.h"
 #include "suites.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QTest>
 #include <cmath>
@@ -377,6 +379,57 @@ class BoardPaintTest : public QObject {
         rig.PaintAll();
         QCOMPARE(AnyPixel(rig.view().screen(), box(0), colours::kWhite), afterStart);
         QCOMPARE(AnyPixel(rig.view().screen(), box(safe), colours::kWhite), afterStart);
+    }
+
+    void sameBoardPixels_data() {
+        QTest::addColumn<int>("shape");
+        QTest::addColumn<int>("size");
+        QTest::addColumn<int>("screenHeight");
+        QTest::addColumn<qreal>("ratio");
+        QTest::addColumn<QByteArray>("hash");
+        const auto row = [](const char* tag, int shape, int size, int height, qreal ratio,
+                            const char* hash) {
+            QTest::newRow(tag) << shape << size << height << ratio << QByteArray(hash);
+        };
+        // SHA-1 of the empty boards as they were painted before the fills and routes were made
+        // faster; a full-HD screen unless told (spokes change at 900 and 400 pixels).
+        row("square3", 0, 3, 1080, 1.0, "3e81979d34f321ddfc2fc26d8927e06ce0bb23f0");
+        row("square5", 0, 5, 1080, 1.0, "51d148b8dc32f76aeec9c95fb14f06672c8ed754");
+        row("square7", 0, 7, 1080, 1.0, "9d212fca1ba08f1e971c3e7c2a4b5e75de37927f");
+        row("circle3", 1, 3, 1080, 1.0, "b46242f4b1583e1c8243cd4020268dac58ff4263");
+        row("circle5", 1, 5, 1080, 1.0, "3b2e7c6721c97cb8f5c29666207bda388a081782");
+        row("circle7", 1, 7, 1080, 1.0, "63bc86d973f011a2e9e1307b071cd5b305907524");
+        row("circle7-short-spokes", 1, 7, 768, 1.0, "d0824f4fe69772e4e4e8ddcd47589369bf8482c8");
+        row("circle7-no-spokes", 1, 7, 400, 1.0, "5c7746aa5c85ba71cdd344017bb227e6883b0187");
+        row("circle5-hidpi", 1, 5, 540, 2.0, "e737933e781d88478665b15ebbbd9bb7f8807a29");
+    }
+    // Every board, pixel for pixel, against the pictures of before (Expert with a human seat,
+    // so no labels: the hashes do not hang on the machine's fonts).
+    void sameBoardPixels() {
+        QFETCH(int, shape);
+        QFETCH(int, size);
+        QFETCH(int, screenHeight);
+        QFETCH(qreal, ratio);
+        QFETCH(QByteArray, hash);
+        const int width = screenHeight * 16 / 9;
+        PaintRig rig({.shape = shape,
+                      .size = size,
+                      .players = 4,
+                      .level = 2,
+                      .clientWidth = width,
+                      .clientHeight = screenHeight - 60,
+                      .screenWidth = width,
+                      .screenHeight = screenHeight,
+                      .devicePixelRatio = ratio});
+        rig.PaintAll();
+        const QImage& board = rig.view().background();
+        QCryptographicHash sha(QCryptographicHash::Sha1);
+        const QRect device = paint::DeviceRect(board, rig.client());
+        for (int y = device.top(); y <= device.bottom(); ++y) {
+            const auto* row = reinterpret_cast<const char*>(board.constScanLine(y));
+            sha.addData(QByteArrayView(row + device.left() * 4, device.width() * 4));
+        }
+        QCOMPARE(sha.result().toHex(), hash);
     }
 
     void referencePictures_data() {

@@ -111,7 +111,7 @@ class FloodFillTest : public QObject {
     }
 
     // One filler for many fills (as the circle board uses it) fills each region once, also in
-    // rows that the first fills never reached and past the filler's mark wrap-around.
+    // rows that the first fills never reached and over 255 fills, as many as a byte counts.
     void sharedFillerKeepsFillsApart() {
         constexpr int kWidth = 510; // 255 regions a row, as many as the filler has marks
         QImage image = Ground(kWidth, 3);

@@ -4,13 +4,12 @@
 #include "platform/qt_devices.h"
 #include "platform/qt_sound.h"
 #include "platform/qt_wait_loop.h"
+#include "platform/sound_stack.h"
 #include "platform/system_clock.h"
 #include "support/fakes.h"
 
-#include <QAudioDevice>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QMediaDevices>
 #include <QTest>
 #include <functional>
 #include <vector>
@@ -202,20 +201,21 @@ class SoundPlayerTest : public QObject {
                  QFile(SoundResource("DICE")).size() - 44); // all samples, no header
     }
 
-    // The real output on whatever this machine has. Without any output device the answer is
-    // false, at once; with one the sound plays. Either way the call comes back (its real
-    // duration is printed, not judged).
+    // The real output (through the sound plugin) on whatever this machine has. Without any
+    // output device the answer is false, at once; with one the sound plays. Either way the call
+    // comes back (its real duration is printed, not judged).
     void realOutputComesBack() {
         SystemClock clock;
         WaitLoop waits(clock);
-        QtSoundPlayer player(waits);
+        SoundStack stack;
+        QtSoundPlayer player(waits, stack);
         QElapsedTimer timer;
         timer.start();
         const bool played = player.PlaySound("DICE");
-        qInfo("DICE with %d output device(s): %s after %lld ms",
-              static_cast<int>(QMediaDevices::audioOutputs().size()),
+        const int outputs = stack.Backend() != nullptr ? stack.Backend()->OutputCount() : 0;
+        qInfo("DICE with %d output device(s): %s after %lld ms", outputs,
               played ? "played" : "not played", timer.elapsed());
-        if (QMediaDevices::audioOutputs().isEmpty()) {
+        if (outputs == 0) {
             QVERIFY(!played);
         }
     }
@@ -224,8 +224,9 @@ class SoundPlayerTest : public QObject {
     void realDeviceCountDecidesPlaySound() {
         test::DocHarness h;
         h.WriteProfile("[Tolvix]\nplaySound=1\n");
-        QtSoundDevices devices;
-        const int expected = QMediaDevices::audioOutputs().isEmpty() ? 0 : 1;
+        SoundStack stack;
+        QtSoundDevices devices(stack);
+        const int expected = SoundServerInSight() ? 1 : 0;
         {
             CVeskDoc doc(DocServices{h.profile, h.clock, devices, h.screen, h.notifier});
             QCOMPARE(doc.playSound, expected);
