@@ -185,18 +185,24 @@ e2e_geometry() {
     /Width:/ {w = $NF} /Height:/ {h = $NF} END { if (w) print x, y, w, h }'
 }
 
-# e2e_stop_program SECONDS: SIGTERM, then the program must end within the time with code 0.
-e2e_stop_program() {
-  kill -TERM "$E2E_PID"
+# e2e_wait_end SECONDS WHAT: the program must end within the time with code 0; WHAT (such as
+# "SIGTERM") names what ended it in the messages.
+e2e_wait_end() {
   for _ in $(seq 1 $(($1 * 5))); do
     kill -0 "$E2E_PID" 2>/dev/null || break
     sleep 0.2
   done
-  kill -0 "$E2E_PID" 2>/dev/null && e2e_fail "the program did not end within $1 s of SIGTERM"
+  kill -0 "$E2E_PID" 2>/dev/null && e2e_fail "the program did not end within $1 s of $2"
   local status=0
   wait "$E2E_PID" || status=$?
   E2E_PID=
-  [ "$status" -eq 0 ] || e2e_fail "exit code $status after SIGTERM"
+  [ "$status" -eq 0 ] || e2e_fail "exit code $status after $2"
+}
+
+# e2e_stop_program SECONDS: SIGTERM, then the program must end within the time with code 0.
+e2e_stop_program() {
+  kill -TERM "$E2E_PID"
+  e2e_wait_end "$1" SIGTERM
 }
 
 # --- Reading the board from screenshots -------------------------------------------------------
