@@ -299,7 +299,7 @@ class LifecycleTest : public QObject {
         QCOMPARE(QCoreApplication::exec(), 0);
     }
 
-    void aboutBoxShowsNameVersionAndEmblemIfAny() {
+    void aboutBoxShowsNameVersionLicenceAuthorsAndEmblemIfAny() {
         fx_->Start();
         CAboutBox box(&Frame());
         const auto labels = box.findChildren<QLabel*>();
@@ -309,6 +309,11 @@ class LifecycleTest : public QObject {
         }
         QVERIFY(texts.contains(QStringLiteral("Tolvix: Orbel!")));
         QVERIFY(texts.contains(QStringLiteral("Version ") + QStringLiteral(TOLVIX_VERSION)));
+        // The licence of LICENSE and of the package, and who wrote the game.
+        QVERIFY2(texts.join(u'\n').contains(QStringLiteral("GPL-3.0-or-later")),
+                 qPrintable(texts.join(u'|')));
+        QVERIFY2(texts.join(u'\n').contains(QStringLiteral("Tolvix developers")),
+                 qPrintable(texts.join(u'|')));
         const bool emblem = !QPixmap(QString::fromLatin1(kEmblemResource)).isNull();
         QCOMPARE(box.HasEmblem(), emblem);
         auto* picture = box.findChild<QLabel*>(QStringLiteral("emblemLabel"));
