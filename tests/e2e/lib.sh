@@ -121,11 +121,14 @@ e2e_start_wm() {
   e2e_need openbox xprop
   openbox "$@" >"$E2E_WORK/openbox.log" 2>&1 &
   E2E_WM_PID=$!
-  for _ in $(seq 1 50); do
+  # Up to 20 s: a whole suite starting at once can keep it from the screen for a while.
+  for _ in $(seq 1 200); do
     xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+    kill -0 "$E2E_WM_PID" 2>/dev/null || { cat "$E2E_WORK/openbox.log"; e2e_fail "openbox ended at its start"; }
     sleep 0.1
   done
-  e2e_fail "openbox did not start"
+  cat "$E2E_WORK/openbox.log"
+  e2e_fail "openbox did not start within 20 s"
 }
 
 # e2e_write_profile: TOLVIX.INI from standard input, replacing any earlier one.
