@@ -24,19 +24,14 @@ constexpr int Ctrl(Qt::Key key) {
     return (Qt::CTRL | key).toCombined();
 }
 
+constexpr Accelerators kNewGameKeys{Qt::Key_F2, Ctrl(Qt::Key_N)};
+
 // Prompts of "Select &Players..." and "&About Tolvix..." are our own words. Beside the game's
 // own F2 (and Escape, which the view handles), the keys of every Linux desktop: Ctrl+N, Ctrl+Z
 // and Ctrl+Q.
 constexpr std::array kTable{
-    MenuEntry{P::GameMenu,
-              cmd::kNew,
-              "&New",
-              "Start a new Game",
-              nullptr,
-              H::View,
-              "actionNew",
-              [](CommandTargets& t) { t.view.OnNewGame(); },
-              {Qt::Key_F2, Ctrl(Qt::Key_N)}},
+    MenuEntry{P::GameMenu, cmd::kNew, "&New", "Start a new Game", nullptr, H::View, "actionNew",
+              [](CommandTargets& t) { t.view.OnNewGame(); }, kNewGameKeys},
     Separator(P::GameMenu),
     MenuEntry{P::GameMenu, cmd::kSelectPlayers, "Select &Players...",
               "Choose the people whose photos play in the game", nullptr, H::Frame,
