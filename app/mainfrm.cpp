@@ -68,9 +68,21 @@ QAction* CMainFrame::MakeAction(const MenuEntry& entry) {
     action->setObjectName(ToQString(entry.objectName));
     action->setStatusTip(ToQString(entry.prompt));
     action->setCheckable(entry.checkField != nullptr);
-    if (entry.shortcutKey != 0) {
-        action->setShortcut(QKeySequence(entry.shortcutKey));
+    QList<QKeySequence> keys;
+    for (const int key : entry.shortcuts.keys) {
+        if (key != 0) {
+            keys.append(QKeySequence(key));
+        }
+    }
+    if (!keys.isEmpty()) {
+        action->setShortcuts(keys);
         action->setShortcutContext(Qt::WindowShortcut);
+        // A menu names only the first key by itself; the item names every one.
+        QStringList names;
+        for (const QKeySequence& key : keys) {
+            names.append(key.toString(QKeySequence::NativeText));
+        }
+        action->setText(action->text() + u'\t' + names.join(QStringLiteral(", ")));
     }
     const int command = entry.command;
     connect(action, &QAction::triggered, this, [this, command] { Dispatch(command); });
@@ -163,6 +175,11 @@ void CMainFrame::SyncCheckMarks() {
 // separator's, a menu title's) blanks the pane. A pointer merely crossing the menu bar
 // highlights nothing and leaves the pane alone; the idle text comes when a menu closes.
 bool CMainFrame::event(QEvent* event) {
+    if (event->type() == QEvent::ShortcutOverride) {
+        // Comes before a key is matched to an accelerator: Ctrl+Z then follows the rule of the
+        // moment, not the one of the last time a menu opened.
+        SyncCheckMarks();
+    }
     if (event->type() == QEvent::StatusTip) {
         if (QApplication::activePopupWidget() != nullptr || menuBar()->hasFocus()) {
             statusBar_->SetPaneText(static_cast<QStatusTipEvent*>(event)->tip());

@@ -20,10 +20,18 @@ constexpr MenuEntry Separator(MenuPlace place) {
     return {place, 0, {}, {}, nullptr, H::Frame, {}, nullptr, 0};
 }
 
-// Prompts of "Select &Players..." and "&About Tolvix..." are our own words.
+constexpr int Ctrl(Qt::Key key) {
+    return (Qt::CTRL | key).toCombined();
+}
+
+constexpr Accelerators kNewGameKeys{Qt::Key_F2, Ctrl(Qt::Key_N)};
+
+// Prompts of "Select &Players..." and "&About Tolvix..." are our own words. Beside the game's
+// own F2 (and Escape, which the view handles), the keys of every Linux desktop: Ctrl+N, Ctrl+Z
+// and Ctrl+Q.
 constexpr std::array kTable{
-    MenuEntry{P::GameMenu, cmd::kNew, "&New\tF2", "Start a new Game", nullptr, H::View, "actionNew",
-              [](CommandTargets& t) { t.view.OnNewGame(); }, Qt::Key_F2},
+    MenuEntry{P::GameMenu, cmd::kNew, "&New", "Start a new Game", nullptr, H::View, "actionNew",
+              [](CommandTargets& t) { t.view.OnNewGame(); }, kNewGameKeys},
     Separator(P::GameMenu),
     MenuEntry{P::GameMenu, cmd::kSelectPlayers, "Select &Players...",
               "Choose the people whose photos play in the game", nullptr, H::Frame,
@@ -51,14 +59,15 @@ constexpr std::array kTable{
               "actionNumberSpeed", [](CommandTargets& t) { t.view.OnNumberSpeed(); }, 0},
     Separator(P::GameMenu),
     MenuEntry{P::GameMenu, cmd::kUndo, "&Undo", "Undo the last move (Will not allow a rethrow)",
-              nullptr, H::View, "actionUndo", [](CommandTargets& t) { t.view.OnUndo(); }, 0},
+              nullptr, H::View, "actionUndo", [](CommandTargets& t) { t.view.OnUndo(); },
+              Ctrl(Qt::Key_Z)},
     Separator(P::GameMenu),
     MenuEntry{P::GameMenu, cmd::kScoreBoard, "Score &Board...", "Display the List of Winners",
               nullptr, H::View, "actionScoreBoard",
               [](CommandTargets& t) { t.view.OnScoreBoard(); }, 0},
     Separator(P::GameMenu),
     MenuEntry{P::GameMenu, cmd::kExit, "E&xit", "Quit the application", nullptr, H::Frame,
-              "actionExit", [](CommandTargets& t) { t.frame.OnExit(); }, 0},
+              "actionExit", [](CommandTargets& t) { t.frame.OnExit(); }, Ctrl(Qt::Key_Q)},
     Separator(P::GameMenu),
     MenuEntry{P::Bar, cmd::kOptions, "&Options...",
               "Tolvix  Shape, Size, Players, Pieces, Level & Throw value", nullptr, H::View,

@@ -3,6 +3,7 @@
 
 #include "game/doc.h"
 
+#include <array>
 #include <span>
 #include <string_view>
 
@@ -31,6 +32,13 @@ struct CommandTargets {
     CVeskView& view;
 };
 
+// Up to two window-wide accelerators of a command, as Qt key combinations
+// (QKeyCombination::toCombined()), 0 = none. The menu item names them after a tab, in order.
+struct Accelerators {
+    constexpr Accelerators(int first = 0, int second = 0) : keys{first, second} {}
+    std::array<int, 2> keys;
+};
+
 struct MenuEntry {
     MenuPlace place;
     int command; // 0 = separator
@@ -40,7 +48,7 @@ struct MenuEntry {
     HandledBy handledBy;
     std::string_view objectName; // of the QAction
     void (*handler)(CommandTargets&);
-    int shortcutKey; // Qt::Key of a window-wide accelerator, 0 = none
+    Accelerators shortcuts;
 };
 
 // In menu order: the "&Game" menu, the bar items, the "&Help" menu, then menu-less commands.

@@ -15,6 +15,9 @@ namespace tolvix {
 CVeskApp::CVeskApp(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationName(QString::fromLatin1(kApplicationName));
     setApplicationVersion(QStringLiteral(TOLVIX_VERSION));
+    // Docks and task bars join the window to its launcher: by this desktop id on Wayland, and
+    // on X11 by WM_CLASS, whose class is the application name (StartupWMClass of the entry).
+    setDesktopFileName(QStringLiteral(TOLVIX_APP_ID));
     // The program ends with its main window, whatever other windows are still open.
     setQuitOnLastWindowClosed(false);
     quitSignals_ = new QuitSignals(this);

@@ -1,4 +1,4 @@
-// CAboutBox: the program's name, version and emblem.
+// CAboutBox: the program's name, version, licence, authors and emblem.
 #include "dialogs/about_box.h"
 
 #include "ui_about_box.h"

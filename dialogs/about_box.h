@@ -1,4 +1,4 @@
-// CAboutBox: the program's name, version and emblem.
+// CAboutBox: the program's name, version, licence, authors and emblem.
 #pragma once
 
 #include "dialogs/centre_dialog.h"

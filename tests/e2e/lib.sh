@@ -116,16 +116,27 @@ e2e_start_x() {
   e2e_try_display "" "$size" || { cat "$E2E_WORK/xvfb.log"; e2e_fail "Xvfb did not start"; }
 }
 
-# e2e_start_wm [OPENBOX ARGS...]: openbox, once it has taken the screen.
+# e2e_start_wm [OPENBOX ARGS...]: openbox, once it has taken the screen. Up to 20 s: a whole
+# suite starting at once can keep it from the screen for a while. Now and then, with many X
+# servers starting together, openbox cannot open a display that is there: it is started again.
 e2e_start_wm() {
   e2e_need openbox xprop
-  openbox "$@" >"$E2E_WORK/openbox.log" 2>&1 &
-  E2E_WM_PID=$!
-  for _ in $(seq 1 50); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
-    sleep 0.1
+  local attempt
+  for attempt in 1 2 3; do
+    openbox "$@" >"$E2E_WORK/openbox.log" 2>&1 &
+    E2E_WM_PID=$!
+    for _ in $(seq 1 200); do
+      xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+      kill -0 "$E2E_WM_PID" 2>/dev/null || break
+      sleep 0.1
+    done
+    kill -0 "$E2E_WM_PID" 2>/dev/null && break # running, but not on the screen in time
+    wait "$E2E_WM_PID" 2>/dev/null || true
+    E2E_WM_PID=
+    kill -0 "$E2E_X_PID" 2>/dev/null || break
   done
-  e2e_fail "openbox did not start"
+  cat "$E2E_WORK/openbox.log"
+  e2e_fail "openbox did not start (attempt $attempt)"
 }
 
 # e2e_write_profile: TOLVIX.INI from standard input, replacing any earlier one.
@@ -185,18 +196,24 @@ e2e_geometry() {
     /Width:/ {w = $NF} /Height:/ {h = $NF} END { if (w) print x, y, w, h }'
 }
 
-# e2e_stop_program SECONDS: SIGTERM, then the program must end within the time with code 0.
-e2e_stop_program() {
-  kill -TERM "$E2E_PID"
+# e2e_wait_end SECONDS WHAT: the program must end within the time with code 0; WHAT (such as
+# "SIGTERM") names what ended it in the messages.
+e2e_wait_end() {
   for _ in $(seq 1 $(($1 * 5))); do
     kill -0 "$E2E_PID" 2>/dev/null || break
     sleep 0.2
   done
-  kill -0 "$E2E_PID" 2>/dev/null && e2e_fail "the program did not end within $1 s of SIGTERM"
+  kill -0 "$E2E_PID" 2>/dev/null && e2e_fail "the program did not end within $1 s of $2"
   local status=0
   wait "$E2E_PID" || status=$?
   E2E_PID=
-  [ "$status" -eq 0 ] || e2e_fail "exit code $status after SIGTERM"
+  [ "$status" -eq 0 ] || e2e_fail "exit code $status after $2"
+}
+
+# e2e_stop_program SECONDS: SIGTERM, then the program must end within the time with code 0.
+e2e_stop_program() {
+  kill -TERM "$E2E_PID"
+  e2e_wait_end "$1" SIGTERM
 }
 
 # --- Reading the board from screenshots -------------------------------------------------------

@@ -28,6 +28,7 @@ root="$work/root/usr"
   echo "share/metainfo/$id.metainfo.xml"
   for size in "${icon_sizes[@]}"; do echo "share/icons/hicolor/${size}x${size}/apps/$id.png"; done
   for page in "$source"/resources/help/*.html; do echo "share/doc/tolvix/help/$(basename "$page")"; done
+  echo share/doc/tolvix/copyright
   echo share/doc/tolvix/screenshots/square.png
   echo share/doc/tolvix/screenshots/circle.png
   echo share/man/man6/tolvix.6.gz
@@ -51,6 +52,21 @@ if [ -f "$metainfo" ]; then
     { cat "$work/appstream.log"; fail "appstreamcli validate"; }
   grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" ||
     fail "the metainfo does not launch $id.desktop"
+fi
+
+# The package's licence, one in three places: LICENSE, the metainfo and Debian's
+# machine-readable copyright file (whose name for it is GPL-3+).
+head -n 2 "$source/LICENSE" | grep -q "GNU GENERAL PUBLIC LICENSE" && grep -q "Version 3, 29 June 2007" "$source/LICENSE" ||
+  fail "LICENSE is not the GNU GPL version 3"
+if [ -f "$metainfo" ]; then
+  grep -q "<project_license>GPL-3.0-or-later</project_license>" "$metainfo" ||
+    fail "the metainfo names no project_license GPL-3.0-or-later"
+  grep -q "<content_rating type=\"oars-1.1\"" "$metainfo" || fail "the metainfo has no OARS content rating"
+fi
+copyright="$root/share/doc/tolvix/copyright"
+if [ -f "$copyright" ]; then
+  "$source/tests/install/check_copyright.sh" "$copyright" GPL-3+ >"$work/copyright.log" 2>&1 ||
+    { cat "$work/copyright.log"; fail "share/doc/tolvix/copyright"; }
 fi
 
 for size in "${icon_sizes[@]}"; do
@@ -90,7 +106,10 @@ command=${exec_line%% *}
 program=$(PATH="$root/bin" command -v "$command") || fail "Exec=$exec_line is not an installed program"
 if [ -n "${program:-}" ]; then
   "$source/tests/e2e/start_stop.sh" "$program" || fail "the installed program did not start and stop"
+  # A dock joins the installed program's window to the installed entry.
+  "$source/tests/e2e/desktop_window.sh" "$program" "$desktop" ||
+    fail "the installed program's window does not match its desktop entry"
 fi
 
 [ "$failures" -eq 0 ] || exit 1
-echo "PASS: installed files, validators, icons, man pages, Exec line"
+echo "PASS: installed files, validators, licence and copyright, icons, man pages, Exec line, window class"

@@ -236,7 +236,7 @@ class MidGameTest : public test::PlaySuite {
                 QVERIFY(QTest::qWaitForWindowActive(&fx.Frame()));
                 fx.Key(Qt::Key_F2);
             } else {
-                Choose("&New\tF2");
+                Choose("&New\tF2, Ctrl+N");
             }
             QVERIFY(script.AllAnswered());
             QCOMPARE(script.seen,

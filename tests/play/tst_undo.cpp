@@ -39,6 +39,8 @@ class UndoTest : public test::PlaySuite {
     void Undo(const QString& way) {
         if (way == "menu") {
             fx_->Trigger("actionUndo");
+        } else if (way == "ctrl+z") {
+            QTest::keyClick(&fx_->View(), Qt::Key_Z, Qt::ControlModifier);
         } else {
             fx_->Key(Qt::Key_Escape);
         }
@@ -63,6 +65,8 @@ class UndoTest : public test::PlaySuite {
         QTest::newRow("menu, after the reply") << "menu" << true;
         QTest::newRow("Escape, before the reply") << "escape" << false;
         QTest::newRow("Escape, after the reply") << "escape" << true;
+        QTest::newRow("Ctrl+Z, before the reply") << "ctrl+z" << false;
+        QTest::newRow("Ctrl+Z, after the reply") << "ctrl+z" << true;
     }
     void undoAfterAMove() {
         QFETCH(QString, way);
@@ -176,12 +180,38 @@ class UndoTest : public test::PlaySuite {
         QVERIFY(!UndoOffered());
 
         fx.Key(Qt::Key_Escape);
+        Undo("ctrl+z");
         fx.Frame().Dispatch(cmd::kUndo); // the handler itself, greyed or not
 
         QCOMPARE(doc.piecePos, before);
         QCOMPARE(doc.curPlayer, player);
         QCOMPARE(doc.awaitingMove, awaiting);
         QCOMPARE(fx.Pane(), QStringLiteral("unchanged"));
+    }
+
+    // Ctrl+Z follows the rule when it is pressed, not when a menu last opened: the item grey
+    // while a throw waited, the move made since offers Undo to the key at once.
+    void ctrlZUndoesByTheRuleOfTheMoment() {
+        test::PlayFixture& fx = *fx_;
+        CVeskDoc& doc = HumanThrows({20, 25}, {25, 18}, 3);
+        const PerPiece<int> atThrow = doc.piecePos;
+        QVERIFY(!UndoOffered()); // the menu opened while the throw waited
+        fx.DoubleClick(fx.PiecePoint(0, 0));
+        QCOMPARE(doc.piecePos[0][0], 17);
+
+        Undo("ctrl+z");
+        QCOMPARE(doc.piecePos, atThrow);
+        QCOMPARE(doc.awaitingMove, 1);
+
+        fx.DoubleClick(fx.PiecePoint(0, 1));
+        QCOMPARE(doc.piecePos[0][1], 22);
+        ComputerReplies();
+        Undo("ctrl+z"); // the undo before left the item grey, with a throw waiting again
+        QCOMPARE(doc.piecePos, atThrow);
+        Undo("ctrl+z"); // a throw is waiting now: nothing to take back
+        QCOMPARE(doc.piecePos, atThrow);
+        QCOMPARE(doc.curThrow, 3);
+        QCOMPARE(doc.awaitingMove, 1);
     }
 
     // The snapshot stays after an undo: undo, another move, undo again, the same position.

@@ -56,14 +56,31 @@ class LifecycleTest : public test::ShellSuite {
         QCOMPARE(session.frame().statusBar().objectName(), QStringLiteral("gameStatusBar"));
     }
 
-    // The menu's toggles are written at exit and read back at the next start.
+    // The menu's toggles are written at exit and read back at the next start, whichever way
+    // the window was closed.
+    void settingsSurviveARestart_data() {
+        QTest::addColumn<QString>("way");
+        QTest::newRow("close box") << "close";
+        QTest::newRow("Exit") << "exit";
+        QTest::newRow("Ctrl+Q") << "ctrl+q";
+    }
     void settingsSurviveARestart() {
+        QFETCH(QString, way);
         fx_->Start();
         QCOMPARE(fx_->session->doc().playSound, 1);
         QCOMPARE(fx_->session->doc().Southpaw, 0);
         Find("actionSound")->trigger();
         Find("actionSouthpaw")->trigger();
-        Frame().close();
+        QSignalSpy closed(&Frame(), &CMainFrame::closed); // the program ends on it, with code 0
+        if (way == "close") {
+            Frame().close();
+        } else if (way == "exit") {
+            Find("actionExit")->trigger();
+        } else {
+            QTest::keyClick(&Frame().view(), Qt::Key_Q, Qt::ControlModifier);
+        }
+        QCOMPARE(closed.count(), 1);
+        QVERIFY(!Frame().isVisible());
         fx_->Stop();
         const QString written = ProfileText();
         QVERIFY2(written.contains(QStringLiteral("[Tolvix]")), qPrintable(written));
@@ -311,7 +328,7 @@ class LifecycleTest : public test::ShellSuite {
         QCOMPARE(QCoreApplication::exec(), 0);
     }
 
-    void aboutBoxShowsNameVersionAndEmblemIfAny() {
+    void aboutBoxShowsNameVersionLicenceAuthorsAndEmblemIfAny() {
         fx_->Start();
         CAboutBox box(&Frame());
         const auto labels = box.findChildren<QLabel*>();
@@ -321,6 +338,11 @@ class LifecycleTest : public test::ShellSuite {
         }
         QVERIFY(texts.contains(QStringLiteral("Tolvix: Orbel!")));
         QVERIFY(texts.contains(QStringLiteral("Version ") + QStringLiteral(TOLVIX_VERSION)));
+        // The licence of LICENSE and of the package, and who wrote the game.
+        QVERIFY2(texts.join(u'\n').contains(QStringLiteral("GPL-3.0-or-later")),
+                 qPrintable(texts.join(u'|')));
+        QVERIFY2(texts.join(u'\n').contains(QStringLiteral("Tolvix developers")),
+                 qPrintable(texts.join(u'|')));
         const bool emblem = !QPixmap(QString::fromLatin1(kEmblemResource)).isNull();
         QCOMPARE(box.HasEmblem(), emblem);
         auto* picture = box.findChild<QLabel*>(QStringLiteral("emblemLabel"));

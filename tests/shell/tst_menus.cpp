@@ -1,4 +1,4 @@
-// The menu bar: texts, order, separators, check marks, grey items, F2 and the status prompts.
+// The menu bar: texts, order, separators, check marks, grey items, accelerators, status prompts.
 #include "app/mainfrm.h"
 #include "app/status_bar.h"
 #include "control/veskview.h"
@@ -26,7 +26,7 @@ struct Item {
 constexpr Item kSep{nullptr, nullptr, nullptr, false, true};
 
 const std::vector<Item> kGameMenu{
-    {"actionNew", "&New\tF2", "Start a new Game", false, true},
+    {"actionNew", "&New\tF2, Ctrl+N", "Start a new Game", false, true},
     kSep,
     {"actionSelectPlayers", "Select &Players...", nullptr, false, true},
     {"actionSelectColors", "Select  &Colors...", "Select the game piece colors for  players", false,
@@ -41,11 +41,11 @@ const std::vector<Item> kGameMenu{
     {"actionNumberSpeed", "Number &Speed",
      "Speed at which numbers are displayed to assist in a move", false, true},
     kSep,
-    {"actionUndo", "&Undo", "Undo the last move (Will not allow a rethrow)", false, false},
+    {"actionUndo", "&Undo\tCtrl+Z", "Undo the last move (Will not allow a rethrow)", false, false},
     kSep,
     {"actionScoreBoard", "Score &Board...", "Display the List of Winners", false, true},
     kSep,
-    {"actionExit", "E&xit", "Quit the application", false, true},
+    {"actionExit", "E&xit\tCtrl+Q", "Quit the application", false, true},
     kSep,
 };
 
@@ -166,19 +166,33 @@ class MenuTest : public test::ShellSuite {
         QVERIFY(doc.clickMeRect.left >= doc.centreX);
     }
 
-    void f2IssuesNewAnywhereInTheWindow() {
+    // The game's F2 and the desktop's Ctrl+N both issue "&New" wherever the focus is in the
+    // window, and neither does while the item is grey. (Ctrl+Z: the undo tests; Ctrl+Q: the
+    // lifecycle tests, as it closes the window.)
+    void newGameKeysWorkAnywhereInTheWindow_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::newRow("F2") << int(Qt::Key_F2) << int(Qt::NoModifier);
+        QTest::newRow("Ctrl+N") << int(Qt::Key_N) << int(Qt::ControlModifier);
+    }
+    void newGameKeysWorkAnywhereInTheWindow() {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        const auto press = [&](QWidget* where) {
+            QTest::keyClick(where, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        };
         QSignalSpy issued(&Frame(), &CMainFrame::commandIssued);
         QAction* newGame = Find("actionNew");
-        QCOMPARE(newGame->shortcut(), QKeySequence(Qt::Key_F2));
+        QCOMPARE(newGame->shortcut(), QKeySequence(Qt::Key_F2)); // the one a menu names first
         // Greyed, the accelerator does nothing either.
         newGame->setEnabled(false);
-        QTest::keyClick(&Frame().view(), Qt::Key_F2);
+        press(&Frame().view());
         QCOMPARE(issued.count(), 0);
 
         newGame->setEnabled(true);
-        QTest::keyClick(&Frame().view(), Qt::Key_F2);
-        QTest::keyClick(&Frame().statusBar(), Qt::Key_F2);
-        QTest::keyClick(Frame().menuBar(), Qt::Key_F2);
+        press(&Frame().view());
+        press(&Frame().statusBar());
+        press(Frame().menuBar());
         QCOMPARE(issued.count(), 3);
         for (const auto& call : issued) {
             QCOMPARE(call.at(0).toInt(), 32772);
