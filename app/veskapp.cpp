@@ -3,6 +3,7 @@
 
 #include "app/dialog_colours.h"
 #include "app/quit_signals.h"
+#include "app/translations.h"
 #include "control/veskview.h"
 #include "dialogs/about_box.h"
 
@@ -15,6 +16,7 @@ namespace tolvix {
 CVeskApp::CVeskApp(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationName(QString::fromLatin1(kApplicationName));
     setApplicationVersion(QStringLiteral(TOLVIX_VERSION));
+    new Translations(*this, QLocale::system()); // before any window has words
     // The program ends with its main window, whatever other windows are still open.
     setQuitOnLastWindowClosed(false);
     quitSignals_ = new QuitSignals(this);
