@@ -5,787 +5,787 @@
     <name>AboutBox</name>
     <message>
         <source>About Tolvix</source>
-        <translation type="unfinished"></translation>
+        <translation>Über Tolvix</translation>
     </message>
     <message>
         <source>Tolvix: Orbel!</source>
-        <translation type="unfinished"></translation>
+        <translation>Tolvix: Orbel!</translation>
     </message>
     <message>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Version</translation>
     </message>
     <message>
         <source>A race of two to four players along a spiral track to the Home cell in the middle of the board.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Rennen von zwei bis vier Spielern auf einer spiralförmigen Bahn zum Ziel in der Mitte des Bretts.</translation>
     </message>
 </context>
 <context>
     <name>BoardTexts</name>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Start</translation>
     </message>
     <message>
         <source>Click Me</source>
-        <translation type="unfinished"></translation>
+        <translation>Klick mich</translation>
     </message>
     <message>
         <source>My Click</source>
-        <translation type="unfinished"></translation>
+        <translation>Mein Klick</translation>
     </message>
     <message>
         <source>Move By</source>
-        <translation type="unfinished"></translation>
+        <translation>Zieh um</translation>
     </message>
     <message>
         <source>My Move</source>
-        <translation type="unfinished"></translation>
+        <translation>Mein Zug</translation>
     </message>
     <message>
         <source>YOU WIN</source>
-        <translation type="unfinished"></translation>
+        <translation>GEWONNEN</translation>
     </message>
     <message>
         <source>WINS</source>
-        <translation type="unfinished"></translation>
+        <translation>SIEGT</translation>
     </message>
     <message>
         <source>TIED</source>
-        <translation type="unfinished"></translation>
+        <translation>REMIS</translation>
     </message>
     <message>
         <source>Click Start or Demo!</source>
-        <translation type="unfinished"></translation>
+        <translation>Start oder Demo klicken!</translation>
     </message>
     <message>
         <source>Please Select a piece for moving</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte eine Figur zum Ziehen wählen</translation>
     </message>
     <message>
         <source>Press any key to pause Demo!</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine beliebige Taste hält die Demo an!</translation>
     </message>
     <message>
         <source>Press &apos;G&apos; to continue Demo!</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit „G“ läuft die Demo weiter!</translation>
     </message>
     <message>
         <source>Sorry!</source>
-        <translation type="unfinished"></translation>
+        <translation>Schade!</translation>
     </message>
     <message>
         <source>No Moves Possible</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Zug möglich</translation>
     </message>
     <message>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation>Ziel</translation>
     </message>
     <message>
         <source>Safe</source>
-        <translation type="unfinished"></translation>
+        <translation>Sicher</translation>
     </message>
 </context>
 <context>
     <name>ComputerWinsDlg</name>
     <message>
         <source>The Computer Wins! </source>
-        <translation type="unfinished"></translation>
+        <translation>Der Computer gewinnt!</translation>
     </message>
     <message>
         <source>Current Winner</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktueller Gewinner</translation>
     </message>
     <message>
         <source>Computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Computer</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>&amp;Reset Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Punkte &amp;zurücksetzen</translation>
     </message>
 </context>
 <context>
     <name>DemoInterruptedDlg</name>
     <message>
         <source>Demo Interrupted!</source>
-        <translation type="unfinished"></translation>
+        <translation>Demo unterbrochen!</translation>
     </message>
     <message>
         <source>&amp;Continue Demo</source>
-        <translation type="unfinished"></translation>
+        <translation>Demo &amp;fortsetzen</translation>
     </message>
     <message>
         <source>&amp;Quit Demo</source>
-        <translation type="unfinished"></translation>
+        <translation>Demo &amp;beenden</translation>
     </message>
 </context>
 <context>
     <name>GameOverDlg</name>
     <message>
         <source>Game Over</source>
-        <translation type="unfinished"></translation>
+        <translation>Spiel zu Ende</translation>
     </message>
     <message>
         <source>Do you want to start a new game?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie ein neues Spiel beginnen?</translation>
     </message>
     <message>
         <source>&amp;Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ja</translation>
     </message>
     <message>
         <source>&amp;No</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nein</translation>
     </message>
 </context>
 <context>
     <name>GameSpeedDlg</name>
     <message>
         <source>Game Piece Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo der Spielfiguren</translation>
     </message>
     <message>
         <source>Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo</translation>
     </message>
     <message>
         <source>&amp;Slow</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Langsam</translation>
     </message>
     <message>
         <source>&amp;Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mittel</translation>
     </message>
     <message>
         <source>&amp;Fast</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Schnell</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Abbrechen</translation>
     </message>
 </context>
 <context>
     <name>Menu</name>
     <message>
         <source>&amp;New	F2</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Neu	F2</translation>
     </message>
     <message>
         <source>Start a new Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein neues Spiel beginnen</translation>
     </message>
     <message>
         <source>Select &amp;Players...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Spieler wählen...</translation>
     </message>
     <message>
         <source>Choose the people whose photos play in the game</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Personen wählen, deren Fotos im Spiel mitspielen</translation>
     </message>
     <message>
         <source>Select  &amp;Colors...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Farben wählen...</translation>
     </message>
     <message>
         <source>Select the game piece colors for  players</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Farben der Spielfiguren für die Spieler wählen</translation>
     </message>
     <message>
         <source>South&amp;paw</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Linkshänder</translation>
     </message>
     <message>
         <source>Check for left handed mouse users</source>
-        <translation type="unfinished"></translation>
+        <translation>Ankreuzen, wenn die Maus mit der linken Hand geführt wird</translation>
     </message>
     <message>
         <source>&amp;Display Photos</source>
-        <translation type="unfinished"></translation>
+        <translation>F&amp;otos anzeigen</translation>
     </message>
     <message>
         <source>Turn Display of Photos On or Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Anzeige der Fotos ein- oder ausschalten</translation>
     </message>
     <message>
         <source>&amp;Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ton</translation>
     </message>
     <message>
         <source>Turn Sound On or Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Den Ton ein- oder ausschalten</translation>
     </message>
     <message>
         <source>D&amp;ice Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Würfelgeräusch</translation>
     </message>
     <message>
         <source>Turn the sound on or off during dice throw</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Geräusch beim Würfeln ein- oder ausschalten</translation>
     </message>
     <message>
         <source>&amp;Game Speed...</source>
-        <translation type="unfinished"></translation>
+        <translation>Spiel&amp;geschwindigkeit...</translation>
     </message>
     <message>
         <source>Change Game Piece Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Tempo der Spielfiguren ändern</translation>
     </message>
     <message>
         <source>Number &amp;Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo der &amp;Zahlen</translation>
     </message>
     <message>
         <source>Speed at which numbers are displayed to assist in a move</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie schnell die Zahlen erscheinen, die beim Ziehen helfen</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rückgängig</translation>
     </message>
     <message>
         <source>Undo the last move (Will not allow a rethrow)</source>
-        <translation type="unfinished"></translation>
+        <translation>Den letzten Zug zurücknehmen (ohne neuen Wurf)</translation>
     </message>
     <message>
         <source>Score &amp;Board...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bestenliste...</translation>
     </message>
     <message>
         <source>Display the List of Winners</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Liste der Gewinner anzeigen</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>B&amp;eenden</translation>
     </message>
     <message>
         <source>Quit the application</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Programm beenden</translation>
     </message>
     <message>
         <source>&amp;Options...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Optionen...</translation>
     </message>
     <message>
         <source>Tolvix  Shape, Size, Players, Pieces, Level &amp; Throw value</source>
-        <translation type="unfinished"></translation>
+        <translation>Tolvix: Form, Größe, Spieler, Figuren, Stufe und Wurfwert</translation>
     </message>
     <message>
         <source>H&amp;int!</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tipp!</translation>
     </message>
     <message>
         <source>Suggest a move or the next step</source>
-        <translation type="unfinished"></translation>
+        <translation>Einen Zug oder den nächsten Schritt vorschlagen</translation>
     </message>
     <message>
         <source>&amp;Demo!</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Demo!</translation>
     </message>
     <message>
         <source>Begin A Computer Demonstartion of the game!</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Computer führt das Spiel vor!</translation>
     </message>
     <message>
         <source>&amp;Rules of the Game</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Spielregeln</translation>
     </message>
     <message>
         <source>Display Tolvix  Help Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>Den Inhalt der Tolvix-Hilfe anzeigen</translation>
     </message>
     <message>
         <source>&amp;About Tolvix...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Über Tolvix...</translation>
     </message>
     <message>
         <source>Show the name, version and emblem of Tolvix</source>
-        <translation type="unfinished"></translation>
+        <translation>Name, Version und Emblem von Tolvix zeigen</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Start</translation>
     </message>
     <message>
         <source>Start the Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Spiel beginnen</translation>
     </message>
     <message>
         <source>&amp;Game</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Spiel</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hilfe</translation>
     </message>
     <message>
         <source>Click the Right Button or hit F1 key for Hint</source>
-        <translation type="unfinished"></translation>
+        <translation>Für einen Tipp die rechte Maustaste klicken oder F1 drücken</translation>
     </message>
 </context>
 <context>
     <name>Messages</name>
     <message>
         <source>Failed to open document.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Dokument konnte nicht geöffnet werden.</translation>
     </message>
     <message>
         <source>Could not create logical palette</source>
-        <translation type="unfinished"></translation>
+        <translation>Die logische Palette konnte nicht angelegt werden</translation>
     </message>
     <message>
         <source>Please reset your monitor to 256 or more colors so that the images can be displayed clearly</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte stellen Sie Ihren Bildschirm auf 256 oder mehr Farben ein, damit die Bilder klar angezeigt werden</translation>
     </message>
     <message>
         <source>Please enter no more than %1 characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte geben Sie höchstens %1 Zeichen ein.</translation>
     </message>
     <message>
         <source>Computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Computer</translation>
     </message>
 </context>
 <context>
     <name>MidGameDlg</name>
     <message>
         <source>We are in the middle of a game! Would you like to...</source>
-        <translation type="unfinished"></translation>
+        <translation>Wir sind mitten in einem Spiel! Möchten Sie...</translation>
     </message>
     <message>
         <source>&amp;Start a New Game</source>
-        <translation type="unfinished"></translation>
+        <translation>ein &amp;neues Spiel beginnen</translation>
     </message>
     <message>
         <source>&amp;Continue Current Game</source>
-        <translation type="unfinished"></translation>
+        <translation>das laufende Spiel &amp;fortsetzen</translation>
     </message>
 </context>
 <context>
     <name>MidGameOptionsDlg</name>
     <message>
         <source>Can not change these options in the middle of a game!</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Optionen lassen sich mitten im Spiel nicht ändern!</translation>
     </message>
     <message>
         <source>Make the changes &amp;&amp; &amp;Start a New Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Änderungen übernehmen &amp;&amp; &amp;neues Spiel beginnen</translation>
     </message>
     <message>
         <source>Ignore Changes &amp;&amp; &amp;Continue Current Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Änderungen verwerfen &amp;&amp; laufendes Spiel &amp;fortsetzen</translation>
     </message>
 </context>
 <context>
     <name>NumberSpeedDlg</name>
     <message>
         <source>Speed of Numbers Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo der Zahlenanzeige</translation>
     </message>
     <message>
         <source>Display of Numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzeige der Zahlen</translation>
     </message>
     <message>
         <source>&amp;Slow</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Langsam</translation>
     </message>
     <message>
         <source>&amp;Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mittel</translation>
     </message>
     <message>
         <source>&amp;Fast</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Schnell</translation>
     </message>
     <message>
         <source>&amp;Do not Display</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nicht anzeigen</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Abbrechen</translation>
     </message>
 </context>
 <context>
     <name>OptionsDlg</name>
     <message>
         <source>Tolvix Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Tolvix-Optionen</translation>
     </message>
     <message>
         <source>Play Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Spielstufe</translation>
     </message>
     <message>
         <source>&amp;Novice</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Anfänger</translation>
     </message>
     <message>
         <source>&amp;Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mittel</translation>
     </message>
     <message>
         <source>&amp;Expert</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Experte</translation>
     </message>
     <message>
         <source>Board Shape</source>
-        <translation type="unfinished"></translation>
+        <translation>Form des Bretts</translation>
     </message>
     <message>
         <source>&amp;Square</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Eckig</translation>
     </message>
     <message>
         <source>Circ&amp;le</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rund</translation>
     </message>
     <message>
         <source>Board Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Größe des Bretts</translation>
     </message>
     <message>
         <source>Sm&amp;all</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Klein</translation>
     </message>
     <message>
         <source>Me&amp;dium</source>
-        <translation type="unfinished"></translation>
+        <translation>Mi&amp;ttel</translation>
     </message>
     <message>
         <source>Lar&amp;ge</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Groß</translation>
     </message>
     <message>
         <source>Game Pieces</source>
-        <translation type="unfinished"></translation>
+        <translation>Spielfiguren</translation>
     </message>
     <message>
         <source>&amp;1</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;1</translation>
     </message>
     <message>
         <source>&amp;2</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;2</translation>
     </message>
     <message>
         <source>&amp;3</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;3</translation>
     </message>
     <message>
         <source>&amp;4</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;4</translation>
     </message>
     <message>
         <source>No. of Human Players</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl menschlicher Spieler</translation>
     </message>
     <message>
         <source>Total No. of Players</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesamtzahl der Spieler</translation>
     </message>
     <message>
         <source>Max. Throw</source>
-        <translation type="unfinished"></translation>
+        <translation>Höchster Wurf</translation>
     </message>
     <message>
         <source>&amp;6</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;6</translation>
     </message>
     <message>
         <source>&amp;11</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;11</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbre&amp;chen</translation>
     </message>
 </context>
 <context>
     <name>PlayTexts</name>
     <message>
         <source>Computer&apos;s turn to throw</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Computer würfelt</translation>
     </message>
     <message>
         <source>Computer&apos;s turn to move</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Computer zieht</translation>
     </message>
     <message>
         <source>No moves possible for this throw!</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit diesem Wurf ist kein Zug möglich!</translation>
     </message>
     <message>
         <source>Try again! Piece dragged to the wrong square</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch einmal! Die Figur wurde auf das falsche Feld gezogen</translation>
     </message>
     <message>
         <source>Please try another piece! Throw value too high</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte eine andere Figur nehmen! Der Wurf ist zu hoch</translation>
     </message>
     <message>
         <source>Please try another piece! Target square already occupied</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte eine andere Figur nehmen! Das Zielfeld ist schon besetzt</translation>
     </message>
     <message>
         <source>Better luck next turn! No moves possible!</source>
-        <translation type="unfinished"></translation>
+        <translation>Mehr Glück beim nächsten Mal! Kein Zug möglich!</translation>
     </message>
     <message>
         <source>Better luck next turn!   No moves possible! </source>
-        <translation type="unfinished"></translation>
+        <translation>Mehr Glück beim nächsten Mal!   Kein Zug möglich! </translation>
     </message>
     <message>
         <source>Please &apos;Drag&apos; the piece, &apos;Double Click&apos; , &apos;Click and Drag&apos; or &apos;Hit Enter&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Figur bitte „ziehen“, „doppelklicken“, „klicken und ziehen“ oder „Eingabe drücken“</translation>
     </message>
     <message>
         <source>Please Select a piece for moving</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte eine Figur zum Ziehen wählen</translation>
     </message>
     <message>
         <source>Please click the &apos;Click Me&apos; Square!</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte das Feld „Klick mich“ anklicken!</translation>
     </message>
     <message>
         <source>Please click the &apos;Click Me&apos; Circle!</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte den Kreis „Klick mich“ anklicken!</translation>
     </message>
     <message>
         <source>Click Start or Demo!</source>
-        <translation type="unfinished"></translation>
+        <translation>Start oder Demo klicken!</translation>
     </message>
     <message>
         <source>Select Game-&gt;New or press the F2 key</source>
-        <translation type="unfinished"></translation>
+        <translation>Spiel-&gt;Neu wählen oder F2 drücken</translation>
     </message>
     <message>
         <source>Press &apos;P&apos; to pause Demo!</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit „P“ hält die Demo an!</translation>
     </message>
     <message>
         <source>Press &apos;G&apos; to continue Demo!</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit „G“ läuft die Demo weiter!</translation>
     </message>
     <message>
         <source>TIED GAME! CONGRATULATIONS!</source>
-        <translation type="unfinished"></translation>
+        <translation>UNENTSCHIEDEN! HERZLICHEN GLÜCKWUNSCH!</translation>
     </message>
     <message>
         <source>Congratulations to RED!</source>
-        <translation type="unfinished"></translation>
+        <translation>Glückwunsch an ROT!</translation>
     </message>
     <message>
         <source>Congratulations to CYAN!</source>
-        <translation type="unfinished"></translation>
+        <translation>Glückwunsch an CYAN!</translation>
     </message>
     <message>
         <source>Congratulations to YELLOW!</source>
-        <translation type="unfinished"></translation>
+        <translation>Glückwunsch an GELB!</translation>
     </message>
     <message>
         <source>Congratulations to MAGENTA!</source>
-        <translation type="unfinished"></translation>
+        <translation>Glückwunsch an MAGENTA!</translation>
     </message>
 </context>
 <context>
     <name>PositionsDlg</name>
     <message>
         <source>Position of Players on the Board &amp; their Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Plätze der Spieler auf dem Brett und ihre Farben</translation>
     </message>
     <message>
         <source>Select the color of the player&apos;s game piece.   You will be allowed to select only one color per player.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie die Farbe der Spielfigur jedes Spielers.   Jeder Spieler kann nur eine Farbe bekommen.</translation>
     </message>
     <message>
         <source>Bottom Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Unten links</translation>
     </message>
     <message>
         <source>Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Rot</translation>
     </message>
     <message>
         <source>Cyan</source>
-        <translation type="unfinished"></translation>
+        <translation>Cyan</translation>
     </message>
     <message>
         <source>Yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>Gelb</translation>
     </message>
     <message>
         <source>Magenta</source>
-        <translation type="unfinished"></translation>
+        <translation>Magenta</translation>
     </message>
     <message>
         <source>Bottom Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Unten rechts</translation>
     </message>
     <message>
         <source>Top Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Oben rechts</translation>
     </message>
     <message>
         <source>Top Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Oben links</translation>
     </message>
     <message>
         <source>It is normal for the pictures to be off their normal color in this dialog box.</source>
-        <translation type="unfinished"></translation>
+        <translation>In diesem Dialog ist es normal, dass die Bilder nicht ihre gewohnten Farben zeigen.</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Abbrechen</translation>
     </message>
 </context>
 <context>
     <name>SelectPlayersDlg</name>
     <message>
         <source>Select  1 to 4 Players</source>
-        <translation type="unfinished"></translation>
+        <translation>1 bis 4 Spieler wählen</translation>
     </message>
     <message>
         <source>Include</source>
-        <translation type="unfinished"></translation>
+        <translation>Dabei</translation>
     </message>
     <message>
         <source>Humans + Computer    = </source>
-        <translation type="unfinished"></translation>
+        <translation>Menschen + Computer    = </translation>
     </message>
     <message>
         <source>Total No. of Players</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesamtzahl der Spieler</translation>
     </message>
     <message>
         <source>2</source>
-        <translation type="unfinished"></translation>
+        <translation>2</translation>
     </message>
     <message>
         <source>3</source>
-        <translation type="unfinished"></translation>
+        <translation>3</translation>
     </message>
     <message>
         <source>4</source>
-        <translation type="unfinished"></translation>
+        <translation>4</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
     <name>WinnerDlg</name>
     <message>
         <source>You are a Winner!</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie haben gewonnen!</translation>
     </message>
     <message>
         <source>Please type YOUR NAME</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte IHREN NAMEN eingeben</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>&amp;Reset Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Punkte &amp;zurücksetzen</translation>
     </message>
 </context>
 <context>
     <name>Winners</name>
     <message>
         <source>Tolvix Gold</source>
-        <translation type="unfinished"></translation>
+        <translation>Tolvix-Gold</translation>
     </message>
     <message>
         <source>Tolvix Silver</source>
-        <translation type="unfinished"></translation>
+        <translation>Tolvix-Silber</translation>
     </message>
     <message>
         <source>Tolvix Bronze</source>
-        <translation type="unfinished"></translation>
+        <translation>Tolvix-Bronze</translation>
     </message>
     <message>
         <source>Session&apos;s Best</source>
-        <translation type="unfinished"></translation>
+        <translation>Bester der Sitzung</translation>
     </message>
     <message>
         <source>Session&apos;s Second</source>
-        <translation type="unfinished"></translation>
+        <translation>Zweiter der Sitzung</translation>
     </message>
     <message>
         <source>Session&apos;s Third</source>
-        <translation type="unfinished"></translation>
+        <translation>Dritter der Sitzung</translation>
     </message>
 </context>
 <context>
     <name>WinnersCircleDlg</name>
     <message>
         <source>The Exclusive Tolvix Winners Circle</source>
-        <translation type="unfinished"></translation>
+        <translation>Der exklusive Kreis der Tolvix-Gewinner</translation>
     </message>
     <message>
         <source>********************************************************</source>
-        <translation type="unfinished"></translation>
+        <translation>********************************************************</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>&amp;Reset Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Punkte &amp;zurücksetzen</translation>
     </message>
 </context>
 <context>
     <name>tolvix::CAboutBox</name>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Version %1</translation>
     </message>
 </context>
 <context>
     <name>tolvix::CVeskApp</name>
     <message>
         <source>The main window could not be created: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Hauptfenster konnte nicht angelegt werden: %1</translation>
     </message>
 </context>
 <context>
     <name>tolvix::HelpWindow</name>
     <message>
         <source>Tolvix Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Tolvix-Hilfe</translation>
     </message>
 </context>
 </TS>

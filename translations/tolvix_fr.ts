@@ -5,787 +5,787 @@
     <name>AboutBox</name>
     <message>
         <source>About Tolvix</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos de Tolvix</translation>
     </message>
     <message>
         <source>Tolvix: Orbel!</source>
-        <translation type="unfinished"></translation>
+        <translation>Tolvix: Orbel!</translation>
     </message>
     <message>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Version</translation>
     </message>
     <message>
         <source>A race of two to four players along a spiral track to the Home cell in the middle of the board.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une course de deux à quatre joueurs sur une piste en spirale jusqu&apos;à la Maison, au milieu du plateau.</translation>
     </message>
 </context>
 <context>
     <name>BoardTexts</name>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Départ</translation>
     </message>
     <message>
         <source>Click Me</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez</translation>
     </message>
     <message>
         <source>My Click</source>
-        <translation type="unfinished"></translation>
+        <translation>Mon clic</translation>
     </message>
     <message>
         <source>Move By</source>
-        <translation type="unfinished"></translation>
+        <translation>Avancez de</translation>
     </message>
     <message>
         <source>My Move</source>
-        <translation type="unfinished"></translation>
+        <translation>Mon coup</translation>
     </message>
     <message>
         <source>YOU WIN</source>
-        <translation type="unfinished"></translation>
+        <translation>GAGNÉ</translation>
     </message>
     <message>
         <source>WINS</source>
-        <translation type="unfinished"></translation>
+        <translation>GAGNE</translation>
     </message>
     <message>
         <source>TIED</source>
-        <translation type="unfinished"></translation>
+        <translation>ÉGALITÉ</translation>
     </message>
     <message>
         <source>Click Start or Demo!</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez sur Départ ou Démo&#xa0;!</translation>
     </message>
     <message>
         <source>Please Select a piece for moving</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez un pion à déplacer</translation>
     </message>
     <message>
         <source>Press any key to pause Demo!</source>
-        <translation type="unfinished"></translation>
+        <translation>Appuyez sur une touche pour mettre la démo en pause&#xa0;!</translation>
     </message>
     <message>
         <source>Press &apos;G&apos; to continue Demo!</source>
-        <translation type="unfinished"></translation>
+        <translation>Appuyez sur «&#xa0;G&#xa0;» pour reprendre la démo&#xa0;!</translation>
     </message>
     <message>
         <source>Sorry!</source>
-        <translation type="unfinished"></translation>
+        <translation>Désolé&#xa0;!</translation>
     </message>
     <message>
         <source>No Moves Possible</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun coup possible</translation>
     </message>
     <message>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation>Maison</translation>
     </message>
     <message>
         <source>Safe</source>
-        <translation type="unfinished"></translation>
+        <translation>Abri</translation>
     </message>
 </context>
 <context>
     <name>ComputerWinsDlg</name>
     <message>
         <source>The Computer Wins! </source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;ordinateur gagne&#xa0;!</translation>
     </message>
     <message>
         <source>Current Winner</source>
-        <translation type="unfinished"></translation>
+        <translation>Gagnant actuel</translation>
     </message>
     <message>
         <source>Computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordinateur</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>&amp;Reset Score</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Remettre les scores à zéro</translation>
     </message>
 </context>
 <context>
     <name>DemoInterruptedDlg</name>
     <message>
         <source>Demo Interrupted!</source>
-        <translation type="unfinished"></translation>
+        <translation>Démo interrompue&#xa0;!</translation>
     </message>
     <message>
         <source>&amp;Continue Demo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Continuer la démo</translation>
     </message>
     <message>
         <source>&amp;Quit Demo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitter la démo</translation>
     </message>
 </context>
 <context>
     <name>GameOverDlg</name>
     <message>
         <source>Game Over</source>
-        <translation type="unfinished"></translation>
+        <translation>Partie terminée</translation>
     </message>
     <message>
         <source>Do you want to start a new game?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous commencer une nouvelle partie&#xa0;?</translation>
     </message>
     <message>
         <source>&amp;Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Oui</translation>
     </message>
     <message>
         <source>&amp;No</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Non</translation>
     </message>
 </context>
 <context>
     <name>GameSpeedDlg</name>
     <message>
         <source>Game Piece Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Vitesse des pions</translation>
     </message>
     <message>
         <source>Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Vitesse</translation>
     </message>
     <message>
         <source>&amp;Slow</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Lente</translation>
     </message>
     <message>
         <source>&amp;Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Moyenne</translation>
     </message>
     <message>
         <source>&amp;Fast</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rapide</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;nnuler</translation>
     </message>
 </context>
 <context>
     <name>Menu</name>
     <message>
         <source>&amp;New	F2</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nouvelle partie	F2</translation>
     </message>
     <message>
         <source>Start a new Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Commencer une nouvelle partie</translation>
     </message>
     <message>
         <source>Select &amp;Players...</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir les &amp;joueurs...</translation>
     </message>
     <message>
         <source>Choose the people whose photos play in the game</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir les personnes dont les photos jouent la partie</translation>
     </message>
     <message>
         <source>Select  &amp;Colors...</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir les &amp;couleurs...</translation>
     </message>
     <message>
         <source>Select the game piece colors for  players</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir la couleur des pions de chaque joueur</translation>
     </message>
     <message>
         <source>South&amp;paw</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Gaucher</translation>
     </message>
     <message>
         <source>Check for left handed mouse users</source>
-        <translation type="unfinished"></translation>
+        <translation>À cocher pour ceux qui tiennent la souris de la main gauche</translation>
     </message>
     <message>
         <source>&amp;Display Photos</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Afficher les photos</translation>
     </message>
     <message>
         <source>Turn Display of Photos On or Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher ou cacher les photos</translation>
     </message>
     <message>
         <source>&amp;Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Son</translation>
     </message>
     <message>
         <source>Turn Sound On or Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer ou couper le son</translation>
     </message>
     <message>
         <source>D&amp;ice Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Bruit du &amp;dé</translation>
     </message>
     <message>
         <source>Turn the sound on or off during dice throw</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer ou couper le bruit du dé pendant le lancer</translation>
     </message>
     <message>
         <source>&amp;Game Speed...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vitesse du jeu...</translation>
     </message>
     <message>
         <source>Change Game Piece Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Changer la vitesse des pions</translation>
     </message>
     <message>
         <source>Number &amp;Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Vitesse des &amp;nombres</translation>
     </message>
     <message>
         <source>Speed at which numbers are displayed to assist in a move</source>
-        <translation type="unfinished"></translation>
+        <translation>Vitesse d&apos;affichage des nombres qui aident à jouer un coup</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annuler le coup</translation>
     </message>
     <message>
         <source>Undo the last move (Will not allow a rethrow)</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler le dernier coup (sans nouveau lancer)</translation>
     </message>
     <message>
         <source>Score &amp;Board...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tableau des scores...</translation>
     </message>
     <message>
         <source>Display the List of Winners</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher la liste des gagnants</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitter</translation>
     </message>
     <message>
         <source>Quit the application</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter le programme</translation>
     </message>
     <message>
         <source>&amp;Options...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Options...</translation>
     </message>
     <message>
         <source>Tolvix  Shape, Size, Players, Pieces, Level &amp; Throw value</source>
-        <translation type="unfinished"></translation>
+        <translation>Tolvix&#xa0;: forme, taille, joueurs, pions, niveau et valeur du lancer</translation>
     </message>
     <message>
         <source>H&amp;int!</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Conseil&#xa0;!</translation>
     </message>
     <message>
         <source>Suggest a move or the next step</source>
-        <translation type="unfinished"></translation>
+        <translation>Proposer un coup ou la prochaine étape</translation>
     </message>
     <message>
         <source>&amp;Demo!</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Démo&#xa0;!</translation>
     </message>
     <message>
         <source>Begin A Computer Demonstartion of the game!</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;ordinateur fait une démonstration du jeu&#xa0;!</translation>
     </message>
     <message>
         <source>&amp;Rules of the Game</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Règles du jeu</translation>
     </message>
     <message>
         <source>Display Tolvix  Help Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher le sommaire de l&apos;aide de Tolvix</translation>
     </message>
     <message>
         <source>&amp;About Tolvix...</source>
-        <translation type="unfinished"></translation>
+        <translation>À &amp;propos de Tolvix...</translation>
     </message>
     <message>
         <source>Show the name, version and emblem of Tolvix</source>
-        <translation type="unfinished"></translation>
+        <translation>Montrer le nom, la version et l&apos;emblème de Tolvix</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Départ</translation>
     </message>
     <message>
         <source>Start the Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Commencer la partie</translation>
     </message>
     <message>
         <source>&amp;Game</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Partie</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aide</translation>
     </message>
     <message>
         <source>Click the Right Button or hit F1 key for Hint</source>
-        <translation type="unfinished"></translation>
+        <translation>Pour un conseil, cliquez avec le bouton droit ou appuyez sur F1</translation>
     </message>
 </context>
 <context>
     <name>Messages</name>
     <message>
         <source>Failed to open document.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;ouvrir le document.</translation>
     </message>
     <message>
         <source>Could not create logical palette</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer la palette logique</translation>
     </message>
     <message>
         <source>Please reset your monitor to 256 or more colors so that the images can be displayed clearly</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez régler votre écran sur 256 couleurs ou plus pour que les images s&apos;affichent nettement</translation>
     </message>
     <message>
         <source>Please enter no more than %1 characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez saisir au plus %1 caractères.</translation>
     </message>
     <message>
         <source>Computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordinateur</translation>
     </message>
 </context>
 <context>
     <name>MidGameDlg</name>
     <message>
         <source>We are in the middle of a game! Would you like to...</source>
-        <translation type="unfinished"></translation>
+        <translation>Une partie est en cours&#xa0;! Voulez-vous...</translation>
     </message>
     <message>
         <source>&amp;Start a New Game</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Commencer une nouvelle partie</translation>
     </message>
     <message>
         <source>&amp;Continue Current Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuer la partie en co&amp;urs</translation>
     </message>
 </context>
 <context>
     <name>MidGameOptionsDlg</name>
     <message>
         <source>Can not change these options in the middle of a game!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ces options ne peuvent pas changer en cours de partie&#xa0;!</translation>
     </message>
     <message>
         <source>Make the changes &amp;&amp; &amp;Start a New Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Appliquer les changements &amp;&amp; &amp;commencer une nouvelle partie</translation>
     </message>
     <message>
         <source>Ignore Changes &amp;&amp; &amp;Continue Current Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignorer les changements &amp;&amp; continuer la partie en co&amp;urs</translation>
     </message>
 </context>
 <context>
     <name>NumberSpeedDlg</name>
     <message>
         <source>Speed of Numbers Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Vitesse d&apos;affichage des nombres</translation>
     </message>
     <message>
         <source>Display of Numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Affichage des nombres</translation>
     </message>
     <message>
         <source>&amp;Slow</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Lente</translation>
     </message>
     <message>
         <source>&amp;Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Moyenne</translation>
     </message>
     <message>
         <source>&amp;Fast</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rapide</translation>
     </message>
     <message>
         <source>&amp;Do not Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne &amp;pas afficher</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;nnuler</translation>
     </message>
 </context>
 <context>
     <name>OptionsDlg</name>
     <message>
         <source>Tolvix Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Options de Tolvix</translation>
     </message>
     <message>
         <source>Play Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau de jeu</translation>
     </message>
     <message>
         <source>&amp;Novice</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Débutant</translation>
     </message>
     <message>
         <source>&amp;Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Moyen</translation>
     </message>
     <message>
         <source>&amp;Expert</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Expert</translation>
     </message>
     <message>
         <source>Board Shape</source>
-        <translation type="unfinished"></translation>
+        <translation>Forme du plateau</translation>
     </message>
     <message>
         <source>&amp;Square</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Carré</translation>
     </message>
     <message>
         <source>Circ&amp;le</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rond</translation>
     </message>
     <message>
         <source>Board Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille du plateau</translation>
     </message>
     <message>
         <source>Sm&amp;all</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Petit</translation>
     </message>
     <message>
         <source>Me&amp;dium</source>
-        <translation type="unfinished"></translation>
+        <translation>Mo&amp;yen</translation>
     </message>
     <message>
         <source>Lar&amp;ge</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Grand</translation>
     </message>
     <message>
         <source>Game Pieces</source>
-        <translation type="unfinished"></translation>
+        <translation>Pions</translation>
     </message>
     <message>
         <source>&amp;1</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;1</translation>
     </message>
     <message>
         <source>&amp;2</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;2</translation>
     </message>
     <message>
         <source>&amp;3</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;3</translation>
     </message>
     <message>
         <source>&amp;4</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;4</translation>
     </message>
     <message>
         <source>No. of Human Players</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de joueurs humains</translation>
     </message>
     <message>
         <source>Total No. of Players</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre total de joueurs</translation>
     </message>
     <message>
         <source>Max. Throw</source>
-        <translation type="unfinished"></translation>
+        <translation>Lancer max.</translation>
     </message>
     <message>
         <source>&amp;6</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;6</translation>
     </message>
     <message>
         <source>&amp;11</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;11</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;nnuler</translation>
     </message>
 </context>
 <context>
     <name>PlayTexts</name>
     <message>
         <source>Computer&apos;s turn to throw</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;ordinateur lance</translation>
     </message>
     <message>
         <source>Computer&apos;s turn to move</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;ordinateur joue</translation>
     </message>
     <message>
         <source>No moves possible for this throw!</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun coup possible avec ce lancer&#xa0;!</translation>
     </message>
     <message>
         <source>Try again! Piece dragged to the wrong square</source>
-        <translation type="unfinished"></translation>
+        <translation>Réessayez&#xa0;! Le pion a été posé sur la mauvaise case</translation>
     </message>
     <message>
         <source>Please try another piece! Throw value too high</source>
-        <translation type="unfinished"></translation>
+        <translation>Essayez un autre pion&#xa0;! Le lancer est trop fort</translation>
     </message>
     <message>
         <source>Please try another piece! Target square already occupied</source>
-        <translation type="unfinished"></translation>
+        <translation>Essayez un autre pion&#xa0;! La case d&apos;arrivée est déjà occupée</translation>
     </message>
     <message>
         <source>Better luck next turn! No moves possible!</source>
-        <translation type="unfinished"></translation>
+        <translation>Meilleure chance au prochain tour&#xa0;! Aucun coup possible&#xa0;!</translation>
     </message>
     <message>
         <source>Better luck next turn!   No moves possible! </source>
-        <translation type="unfinished"></translation>
+        <translation>Meilleure chance au prochain tour&#xa0;!   Aucun coup possible&#xa0;! </translation>
     </message>
     <message>
         <source>Please &apos;Drag&apos; the piece, &apos;Double Click&apos; , &apos;Click and Drag&apos; or &apos;Hit Enter&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez «&#xa0;glisser&#xa0;» le pion, «&#xa0;double-cliquer&#xa0;», «&#xa0;cliquer et glisser&#xa0;» ou «&#xa0;appuyer sur Entrée&#xa0;»</translation>
     </message>
     <message>
         <source>Please Select a piece for moving</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez un pion à déplacer</translation>
     </message>
     <message>
         <source>Please click the &apos;Click Me&apos; Square!</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez sur le carré «&#xa0;Cliquez&#xa0;»&#xa0;!</translation>
     </message>
     <message>
         <source>Please click the &apos;Click Me&apos; Circle!</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez sur le cercle «&#xa0;Cliquez&#xa0;»&#xa0;!</translation>
     </message>
     <message>
         <source>Click Start or Demo!</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez sur Départ ou Démo&#xa0;!</translation>
     </message>
     <message>
         <source>Select Game-&gt;New or press the F2 key</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez Partie-&gt;Nouvelle partie ou appuyez sur F2</translation>
     </message>
     <message>
         <source>Press &apos;P&apos; to pause Demo!</source>
-        <translation type="unfinished"></translation>
+        <translation>Appuyez sur «&#xa0;P&#xa0;» pour mettre la démo en pause&#xa0;!</translation>
     </message>
     <message>
         <source>Press &apos;G&apos; to continue Demo!</source>
-        <translation type="unfinished"></translation>
+        <translation>Appuyez sur «&#xa0;G&#xa0;» pour reprendre la démo&#xa0;!</translation>
     </message>
     <message>
         <source>TIED GAME! CONGRATULATIONS!</source>
-        <translation type="unfinished"></translation>
+        <translation>ÉGALITÉ&#xa0;! FÉLICITATIONS&#xa0;!</translation>
     </message>
     <message>
         <source>Congratulations to RED!</source>
-        <translation type="unfinished"></translation>
+        <translation>Félicitations à ROUGE&#xa0;!</translation>
     </message>
     <message>
         <source>Congratulations to CYAN!</source>
-        <translation type="unfinished"></translation>
+        <translation>Félicitations à CYAN&#xa0;!</translation>
     </message>
     <message>
         <source>Congratulations to YELLOW!</source>
-        <translation type="unfinished"></translation>
+        <translation>Félicitations à JAUNE&#xa0;!</translation>
     </message>
     <message>
         <source>Congratulations to MAGENTA!</source>
-        <translation type="unfinished"></translation>
+        <translation>Félicitations à MAGENTA&#xa0;!</translation>
     </message>
 </context>
 <context>
     <name>PositionsDlg</name>
     <message>
         <source>Position of Players on the Board &amp; their Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Place des joueurs sur le plateau et leurs couleurs</translation>
     </message>
     <message>
         <source>Select the color of the player&apos;s game piece.   You will be allowed to select only one color per player.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez la couleur des pions du joueur.   Vous ne pourrez choisir qu&apos;une couleur par joueur.</translation>
     </message>
     <message>
         <source>Bottom Left</source>
-        <translation type="unfinished"></translation>
+        <translation>En bas à gauche</translation>
     </message>
     <message>
         <source>Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Rouge</translation>
     </message>
     <message>
         <source>Cyan</source>
-        <translation type="unfinished"></translation>
+        <translation>Cyan</translation>
     </message>
     <message>
         <source>Yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>Jaune</translation>
     </message>
     <message>
         <source>Magenta</source>
-        <translation type="unfinished"></translation>
+        <translation>Magenta</translation>
     </message>
     <message>
         <source>Bottom Right</source>
-        <translation type="unfinished"></translation>
+        <translation>En bas à droite</translation>
     </message>
     <message>
         <source>Top Right</source>
-        <translation type="unfinished"></translation>
+        <translation>En haut à droite</translation>
     </message>
     <message>
         <source>Top Left</source>
-        <translation type="unfinished"></translation>
+        <translation>En haut à gauche</translation>
     </message>
     <message>
         <source>It is normal for the pictures to be off their normal color in this dialog box.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dans cette boîte de dialogue, il est normal que les images n&apos;aient pas leurs couleurs habituelles.</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;nnuler</translation>
     </message>
 </context>
 <context>
     <name>SelectPlayersDlg</name>
     <message>
         <source>Select  1 to 4 Players</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir de 1 à 4 joueurs</translation>
     </message>
     <message>
         <source>Include</source>
-        <translation type="unfinished"></translation>
+        <translation>Inclure</translation>
     </message>
     <message>
         <source>Humans + Computer    = </source>
-        <translation type="unfinished"></translation>
+        <translation>Humains + ordinateur    = </translation>
     </message>
     <message>
         <source>Total No. of Players</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre total de joueurs</translation>
     </message>
     <message>
         <source>2</source>
-        <translation type="unfinished"></translation>
+        <translation>2</translation>
     </message>
     <message>
         <source>3</source>
-        <translation type="unfinished"></translation>
+        <translation>3</translation>
     </message>
     <message>
         <source>4</source>
-        <translation type="unfinished"></translation>
+        <translation>4</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
     <name>WinnerDlg</name>
     <message>
         <source>You are a Winner!</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez gagné&#xa0;!</translation>
     </message>
     <message>
         <source>Please type YOUR NAME</source>
-        <translation type="unfinished"></translation>
+        <translation>Tapez VOTRE NOM</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>&amp;Reset Score</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Remettre les scores à zéro</translation>
     </message>
 </context>
 <context>
     <name>Winners</name>
     <message>
         <source>Tolvix Gold</source>
-        <translation type="unfinished"></translation>
+        <translation>Tolvix Or</translation>
     </message>
     <message>
         <source>Tolvix Silver</source>
-        <translation type="unfinished"></translation>
+        <translation>Tolvix Argent</translation>
     </message>
     <message>
         <source>Tolvix Bronze</source>
-        <translation type="unfinished"></translation>
+        <translation>Tolvix Bronze</translation>
     </message>
     <message>
         <source>Session&apos;s Best</source>
-        <translation type="unfinished"></translation>
+        <translation>Meilleur de la séance</translation>
     </message>
     <message>
         <source>Session&apos;s Second</source>
-        <translation type="unfinished"></translation>
+        <translation>Deuxième de la séance</translation>
     </message>
     <message>
         <source>Session&apos;s Third</source>
-        <translation type="unfinished"></translation>
+        <translation>Troisième de la séance</translation>
     </message>
 </context>
 <context>
     <name>WinnersCircleDlg</name>
     <message>
         <source>The Exclusive Tolvix Winners Circle</source>
-        <translation type="unfinished"></translation>
+        <translation>Le cercle très fermé des gagnants de Tolvix</translation>
     </message>
     <message>
         <source>********************************************************</source>
-        <translation type="unfinished"></translation>
+        <translation>********************************************************</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>&amp;Reset Score</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Remettre les scores à zéro</translation>
     </message>
 </context>
 <context>
     <name>tolvix::CAboutBox</name>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Version %1</translation>
     </message>
 </context>
 <context>
     <name>tolvix::CVeskApp</name>
     <message>
         <source>The main window could not be created: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La fenêtre principale n&apos;a pas pu être créée&#xa0;: %1</translation>
     </message>
 </context>
 <context>
     <name>tolvix::HelpWindow</name>
     <message>
         <source>Tolvix Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide de Tolvix</translation>
     </message>
 </context>
 </TS>
