@@ -175,6 +175,7 @@ bool CMainFrame::event(QEvent* event) {
 
 void CMainFrame::SetPaneText(const QString& text) {
     statusBar_->SetPaneText(text);
+    view_->DescribeState(text);
 }
 
 void CMainFrame::RepaintScores() {

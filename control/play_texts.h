@@ -53,6 +53,14 @@ inline constexpr std::array<std::string_view, 4> kCongratulations{
     QT_TRANSLATE_NOOP("PlayTexts", "Congratulations to YELLOW!"),
     QT_TRANSLATE_NOOP("PlayTexts", "Congratulations to MAGENTA!")};
 
+// What the board tells assistive technology (a screen reader), beside the status text.
+inline constexpr std::string_view kBoardName = QT_TRANSLATE_NOOP("PlayTexts", "Tolvix board");
+inline constexpr std::string_view kSeatToPlay = QT_TRANSLATE_NOOP("PlayTexts", "%1 to play.");
+inline constexpr std::string_view kThrown = QT_TRANSLATE_NOOP("PlayTexts", "Thrown: %1.");
+inline constexpr std::array<std::string_view, 4> kColourNames{
+    QT_TRANSLATE_NOOP("PlayTexts", "Red"), QT_TRANSLATE_NOOP("PlayTexts", "Cyan"),
+    QT_TRANSLATE_NOOP("PlayTexts", "Yellow"), QT_TRANSLATE_NOOP("PlayTexts", "Magenta")};
+
 } // namespace tolvix::text
 
 namespace tolvix::sound {

@@ -109,6 +109,14 @@
         <source>&amp;Reset Score</source>
         <translation>Punkte &amp;zurücksetzen</translation>
     </message>
+    <message>
+        <source>Score</source>
+        <translation>Punkte</translation>
+    </message>
+    <message>
+        <source>Photo</source>
+        <translation>Foto</translation>
+    </message>
 </context>
 <context>
     <name>DemoInterruptedDlg</name>
@@ -607,6 +615,34 @@
         <source>Congratulations to MAGENTA!</source>
         <translation>Glückwunsch an MAGENTA!</translation>
     </message>
+    <message>
+        <source>Tolvix board</source>
+        <translation>Tolvix-Brett</translation>
+    </message>
+    <message>
+        <source>%1 to play.</source>
+        <translation>%1 ist am Zug.</translation>
+    </message>
+    <message>
+        <source>Thrown: %1.</source>
+        <translation>Gewürfelt: %1.</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rot</translation>
+    </message>
+    <message>
+        <source>Cyan</source>
+        <translation>Cyan</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>Gelb</translation>
+    </message>
+    <message>
+        <source>Magenta</source>
+        <translation>Magenta</translation>
+    </message>
 </context>
 <context>
     <name>PositionsDlg</name>
@@ -661,6 +697,17 @@
     <message>
         <source>&amp;Cancel</source>
         <translation>&amp;Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>ScoreRows</name>
+    <message>
+        <source>Photo</source>
+        <translation>Foto</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Punkte</translation>
     </message>
 </context>
 <context>
@@ -719,6 +766,14 @@
     <message>
         <source>&amp;Reset Score</source>
         <translation>Punkte &amp;zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Punkte</translation>
+    </message>
+    <message>
+        <source>Photo</source>
+        <translation>Foto</translation>
     </message>
 </context>
 <context>

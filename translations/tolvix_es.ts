@@ -109,6 +109,14 @@
         <source>&amp;Reset Score</source>
         <translation>&amp;Borrar puntuaciones</translation>
     </message>
+    <message>
+        <source>Score</source>
+        <translation>Puntuación</translation>
+    </message>
+    <message>
+        <source>Photo</source>
+        <translation>Foto</translation>
+    </message>
 </context>
 <context>
     <name>DemoInterruptedDlg</name>
@@ -607,6 +615,34 @@
         <source>Congratulations to MAGENTA!</source>
         <translation>¡Enhorabuena a MAGENTA!</translation>
     </message>
+    <message>
+        <source>Tolvix board</source>
+        <translation>Tablero de Tolvix</translation>
+    </message>
+    <message>
+        <source>%1 to play.</source>
+        <translation>Le toca a %1.</translation>
+    </message>
+    <message>
+        <source>Thrown: %1.</source>
+        <translation>Tirada: %1.</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rojo</translation>
+    </message>
+    <message>
+        <source>Cyan</source>
+        <translation>Cian</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>Amarillo</translation>
+    </message>
+    <message>
+        <source>Magenta</source>
+        <translation>Magenta</translation>
+    </message>
 </context>
 <context>
     <name>PositionsDlg</name>
@@ -661,6 +697,17 @@
     <message>
         <source>&amp;Cancel</source>
         <translation>&amp;Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>ScoreRows</name>
+    <message>
+        <source>Photo</source>
+        <translation>Foto</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Puntuación</translation>
     </message>
 </context>
 <context>
@@ -719,6 +766,14 @@
     <message>
         <source>&amp;Reset Score</source>
         <translation>&amp;Borrar puntuaciones</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Puntuación</translation>
+    </message>
+    <message>
+        <source>Photo</source>
+        <translation>Foto</translation>
     </message>
 </context>
 <context>

@@ -56,7 +56,7 @@
     </message>
     <message>
         <source>Click Start or Demo!</source>
-        <translation>Cliquez sur Départ ou Démo&#xa0;!</translation>
+        <translation>Cliquez sur Départ ou Démo !</translation>
     </message>
     <message>
         <source>Please Select a piece for moving</source>
@@ -64,15 +64,15 @@
     </message>
     <message>
         <source>Press any key to pause Demo!</source>
-        <translation>Appuyez sur une touche pour mettre la démo en pause&#xa0;!</translation>
+        <translation>Appuyez sur une touche pour mettre la démo en pause !</translation>
     </message>
     <message>
         <source>Press &apos;G&apos; to continue Demo!</source>
-        <translation>Appuyez sur «&#xa0;G&#xa0;» pour reprendre la démo&#xa0;!</translation>
+        <translation>Appuyez sur « G » pour reprendre la démo !</translation>
     </message>
     <message>
         <source>Sorry!</source>
-        <translation>Désolé&#xa0;!</translation>
+        <translation>Désolé !</translation>
     </message>
     <message>
         <source>No Moves Possible</source>
@@ -91,7 +91,7 @@
     <name>ComputerWinsDlg</name>
     <message>
         <source>The Computer Wins! </source>
-        <translation>L&apos;ordinateur gagne&#xa0;!</translation>
+        <translation>L&apos;ordinateur gagne !</translation>
     </message>
     <message>
         <source>Current Winner</source>
@@ -109,12 +109,20 @@
         <source>&amp;Reset Score</source>
         <translation>&amp;Remettre les scores à zéro</translation>
     </message>
+    <message>
+        <source>Score</source>
+        <translation>Score</translation>
+    </message>
+    <message>
+        <source>Photo</source>
+        <translation>Photo</translation>
+    </message>
 </context>
 <context>
     <name>DemoInterruptedDlg</name>
     <message>
         <source>Demo Interrupted!</source>
-        <translation>Démo interrompue&#xa0;!</translation>
+        <translation>Démo interrompue !</translation>
     </message>
     <message>
         <source>&amp;Continue Demo</source>
@@ -133,7 +141,7 @@
     </message>
     <message>
         <source>Do you want to start a new game?</source>
-        <translation>Voulez-vous commencer une nouvelle partie&#xa0;?</translation>
+        <translation>Voulez-vous commencer une nouvelle partie ?</translation>
     </message>
     <message>
         <source>&amp;Yes</source>
@@ -279,11 +287,11 @@
     </message>
     <message>
         <source>Tolvix  Shape, Size, Players, Pieces, Level &amp; Throw value</source>
-        <translation>Tolvix&#xa0;: forme, taille, joueurs, pions, niveau et valeur du lancer</translation>
+        <translation>Tolvix : forme, taille, joueurs, pions, niveau et valeur du lancer</translation>
     </message>
     <message>
         <source>H&amp;int!</source>
-        <translation>&amp;Conseil&#xa0;!</translation>
+        <translation>&amp;Conseil !</translation>
     </message>
     <message>
         <source>Suggest a move or the next step</source>
@@ -291,11 +299,11 @@
     </message>
     <message>
         <source>&amp;Demo!</source>
-        <translation>&amp;Démo&#xa0;!</translation>
+        <translation>&amp;Démo !</translation>
     </message>
     <message>
         <source>Begin A Computer Demonstartion of the game!</source>
-        <translation>L&apos;ordinateur fait une démonstration du jeu&#xa0;!</translation>
+        <translation>L&apos;ordinateur fait une démonstration du jeu !</translation>
     </message>
     <message>
         <source>&amp;Rules of the Game</source>
@@ -361,7 +369,7 @@
     <name>MidGameDlg</name>
     <message>
         <source>We are in the middle of a game! Would you like to...</source>
-        <translation>Une partie est en cours&#xa0;! Voulez-vous...</translation>
+        <translation>Une partie est en cours ! Voulez-vous...</translation>
     </message>
     <message>
         <source>&amp;Start a New Game</source>
@@ -376,7 +384,7 @@
     <name>MidGameOptionsDlg</name>
     <message>
         <source>Can not change these options in the middle of a game!</source>
-        <translation>Ces options ne peuvent pas changer en cours de partie&#xa0;!</translation>
+        <translation>Ces options ne peuvent pas changer en cours de partie !</translation>
     </message>
     <message>
         <source>Make the changes &amp;&amp; &amp;Start a New Game</source>
@@ -533,31 +541,31 @@
     </message>
     <message>
         <source>No moves possible for this throw!</source>
-        <translation>Aucun coup possible avec ce lancer&#xa0;!</translation>
+        <translation>Aucun coup possible avec ce lancer !</translation>
     </message>
     <message>
         <source>Try again! Piece dragged to the wrong square</source>
-        <translation>Réessayez&#xa0;! Le pion a été posé sur la mauvaise case</translation>
+        <translation>Réessayez ! Le pion a été posé sur la mauvaise case</translation>
     </message>
     <message>
         <source>Please try another piece! Throw value too high</source>
-        <translation>Essayez un autre pion&#xa0;! Le lancer est trop fort</translation>
+        <translation>Essayez un autre pion ! Le lancer est trop fort</translation>
     </message>
     <message>
         <source>Please try another piece! Target square already occupied</source>
-        <translation>Essayez un autre pion&#xa0;! La case d&apos;arrivée est déjà occupée</translation>
+        <translation>Essayez un autre pion ! La case d&apos;arrivée est déjà occupée</translation>
     </message>
     <message>
         <source>Better luck next turn! No moves possible!</source>
-        <translation>Meilleure chance au prochain tour&#xa0;! Aucun coup possible&#xa0;!</translation>
+        <translation>Meilleure chance au prochain tour ! Aucun coup possible !</translation>
     </message>
     <message>
         <source>Better luck next turn!   No moves possible! </source>
-        <translation>Meilleure chance au prochain tour&#xa0;!   Aucun coup possible&#xa0;! </translation>
+        <translation>Meilleure chance au prochain tour !   Aucun coup possible ! </translation>
     </message>
     <message>
         <source>Please &apos;Drag&apos; the piece, &apos;Double Click&apos; , &apos;Click and Drag&apos; or &apos;Hit Enter&apos;</source>
-        <translation>Veuillez «&#xa0;glisser&#xa0;» le pion, «&#xa0;double-cliquer&#xa0;», «&#xa0;cliquer et glisser&#xa0;» ou «&#xa0;appuyer sur Entrée&#xa0;»</translation>
+        <translation>Veuillez « glisser » le pion, « double-cliquer », « cliquer et glisser » ou « appuyer sur Entrée »</translation>
     </message>
     <message>
         <source>Please Select a piece for moving</source>
@@ -565,15 +573,15 @@
     </message>
     <message>
         <source>Please click the &apos;Click Me&apos; Square!</source>
-        <translation>Cliquez sur le carré «&#xa0;Cliquez&#xa0;»&#xa0;!</translation>
+        <translation>Cliquez sur le carré « Cliquez » !</translation>
     </message>
     <message>
         <source>Please click the &apos;Click Me&apos; Circle!</source>
-        <translation>Cliquez sur le cercle «&#xa0;Cliquez&#xa0;»&#xa0;!</translation>
+        <translation>Cliquez sur le cercle « Cliquez » !</translation>
     </message>
     <message>
         <source>Click Start or Demo!</source>
-        <translation>Cliquez sur Départ ou Démo&#xa0;!</translation>
+        <translation>Cliquez sur Départ ou Démo !</translation>
     </message>
     <message>
         <source>Select Game-&gt;New or press the F2 key</source>
@@ -581,31 +589,59 @@
     </message>
     <message>
         <source>Press &apos;P&apos; to pause Demo!</source>
-        <translation>Appuyez sur «&#xa0;P&#xa0;» pour mettre la démo en pause&#xa0;!</translation>
+        <translation>Appuyez sur « P » pour mettre la démo en pause !</translation>
     </message>
     <message>
         <source>Press &apos;G&apos; to continue Demo!</source>
-        <translation>Appuyez sur «&#xa0;G&#xa0;» pour reprendre la démo&#xa0;!</translation>
+        <translation>Appuyez sur « G » pour reprendre la démo !</translation>
     </message>
     <message>
         <source>TIED GAME! CONGRATULATIONS!</source>
-        <translation>ÉGALITÉ&#xa0;! FÉLICITATIONS&#xa0;!</translation>
+        <translation>ÉGALITÉ ! FÉLICITATIONS !</translation>
     </message>
     <message>
         <source>Congratulations to RED!</source>
-        <translation>Félicitations à ROUGE&#xa0;!</translation>
+        <translation>Félicitations à ROUGE !</translation>
     </message>
     <message>
         <source>Congratulations to CYAN!</source>
-        <translation>Félicitations à CYAN&#xa0;!</translation>
+        <translation>Félicitations à CYAN !</translation>
     </message>
     <message>
         <source>Congratulations to YELLOW!</source>
-        <translation>Félicitations à JAUNE&#xa0;!</translation>
+        <translation>Félicitations à JAUNE !</translation>
     </message>
     <message>
         <source>Congratulations to MAGENTA!</source>
-        <translation>Félicitations à MAGENTA&#xa0;!</translation>
+        <translation>Félicitations à MAGENTA !</translation>
+    </message>
+    <message>
+        <source>Tolvix board</source>
+        <translation>Plateau de Tolvix</translation>
+    </message>
+    <message>
+        <source>%1 to play.</source>
+        <translation>À %1 de jouer.</translation>
+    </message>
+    <message>
+        <source>Thrown: %1.</source>
+        <translation>Lancer : %1.</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rouge</translation>
+    </message>
+    <message>
+        <source>Cyan</source>
+        <translation>Cyan</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>Jaune</translation>
+    </message>
+    <message>
+        <source>Magenta</source>
+        <translation>Magenta</translation>
     </message>
 </context>
 <context>
@@ -664,6 +700,17 @@
     </message>
 </context>
 <context>
+    <name>ScoreRows</name>
+    <message>
+        <source>Photo</source>
+        <translation>Photo</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Score</translation>
+    </message>
+</context>
+<context>
     <name>SelectPlayersDlg</name>
     <message>
         <source>Select  1 to 4 Players</source>
@@ -706,7 +753,7 @@
     <name>WinnerDlg</name>
     <message>
         <source>You are a Winner!</source>
-        <translation>Vous avez gagné&#xa0;!</translation>
+        <translation>Vous avez gagné !</translation>
     </message>
     <message>
         <source>Please type YOUR NAME</source>
@@ -719,6 +766,14 @@
     <message>
         <source>&amp;Reset Score</source>
         <translation>&amp;Remettre les scores à zéro</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Score</translation>
+    </message>
+    <message>
+        <source>Photo</source>
+        <translation>Photo</translation>
     </message>
 </context>
 <context>
@@ -778,7 +833,7 @@
     <name>tolvix::CVeskApp</name>
     <message>
         <source>The main window could not be created: %1</source>
-        <translation>La fenêtre principale n&apos;a pas pu être créée&#xa0;: %1</translation>
+        <translation>La fenêtre principale n&apos;a pas pu être créée : %1</translation>
     </message>
 </context>
 <context>
