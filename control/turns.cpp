@@ -4,6 +4,7 @@
 #include "control/veskview.h"
 #include "display/paint_util.h"
 #include "game/tables.h"
+#include "platform/qt_translate.h"
 #include "platform/qt_wait_loop.h"
 
 namespace tolvix {
@@ -34,7 +35,7 @@ bool PlayController::Closing() const {
 }
 
 void PlayController::SetPane(std::string_view text) {
-    frame_.SetPaneText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    frame_.SetPaneText(Translated(kPlayContext, text));
 }
 
 void PlayController::Delay(int milliseconds) {
