@@ -36,6 +36,7 @@ void BM_MasterTurns(benchmark::State& state) {
     double maxMs = 0.0;
     std::int64_t depths = 0;
     std::int64_t nodes = 0;
+    std::int64_t maxNodes = 0;
     for (auto _ : state) {
         sim.SetUpGame(game++);
         for (int turn = 1; d.gameOver == 0 && turn < 100000; ++turn) {
@@ -54,6 +55,7 @@ void BM_MasterTurns(benchmark::State& state) {
             maxMs = std::max(maxMs, ms);
             depths += r.depth;
             nodes += r.nodes;
+            maxNodes = std::max(maxNodes, r.nodes);
             if (r.piece < 0) {
                 d.NextPlayer();
             } else {
@@ -67,6 +69,7 @@ void BM_MasterTurns(benchmark::State& state) {
     state.counters["max_ms"] = maxMs;
     state.counters["mean_depth"] = static_cast<double>(depths) / n;
     state.counters["mean_nodes"] = static_cast<double>(nodes) / n;
+    state.counters["max_nodes"] = static_cast<double>(maxNodes);
 }
 BENCHMARK(BM_MasterTurns)
     ->ArgName("board")

@@ -159,8 +159,13 @@ void PaintBoard(QImage& surface, const QRect& clip, const CVeskDoc& doc) {
     }
 }
 
+bool LabelsGoAtStart(int playLevel) {
+    return playLevel == static_cast<int>(Level::Expert) ||
+           playLevel == static_cast<int>(Level::Master);
+}
+
 bool LabelsInBackground(const CVeskDoc& doc) {
-    return doc.nHumans == 0 || doc.PlayLevel != static_cast<int>(Level::Expert);
+    return doc.nHumans == 0 || !LabelsGoAtStart(doc.PlayLevel);
 }
 
 void DrawLabels(QPainter& painter, const CVeskDoc& doc) {
