@@ -145,13 +145,10 @@ void PlayController::ComputerTurn() {
         return;
     }
     SetPane(text::kComputerMoves);
-    doc_.BuildMovableList();
-    if (doc_.movableCount == 0) {
+    if (doc_.DecideMove(doc_.ComputerLevel()) < 0) {
         PassForWantOfMove();
         return;
     }
-    doc_.EvaluateCandidates();
-    doc_.ChooseMove(doc_.ComputerLevel());
     const Point target = doc_.PieceCentre(doc_.curPlayer);
     if (LevelOf(doc_.PlayLevel) != Level::Novice && doc_.nHumans > 0) {
         services_.cursor.MoveTo(target);

@@ -180,8 +180,13 @@ BoardLayout BoardLayoutOf(const CVeskDoc& doc) {
     return layout;
 }
 
+bool LabelsGoAtStart(int playLevel) {
+    return playLevel == static_cast<int>(Level::Expert) ||
+           playLevel == static_cast<int>(Level::Master);
+}
+
 bool LabelsInBackground(const CVeskDoc& doc) {
-    return doc.nHumans == 0 || doc.PlayLevel != static_cast<int>(Level::Expert);
+    return doc.nHumans == 0 || !LabelsGoAtStart(doc.PlayLevel);
 }
 
 void DrawLabels(QPainter& painter, const CVeskDoc& doc) {

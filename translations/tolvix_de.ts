@@ -536,6 +536,10 @@
         <source>&amp;Cancel</source>
         <translation>Abbre&amp;chen</translation>
     </message>
+    <message>
+        <source>Mas&amp;ter</source>
+        <translation>Meis&amp;ter</translation>
+    </message>
 </context>
 <context>
     <name>PlayTexts</name>

@@ -536,6 +536,10 @@
         <source>&amp;Cancel</source>
         <translation>Cance&amp;lar</translation>
     </message>
+    <message>
+        <source>Mas&amp;ter</source>
+        <translation>Maes&amp;tro</translation>
+    </message>
 </context>
 <context>
     <name>PlayTexts</name>

@@ -536,6 +536,10 @@
         <source>&amp;Cancel</source>
         <translation>A&amp;nnuler</translation>
     </message>
+    <message>
+        <source>Mas&amp;ter</source>
+        <translation>Maî&amp;tre</translation>
+    </message>
 </context>
 <context>
     <name>PlayTexts</name>
