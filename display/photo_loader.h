@@ -16,7 +16,8 @@ inline constexpr std::uint64_t kMaxPhotoFileBytes = std::uint64_t{16} << 20;
 inline constexpr int kPhotoSide = 128; // the only size a photo file may have
 
 // Fills every photo index of photos (and the document's packed images and palettes) from the
-// photo files in folder and the built-in pictures; players without a picture are deselected.
+// photo files in folder and the built-in pictures; players without a picture are deselected,
+// at most four stay selected. nHumans and nPlayers are kept as they are.
 void LoadPhotos(CVeskDoc& doc, PhotoSet& photos, const std::filesystem::path& folder);
 
 // Photo i (0..7) from "Player<i+1>.zbk" in folder; a null image when there is none usable.

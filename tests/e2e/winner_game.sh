@@ -102,6 +102,10 @@ e2e_wait_square green "\"Yes\" to \"Game Over\""
   e2e_fail "\"Yes\" after the end asked about a game in progress"
 e2e_stop_program 20
 
+# Both people keep their seats through the run: the next game, and the next start, have two.
+[ "$(e2e_profile_value nHumans)" = 2 ] ||
+  e2e_fail "nHumans is \"$(e2e_profile_value nHumans)\" at the end, not the 2 people who played"
+
 # The winner is Gold now, the old Gold and Silver one row lower.
 [ "$(e2e_profile_value OldWinner0)" = "$name" ] ||
   e2e_fail "OldWinner0 is \"$(e2e_profile_value OldWinner0)\", not \"$name\""

@@ -107,7 +107,9 @@ class PhotoLoaderTest : public QObject {
             }
         }
         QCOMPARE(t.doc.player, (Players{1, 1, 1, 1, 0, 0, 0, 0}));
-        QCOMPARE(t.doc.nHumans, 4);
+        // The seats keep the counts of their own keys (one person of two here), not the photos'.
+        QCOMPARE(t.doc.nHumans, 1);
+        QCOMPARE(t.doc.nPlayers, 2);
         QCOMPARE(t.doc.photoList, (tolvix::PerSeat<int>{0, 1, 2, 3}));
         QVERIFY(t.messages().empty());
     }

@@ -2,6 +2,8 @@
 #include "control/play_texts.h"
 #include "play_suite.h"
 
+#include <QFile>
+
 using namespace tolvix;
 using test::Q;
 
@@ -144,6 +146,71 @@ class EndTest : public test::PlaySuite {
         QCOMPARE(doc.curPlayer, 0);
         QCOMPARE(doc.gameOver, 1);
         QCOMPARE(fx.Pane(), QStringLiteral("unchanged"));
+    }
+
+    // The seats that TOLVIX.INI gives to people stay theirs in every game of the run, however
+    // the next game comes and whoever the photo players are: loading the photos (at the first
+    // paint, after the first game was set up) must not count the seats again. Then the second
+    // person, yellow, wins alone and is asked for a name.
+    void profilesPeoplePlayEveryGame_data() {
+        QTest::addColumn<QString>("photos");
+        QTest::addColumn<QString>("next");
+        QTest::newRow("after a tie, Yes") << QString() << "tie";
+        QTest::newRow("after a win, Yes") << QString() << "win";
+        QTest::newRow("F2 before the first throw") << QString() << "F2";
+        QTest::newRow("three photo players, F2") << "player2=1\nplayer3=1\n"
+                                                 << "F2";
+    }
+    void profilesPeoplePlayEveryGame() {
+        QFETCH(QString, photos);
+        QFETCH(QString, next);
+        test::PlayFixture& fx = *fx_;
+        fx.shell.Stop(); // the first session saves on its way out; this profile comes after
+        const QString path = QString::fromStdString(DefaultProfilePath().string());
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(
+            ("[Tolvix]\nboardSize=3\nnPieces=1\nnPlayers=2\nnHumans=2\nPlayLevel=1\n" + photos)
+                .toUtf8());
+        file.close();
+        fx.shell.Start();
+        QTRY_VERIFY(fx.View().PendingRegion().isEmpty()); // the first paint loads the photos
+        CVeskDoc& doc = fx.Doc();
+        QCOMPARE(doc.nHumans, 2);
+        QCOMPARE(doc.nPlayers, 2);
+        QCOMPARE(doc.isHuman[2], 1);
+
+        fx.shell.questions.newGameAfterEnd = true;
+        if (next == "F2") {
+            fx.Key(Qt::Key_F2);
+        } else {
+            doc.firstPlayer = 0;
+            fx.Put(0, {next == "tie" ? 0 : doc.nCells});
+            doc.finishOrder[0] = next == "tie" ? 0 : -1;
+            doc.nFinished = next == "tie" ? 1 : 0;
+            fx.Put(2, {2});
+            fx.TurnOf(2, 2);
+            fx.DoubleClick(fx.PiecePoint(2, 0)); // the end of the round, then "&Yes"
+            QCOMPARE(fx.shell.questions.endAsked, 1);
+        }
+        QCOMPARE(doc.gameOver, 0); // the next game, not started
+        QCOMPARE(doc.nHumans, 2);
+        QCOMPARE(doc.nPlayers, 2);
+        QCOMPARE(doc.isHuman, (PerSeat<int>{1, 0, 1, 0}));
+
+        const test::ScriptedWinners& winners = fx.shell.questions.winners;
+        const int asked = winners.winnerAsked;
+        fx.shell.questions.newGameAfterEnd = false;
+        doc.firstPlayer = 0;
+        fx.Put(0, {doc.nCells});
+        fx.Put(2, {3});
+        fx.TurnOf(2, 3);
+        fx.DoubleClick(fx.PiecePoint(2, 0));
+        QCOMPARE(doc.gameOver, 1);
+        QCOMPARE(doc.nFinished, 1);
+        QCOMPARE(fx.Pane(), Q(text::kCongratulations[2]));
+        QCOMPARE(winners.winnerAsked, asked + 1);
+        QCOMPARE(winners.computerShown, 0);
     }
 
     // New and F2 ask only while a game runs; refusing keeps the game as it was.
