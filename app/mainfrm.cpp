@@ -33,7 +33,7 @@ int Flip(int flag) {
 } // namespace
 
 int PhotoSlotOnShow(const CVeskDoc& doc) {
-    return doc.gameOver == 1 ? doc.winnerPhoto : doc.SeatPhoto(doc.curPlayer);
+    return doc.state.gameOver == 1 ? doc.winnerPhoto : doc.SeatPhoto(doc.state.curPlayer);
 }
 
 CMainFrame::CMainFrame(CVeskDoc& doc, const ViewServices& services)
@@ -265,7 +265,7 @@ void CMainFrame::RealizePhotoPalette() {
 // ---- Frame commands ----------------------------------------------------------------------
 
 void CMainFrame::OnSelectPlayers() {
-    const bool running = doc_.gameStarted == 1 && doc_.gameOver == 0;
+    const bool running = doc_.state.gameStarted == 1 && doc_.state.gameOver == 0;
     RunPlayersFlow(doc_, running,
                    {[this] { return services_.questions.SelectPlayers(doc_); },
                     [this] { return services_.questions.ApplyChangesMidGame(); },

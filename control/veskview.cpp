@@ -243,7 +243,7 @@ bool CVeskView::focusNextPrevChild(bool /*next*/) {
 // Those whose work lands with a later part of the game stay greyed in the menu until then.
 
 void CVeskView::OnStart() {
-    if (doc_.gameStarted == 0 && doc_.gameOver == 0) {
+    if (doc_.state.gameStarted == 0 && doc_.state.gameOver == 0) {
         controller_.StartGame(false);
     }
 }
@@ -273,7 +273,7 @@ void CVeskView::OnScoreBoard() {
 }
 
 void CVeskView::OnOptions() {
-    const bool running = doc_.gameStarted == 1 && doc_.gameOver == 0;
+    const bool running = doc_.state.gameStarted == 1 && doc_.state.gameOver == 0;
     RunOptionsCommand(doc_, window(), running,
                       {{},
                        [this] { return services_.questions.ApplyChangesMidGame(); },

@@ -38,7 +38,7 @@ int PieceLimit(const CVeskDoc& doc) {
 }
 
 int RecordedPos(const CVeskDoc& doc, int seat, int piece) {
-    return doc.piecePos[static_cast<std::size_t>(seat)][static_cast<std::size_t>(piece)];
+    return doc.state.piecePos[static_cast<std::size_t>(seat)][static_cast<std::size_t>(piece)];
 }
 
 double SpiralAt(const CVeskDoc& doc, int trackPos) {

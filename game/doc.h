@@ -2,6 +2,7 @@
 #pragma once
 
 #include "game/eval_tables.h"
+#include "game/game_state.h"
 #include "game/types.h"
 #include "platform/random.h"
 #include "platform/services.h"
@@ -101,14 +102,10 @@ class CVeskDoc {
     void BuildSafeCells();
 
     // ---- Game state and rules (game/rules.cpp) ------------------------------------------
+    // Where the game stands; changed only by the operations of game/.
+    GameState state;
     PerSeat<int> isHuman{};
-    int gameStarted = 0;
-    int gameOver = 0;
     int endShown = 0;
-    int nFinished = 0;
-    int firstPlayer = 0;
-    PerSeat<int> finishOrder{-1, -1, -1, -1};
-    int curPlayer = 0;
     int selPiece = -1;
     int stepMove = 0;
     int savedPlayer = -1;
@@ -116,15 +113,9 @@ class CVeskDoc {
     int probing = 0;
     int movableCount = 0;
     PerSeat<int> movable{-1, -1, -1, -1};
-    int curThrow = 1;
-    int undoThrow = -1;
-    int undoPlayer = -1;
-    int awaitingMove = 0;
     int moveReady = 1;
     int bumpPlayer = -1;
     int bumpPiece = -1;
-    PerPiece<int> piecePos{};
-    PerPiece<int> undoPos{};
     PerPiece<int> scratchPos{};
     int previewDone = 0;
 
@@ -173,7 +164,8 @@ class CVeskDoc {
     bool UndoAvailable() const;
 
     // ---- Throws (game/throws.cpp) ---------------------------------------------------------
-    Random random; // the one generator of the program
+    // The next draw of the program's one generator (state.randomState).
+    int NextRandom() { return tolvix::NextRandom(state.randomState); }
 
     int DrawThrow();
     double ThrowProbability(int value) const;

@@ -174,7 +174,7 @@ class LifecycleTest : public test::ShellSuite {
     void paletteChoiceOnActivation() {
         fx_->Start();
         CVeskDoc& doc = fx_->session->doc();
-        doc.gameOver = 1;
+        doc.state.gameOver = 1;
         doc.winnerPhoto = 5;
 
         QWidget other;
@@ -199,8 +199,8 @@ class LifecycleTest : public test::ShellSuite {
         CVeskView& view = Frame().view();
         QTRY_VERIFY(view.PendingRegion().isEmpty()); // the opening screen has come and gone
         CVeskDoc& doc = fx_->session->doc();
-        doc.gameStarted = started;
-        doc.curPlayer = 0;
+        doc.state.gameStarted = started;
+        doc.state.curPlayer = 0;
         doc.throwVisible = 1;
         const QRect square(doc.clickMeRect.left, doc.clickMeRect.top, doc.clickMeRect.width(),
                            doc.clickMeRect.height());
