@@ -75,36 +75,36 @@ void PlayController::AttemptMove(std::optional<DropPoint> drop) {
             doc_.state.stage = TurnStage::BeforeThrow;
         }
     } else {
-        // The capture belongs to this move: judged now, before anything else can ask the rules.
-        const struct { int bumpPlayer, bumpPiece; } verdict{doc_.bumpPlayer, doc_.bumpPiece};
+        // The game makes the move and its capture at once; the screen then shows it, the
+        // travel from the old position to the new one and the captured piece's way back.
+        const MoveVerdict verdict = doc_.MovePiece(seat, piece, doc_.state.curThrow);
         doc_.moveReady = 0;
-        const int oldCell = doc_.ToCell(p, seat);
+        const int newPos = doc_.state.piecePos[seat][piece];
+        const bool captured = verdict.bumpPlayer >= 0 && verdict.bumpPiece >= 0;
+        // The captured piece stood on the cell the mover reached.
+        const int capturedFrom =
+            captured ? doc_.ToTrackPos(doc_.ToCell(newPos, seat), verdict.bumpPlayer) : doc_.nCells;
         if (doc_.stepMove == 0) {
-            ErasePiece(seat, piece);
-            RedrawSharers(oldCell, seat, piece, p);
-            doc_.PlacePiece(seat, piece, doc_.state.curThrow);
-            doc_.state.piecePos[seat][piece] -= doc_.state.curThrow;
-            const int newPos = doc_.state.piecePos[seat][piece];
-            const int newCell = doc_.ToCell(newPos, seat);
-            RedrawSharers(newCell, seat, piece, newPos);
-            if (verdict.bumpPlayer >= 0 && verdict.bumpPiece >= 0) {
-                DrawPiece(verdict.bumpPlayer, verdict.bumpPiece); // still there until sent back
+            ErasePiece(seat, piece, p);
+            RedrawSharers(doc_.ToCell(p, seat), seat, piece, p);
+            doc_.PlaceInTransit(seat, piece, newPos);
+            RedrawSharers(doc_.ToCell(newPos, seat), seat, piece, newPos);
+            if (captured) {
+                DrawPiece(verdict.bumpPlayer, verdict.bumpPiece); // shown until sent back
             }
             DrawPiece(seat, piece);
             view_.InvalidateAll();
         } else {
             doc_.pieceMoving = 1;
-            for (int step = 0; step < doc_.state.curThrow && !Closing(); ++step) {
-                const int from = doc_.state.piecePos[seat][piece];
-                ErasePiece(seat, piece);
+            for (int from = p; from > newPos && !Closing(); --from) {
+                ErasePiece(seat, piece, from);
                 RedrawSharers(doc_.ToCell(from, seat), seat, piece, from);
-                doc_.PlacePiece(seat, piece, 1);
-                doc_.state.piecePos[seat][piece] -= 1;
+                doc_.PlaceInTransit(seat, piece, from - 1);
                 DrawPiece(seat, piece);
                 Delay(doc_.stepDelay * 10);
             }
             if (Closing()) {
-                return; // the window is gone; the position is left as it stands
+                return; // the window is gone: nothing more is shown
             }
             view_.InvalidateAll();
         }
@@ -112,10 +112,9 @@ void PlayController::AttemptMove(std::optional<DropPoint> drop) {
             services_.sound.PlaySound(sound::kPluck);
         }
         SetPane(text::kBlank);
-        if (verdict.bumpPlayer >= 0 && verdict.bumpPiece >= 0) {
-            SendBack(verdict.bumpPlayer, verdict.bumpPiece);
+        if (captured) {
+            SendBack(verdict.bumpPlayer, verdict.bumpPiece, capturedFrom);
         }
-        doc_.bumpPlayer = doc_.bumpPiece = -1;
         doc_.pieceMoving = 0;
         if (Closing()) {
             return;
@@ -136,20 +135,17 @@ void PlayController::AttemptMove(std::optional<DropPoint> drop) {
     view_.UpdateNow();
 }
 
-void PlayController::SendBack(int seat, int piece) {
+void PlayController::SendBack(int seat, int piece, int from) {
     doc_.pieceMoving = 1;
     if (doc_.playSound != 0) {
         services_.sound.PlaySound(sound::kTada);
     }
-    while (doc_.state.piecePos[seat][piece] < doc_.nCells && !Closing()) {
-        ErasePiece(seat, piece);
-        doc_.PlacePiece(seat, piece, -1);
-        doc_.state.piecePos[seat][piece] += 1;
+    for (int pos = from; pos < doc_.nCells && !Closing(); ++pos) {
+        ErasePiece(seat, piece, pos);
+        doc_.PlaceInTransit(seat, piece, pos + 1);
         DrawPiece(seat, piece);
         Delay(doc_.stepDelay * 10);
     }
-    doc_.state.piecePos[seat][piece] = doc_.nCells; // the start, also when the window closed midway
-    doc_.bumpPlayer = doc_.bumpPiece = -1;
     doc_.pieceMoving = 0;
 }
 
@@ -192,8 +188,7 @@ void PlayController::RestoreBackground(const Rect& r) {
     view_.ShowNow(area);
 }
 
-void PlayController::ErasePiece(int seat, int piece) {
-    const int pos = doc_.state.piecePos[seat][piece];
+void PlayController::ErasePiece(int seat, int piece, int pos) {
     for (int k = 0; k < doc_.nPieces; ++k) {
         const int cell = doc_.ToCell(pos, seat);
         const bool shared = cell >= 0 && cell < kMaxCells && doc_.safeCell[cell] == 1;

@@ -276,7 +276,11 @@ class CVeskDoc {
 
     void ComputeGeometry();
     void BuildCellTables();
-    int PlacePiece(int seat, int piece, int offset);
+    // The rectangle of a piece offset cells nearer Home than it stands (farther when negative).
+    void PlacePiece(int seat, int piece, int offset);
+    // The rectangle of a piece shown at trackPos on its way to or from where the game has
+    // put it: a stack on a shared corner counts the seat's other pieces there.
+    void PlaceInTransit(int seat, int piece, int trackPos);
     void SettlePiece(int seat, int piece);
     void PlaceAllAtStart();
     int CellAtPoint(int x, int y) const;

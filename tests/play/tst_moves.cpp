@@ -25,6 +25,13 @@ std::vector<int> Range(int from, int to) { // inclusive, either direction
     return r;
 }
 
+// The track position of the cell the piece is shown on: where the centre of its rectangle
+// lies (off the board: the start).
+int ShownTrackPos(const tolvix::CVeskDoc& doc, int seat, int piece) {
+    const tolvix::Rect& r = doc.pieceRect[seat][piece];
+    return doc.ToTrackPos(doc.CellAtPoint((r.left + r.right) / 2, (r.top + r.bottom) / 2), seat);
+}
+
 } // namespace
 
 class MovesTest : public test::PlaySuite {
@@ -134,7 +141,7 @@ class MovesTest : public test::PlaySuite {
         CVeskDoc& doc = SeatZeroToMove(from, 25, throwValue);
         const int perCell = std::array{400, 200, 50}[static_cast<std::size_t>(speed)];
         QCOMPARE(doc.stepDelay * 10, perCell);
-        fx.SampleDuringWaits([&doc] { return doc.state.piecePos[0][0]; });
+        fx.SampleDuringWaits([&doc] { return ShownTrackPos(doc, 0, 0); });
         const auto before = fx.Now();
 
         fx.DoubleClick(fx.PiecePoint(0, 0));
@@ -198,7 +205,7 @@ class MovesTest : public test::PlaySuite {
         }
         QCOMPARE(doc.state.piecePos[2][0], q);
         fx.shell.player.played.clear();
-        fx.SampleDuringWaits([&doc] { return doc.state.piecePos[2][0]; });
+        fx.SampleDuringWaits([&doc] { return ShownTrackPos(doc, 2, 0); });
 
         const QPoint piece = fx.PiecePoint(0, 1);
         if (how == "double") {
