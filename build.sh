@@ -6,8 +6,8 @@ cd "$(dirname "$0")"
 # What playing needs; `test` installs TEST_PACKAGES as well.
 PACKAGES=(
   g++ cmake ninja-build pkg-config
-  qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev libgl-dev
-  fonts-liberation2
+  qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev libgl-dev qt6-l10n-tools qt6-tools-dev
+  fonts-liberation2 qt6-translations-l10n
 )
 TEST_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev zlib1g-dev

@@ -7,6 +7,7 @@
 #include "control/veskview.h"
 #include "dialogs/players_logic.h"
 #include "display/paint_util.h"
+#include "platform/qt_translate.h"
 #include "platform/qt_wait_loop.h"
 
 #include <QApplication>
@@ -64,9 +65,9 @@ CMainFrame::CMainFrame(CVeskDoc& doc, const ViewServices& services)
 }
 
 QAction* CMainFrame::MakeAction(const MenuEntry& entry) {
-    auto* action = new QAction(ToQString(entry.text), this);
+    auto* action = new QAction(Translated(kMenuContext, entry.text), this);
     action->setObjectName(ToQString(entry.objectName));
-    action->setStatusTip(ToQString(entry.prompt));
+    action->setStatusTip(Translated(kMenuContext, entry.prompt));
     action->setCheckable(entry.checkField != nullptr);
     QList<QKeySequence> keys;
     for (const int key : entry.shortcuts.keys) {
@@ -100,14 +101,14 @@ void CMainFrame::BuildMenus() {
         switch (entry.place) {
         case MenuPlace::GameMenu:
             if (game == nullptr) {
-                game = bar->addMenu(ToQString(kGameMenuTitle));
+                game = bar->addMenu(Translated(kMenuContext, kGameMenuTitle));
                 game->setObjectName(QStringLiteral("menuGame"));
             }
             menu = game;
             break;
         case MenuPlace::HelpMenu:
             if (help == nullptr) {
-                help = bar->addMenu(ToQString(kHelpMenuTitle));
+                help = bar->addMenu(Translated(kMenuContext, kHelpMenuTitle));
                 help->setObjectName(QStringLiteral("menuHelp"));
             }
             menu = help;
@@ -135,7 +136,7 @@ void CMainFrame::BuildMenus() {
         }
         connect(menu, &QMenu::aboutToShow, this, &CMainFrame::SyncCheckMarks);
         connect(menu, &QMenu::aboutToHide, this,
-                [this] { statusBar_->SetPaneText(ToQString(kIdleText)); });
+                [this] { statusBar_->SetPaneText(Translated(kMenuContext, kIdleText)); });
     }
     bar->installEventFilter(this); // the end of its use from the keyboard
 }
@@ -202,6 +203,7 @@ bool CMainFrame::eventFilter(QObject* watched, QEvent* event) {
 
 void CMainFrame::SetPaneText(const QString& text) {
     statusBar_->SetPaneText(text);
+    view_->DescribeState(text);
 }
 
 void CMainFrame::RepaintScores() {

@@ -3,6 +3,7 @@
 
 #include "game/doc.h"
 
+#include <QtGlobal>
 #include <array>
 #include <span>
 #include <string_view>
@@ -12,10 +13,11 @@ namespace tolvix {
 class CVeskView;
 class CMainFrame;
 
-inline constexpr std::string_view kGameMenuTitle = "&Game";
-inline constexpr std::string_view kHelpMenuTitle = "&Help";
+inline constexpr std::string_view kGameMenuTitle = QT_TRANSLATE_NOOP("Menu", "&Game");
+inline constexpr std::string_view kHelpMenuTitle = QT_TRANSLATE_NOOP("Menu", "&Help");
 // The first status pane whenever a menu closes.
-inline constexpr std::string_view kIdleText = "Click the Right Button or hit F1 key for Hint";
+inline constexpr std::string_view kIdleText =
+    QT_TRANSLATE_NOOP("Menu", "Click the Right Button or hit F1 key for Hint");
 
 enum class MenuPlace {
     GameMenu, // in the "&Game" menu

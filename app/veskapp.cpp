@@ -3,6 +3,7 @@
 
 #include "app/dialog_colours.h"
 #include "app/quit_signals.h"
+#include "app/translations.h"
 #include "control/veskview.h"
 #include "dialogs/about_box.h"
 
@@ -18,6 +19,7 @@ CVeskApp::CVeskApp(int& argc, char** argv) : QApplication(argc, argv) {
     // Docks and task bars join the window to its launcher: by this desktop id on Wayland, and
     // on X11 by WM_CLASS, whose class is the application name (StartupWMClass of the entry).
     setDesktopFileName(QStringLiteral(TOLVIX_APP_ID));
+    new Translations(*this, QLocale::system()); // before any window has words
     // The program ends with its main window, whatever other windows are still open.
     setQuitOnLastWindowClosed(false);
     quitSignals_ = new QuitSignals(this);

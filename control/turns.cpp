@@ -4,6 +4,7 @@
 #include "control/veskview.h"
 #include "display/paint_util.h"
 #include "game/tables.h"
+#include "platform/qt_translate.h"
 #include "platform/qt_wait_loop.h"
 
 namespace tolvix {
@@ -34,7 +35,7 @@ bool PlayController::Closing() const {
 }
 
 void PlayController::SetPane(std::string_view text) {
-    frame_.SetPaneText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    frame_.SetPaneText(Translated(kPlayContext, text));
 }
 
 void PlayController::Delay(int milliseconds) {
@@ -146,13 +147,10 @@ void PlayController::ComputerTurn() {
         return;
     }
     SetPane(text::kComputerMoves);
-    doc_.BuildMovableList();
-    if (doc_.movableCount == 0) {
+    if (doc_.DecideMove(doc_.ComputerLevel()) < 0) {
         PassForWantOfMove();
         return;
     }
-    doc_.EvaluateCandidates();
-    doc_.ChooseMove(doc_.ComputerLevel());
     const Point target = doc_.PieceCentre(doc_.state.curPlayer);
     if (LevelOf(doc_.PlayLevel) != Level::Novice && doc_.nHumans > 0) {
         services_.cursor.MoveTo(target);

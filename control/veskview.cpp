@@ -1,6 +1,7 @@
 // CVeskView: window image and paint sequence, resize and initial update, tick and view commands.
 #include "control/veskview.h"
 
+#include "control/play_texts.h"
 #include "dialogs/help_window.h"
 #include "dialogs/options_dlg.h"
 #include "dialogs/record_win.h"
@@ -8,12 +9,15 @@
 #include "display/paint_tables.h"
 #include "display/paint_util.h"
 #include "platform/qt_shown_size.h"
+#include "platform/qt_translate.h"
 #include "platform/qt_wait_loop.h"
 
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QStringList>
 #include <cstdio>
 
 namespace tolvix {
@@ -33,6 +37,7 @@ CVeskView::CVeskView(CVeskDoc& doc, const ViewServices& services, FrameLink& fra
           new ShownSizeWait(parent != nullptr ? *parent : *this, kShownSizeFallbackMs, this)),
       controller_(doc, *this, services_, frame), input_(doc, controller_, *this, services_) {
     setObjectName(QStringLiteral("veskView"));
+    setAccessibleName(Translated(kPlayContext, text::kBoardName));
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
@@ -76,6 +81,30 @@ void CVeskView::SetStatusText(const QString& text) {
     frame_.SetPaneText(text);
 }
 
+void CVeskView::DescribeState(const QString& status) {
+    status_ = status;
+    QStringList parts;
+    if (doc_.state.gameStarted == 1 && doc_.state.gameOver == 0) {
+        const auto colour =
+            static_cast<std::size_t>(paint::ColourIndexOf(doc_, doc_.state.curPlayer));
+        parts << Translated(kPlayContext, text::kSeatToPlay)
+                     .arg(Translated(kPlayContext, text::kColourNames[colour]));
+        if (doc_.state.stage == TurnStage::Thrown) {
+            parts << Translated(kPlayContext, text::kThrown).arg(doc_.state.curThrow);
+        }
+    }
+    if (!status.trimmed().isEmpty()) {
+        parts << status.trimmed();
+    }
+    const QString description = parts.join(QLatin1Char(' '));
+    if (description == accessibleDescription()) {
+        return; // a repaint with nothing new to say
+    }
+    setAccessibleDescription(description);
+    QAccessibleEvent changed(this, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&changed);
+}
+
 void CVeskView::Delay(int milliseconds) {
     const auto start = std::chrono::steady_clock::now();
     services_.waits.Delay(milliseconds);
@@ -106,6 +135,7 @@ void CVeskView::ComposePending() {
     composing_ = false;
     frameTimes_.boardComposed = doc_.openingShown != 0;
     update(damage);
+    DescribeState(status_); // the turn and the throw change on the board
     if (!pending_.isEmpty()) {
         ScheduleCompose();
     }

@@ -39,6 +39,10 @@ class CVeskView : public QWidget, public DisplayHost {
     void SetStatusText(const QString& text) override;
     void Delay(int milliseconds) override;
 
+    // Tells assistive technology the board's state: whose turn it is, the throw on show and
+    // `status`, the status pane's text; an event goes out only when the description changes.
+    void DescribeState(const QString& status);
+
     void InvalidateAll() { Invalidate(rect()); }
     // The platform's "update the window": compose what is pending and show it at once.
     void UpdateNow();
@@ -105,6 +109,7 @@ class CVeskView : public QWidget, public DisplayHost {
     bool surfacesCreated_ = false;
     bool initialUpdateDone_ = false;
     FrameTimes frameTimes_;
+    QString status_; // the status pane's text, part of the accessible description
 };
 
 } // namespace tolvix

@@ -28,7 +28,7 @@ const std::array<GroupButtons, 7>& GroupTable() {
         {OptionGroup::Pieces, {&U::pieces1, &U::pieces2, &U::pieces3, &U::pieces4}},
         {OptionGroup::TotalPlayers, {&U::total2, &U::total3, &U::total4}},
         {OptionGroup::Humans, {&U::humans1, &U::humans2, &U::humans3, &U::humans4}},
-        {OptionGroup::Level, {&U::levelNovice, &U::levelMedium, &U::levelExpert}},
+        {OptionGroup::Level, {&U::levelNovice, &U::levelMedium, &U::levelExpert, &U::levelMaster}},
         {OptionGroup::MaxThrow, {&U::throw2, &U::throw6, &U::throw11}},
         {OptionGroup::Shape, {&U::shapeSquare, &U::shapeCircle}},
     }};

@@ -69,9 +69,9 @@ void SetOptions(CVeskDoc& doc, const OptionValues& v) {
 }
 
 OptionChoices ChoicesFor(const OptionValues& v) {
-    return {PositionOf(kBoardSizes, v.boardSize), OffsetPosition(v.nPieces, 1, 4),
-            OffsetPosition(v.nPlayers, 2, 3),     OffsetPosition(v.nHumans, 1, 4),
-            OffsetPosition(v.PlayLevel, 0, 3),    PositionOf(kMaxThrows, v.maxThrow),
+    return {PositionOf(kBoardSizes, v.boardSize),    OffsetPosition(v.nPieces, 1, 4),
+            OffsetPosition(v.nPlayers, 2, 3),        OffsetPosition(v.nHumans, 1, 4),
+            OffsetPosition(v.PlayLevel, 0, kLevels), PositionOf(kMaxThrows, v.maxThrow),
             OffsetPosition(v.boardShape, 0, 2)};
 }
 
@@ -80,7 +80,7 @@ OptionValues ApplyChoices(const OptionChoices& c, OptionValues v) {
     TakeOffset(c.pieces, 1, 4, v.nPieces);
     TakeOffset(c.totalPlayers, 2, 3, v.nPlayers);
     TakeOffset(c.humans, 1, 4, v.nHumans);
-    TakeOffset(c.level, 0, 3, v.PlayLevel);
+    TakeOffset(c.level, 0, kLevels, v.PlayLevel);
     TakeTable(c.maxThrow, kMaxThrows, v.maxThrow);
     TakeOffset(c.shape, 0, 2, v.boardShape);
     v.nHumans = std::min(v.nHumans, v.nPlayers);

@@ -4,6 +4,7 @@
 #include "dialogs/photo_frame.h"
 #include "ui_score_rows.h"
 
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <array>
 
@@ -11,10 +12,13 @@ namespace tolvix {
 
 namespace {
 
-constexpr std::array<const char*, kScoreRows> kAllTimeLabels{"Tolvix Gold", "Tolvix Silver",
-                                                             "Tolvix Bronze"};
-constexpr std::array<const char*, kScoreRows> kSessionLabels{"Session's Best", "Session's Second",
-                                                             "Session's Third"};
+constexpr std::array<const char*, kScoreRows> kAllTimeLabels{
+    QT_TRANSLATE_NOOP("Winners", "Tolvix Gold"), QT_TRANSLATE_NOOP("Winners", "Tolvix Silver"),
+    QT_TRANSLATE_NOOP("Winners", "Tolvix Bronze")};
+constexpr std::array<const char*, kScoreRows> kSessionLabels{
+    QT_TRANSLATE_NOOP("Winners", "Session's Best"),
+    QT_TRANSLATE_NOOP("Winners", "Session's Second"),
+    QT_TRANSLATE_NOOP("Winners", "Session's Third")};
 
 } // namespace
 
@@ -32,7 +36,7 @@ void ScoreRowsWidget::SetKind(RowsKind kind) {
     const auto& texts = kind == RowsKind::AllTime ? kAllTimeLabels : kSessionLabels;
     const std::array<QLabel*, kScoreRows> labels{ui_->label0, ui_->label1, ui_->label2};
     for (int r = 0; r < kScoreRows; ++r) {
-        labels[r]->setText(QString::fromUtf8(texts[r]));
+        labels[r]->setText(QCoreApplication::translate("Winners", texts[r]));
     }
 }
 

@@ -3,6 +3,7 @@
 
 #include "dialogs/photo_frame.h"
 #include "dialogs/score_rows.h"
+#include "platform/qt_translate.h"
 #include "ui_computer_wins_dlg.h"
 #include "ui_winner_dlg.h"
 #include "ui_winners_circle_dlg.h"
@@ -89,9 +90,8 @@ WinnersClose WinnersDialogBase::Outcome() const {
 void WinnersDialogBase::OnOk() {
     // Only a hand-edited TOLVIX.INI brings such a name; "&Reset Score" or Escape still close.
     if (notifier_ != nullptr && AnyNameTooLong(tables_)) {
-        notifier_->Message(QString::fromUtf8(kNameTooLongMessage.data(), kNameTooLongMessage.size())
-                               .arg(kMaxNameChars)
-                               .toStdString());
+        notifier_->Message(
+            Translated(kMessageContext, kNameTooLongMessage).arg(kMaxNameChars).toStdString());
         return;
     }
     accept();
@@ -140,7 +140,7 @@ CComputerWinsDlg::CComputerWinsDlg(const CVeskDoc& doc, const PhotoSet* photos, 
     : WinnersDialogBase(photos, nullptr, parent), ui_(std::make_unique<Ui::ComputerWinsDlg>()) {
     ui_->setupUi(this);
     Bind(ui_->allTimeRows, ui_->sessionRows, ui_->okButton, ui_->resetButton);
-    ui_->currentName->setText(QString::fromUtf8(kComputerName.data(), kComputerName.size()));
+    ui_->currentName->setText(Translated(kMessageContext, kComputerName));
     AlignCurrentName(ui_->nameLabel, ui_->currentName);
     ui_->currentScore->setText(QString::number(doc.computerScore));
     ui_->currentFrame->SetPhoto(photos, doc.winnerPhoto);

@@ -7,6 +7,7 @@
 #include "display/paint_tables.h"
 #include "display/paint_util.h"
 #include "display/seat_routes.h"
+#include "platform/qt_translate.h"
 
 #include <QPen>
 #include <cmath>
@@ -179,8 +180,13 @@ BoardLayout BoardLayoutOf(const CVeskDoc& doc) {
     return layout;
 }
 
+bool LabelsGoAtStart(int playLevel) {
+    return playLevel == static_cast<int>(Level::Expert) ||
+           playLevel == static_cast<int>(Level::Master);
+}
+
 bool LabelsInBackground(const CVeskDoc& doc) {
-    return doc.nHumans == 0 || doc.PlayLevel != static_cast<int>(Level::Expert);
+    return doc.nHumans == 0 || !LabelsGoAtStart(doc.PlayLevel);
 }
 
 void DrawLabels(QPainter& painter, const CVeskDoc& doc) {
@@ -192,13 +198,13 @@ void DrawLabels(QPainter& painter, const CVeskDoc& doc) {
         const Point c = doc.cellCentre[static_cast<std::size_t>(cell)];
         DrawTextTopCentre(painter, c.x, c.y - half, caption);
     };
-    label(0, QString::fromLatin1(text::kHome));
+    label(0, Translated(kBoardContext, text::kHome));
     const int n = CellCount(doc);
     // The square board's safe cells are its even ring corners; the circle's may be any.
     const int step = doc.boardShape == 0 ? 2 : 1;
     for (int c = step; c < n; c += step) {
         if (doc.safeCell[static_cast<std::size_t>(c)] == 1) {
-            label(c, QString::fromLatin1(text::kSafe));
+            label(c, Translated(kBoardContext, text::kSafe));
         }
     }
     painter.restore();

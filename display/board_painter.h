@@ -37,6 +37,8 @@ void PaintBoard(QImage& surface, const QRect& clip, const CVeskDoc& doc);
 // "Home" on the centre and "Safe" on every safe cell, in white.
 void DrawLabels(QPainter& painter, const CVeskDoc& doc);
 
+// Whether the level hides the labels once a game has started: Expert and Master do.
+bool LabelsGoAtStart(int playLevel);
 // Whether the labels belong to the background: with nobody human, or below Expert level.
 // Otherwise they are written by each paint until the game starts.
 bool LabelsInBackground(const CVeskDoc& doc);

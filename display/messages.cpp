@@ -6,6 +6,7 @@
 #include "display/fonts.h"
 #include "display/paint_tables.h"
 #include "display/paint_util.h"
+#include "platform/qt_translate.h"
 
 #include <algorithm>
 
@@ -16,7 +17,7 @@ namespace {
 constexpr int kMaxValueFont = 30;
 
 QString Words(const char* latin1) {
-    return QString::fromLatin1(latin1);
+    return QCoreApplication::translate(kBoardContext, latin1);
 }
 
 bool CurrentIsHuman(const CVeskDoc& doc) {

@@ -8,5 +8,6 @@ target_sources(tolvix_ui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/piece_painter.cpp
   ${CMAKE_CURRENT_LIST_DIR}/click_me.cpp
   ${CMAKE_CURRENT_LIST_DIR}/messages.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/board_texts.h
   ${CMAKE_CURRENT_LIST_DIR}/opening_screen.cpp
   ${CMAKE_CURRENT_LIST_DIR}/fonts.cpp)

@@ -6,6 +6,7 @@
 #include <QCursor>
 #include <QFile>
 #include <QGuiApplication>
+#include <QtGlobal>
 #include <algorithm>
 #include <array>
 #include <cstring>
@@ -15,8 +16,10 @@ namespace tolvix {
 
 namespace {
 
-constexpr const char* kLoadFailedMessage = "Failed to open document.";
-constexpr const char* kPaletteFailedMessage = "Could not create logical palette";
+constexpr const char* kLoadFailedMessage =
+    QT_TRANSLATE_NOOP("Messages", "Failed to open document.");
+constexpr const char* kPaletteFailedMessage =
+    QT_TRANSLATE_NOOP("Messages", "Could not create logical palette");
 
 // Photo files by photo index (8, "Computer.zbk", is known but never read).
 constexpr std::array<const char*, 8> kPhotoFiles{"Player1.zbk", "Player2.zbk", "Player3.zbk",

@@ -138,7 +138,7 @@ void ViewDisplay::Compose(QPainter& surface) {
     // Nothing below throws in normal running; should anything fail (memory), the square and
     // its texts are still drawn, as a paint always finished with them.
     try {
-        if (doc_.state.gameStarted == 0 && doc_.PlayLevel == static_cast<int>(Level::Expert)) {
+        if (doc_.state.gameStarted == 0 && paint::LabelsGoAtStart(doc_.PlayLevel)) {
             paint::DrawLabels(surface, doc_);
         }
         paint::DrawAllPieces(surface, doc_, tokens_);

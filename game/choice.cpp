@@ -1,5 +1,6 @@
 // Computer move choice: trying every candidate and picking one by level.
 #include "game/doc.h"
+#include "game/master.h"
 #include "game/threat_table.h"
 
 #include <algorithm>
@@ -192,6 +193,9 @@ void CVeskDoc::ChooseMove(Level level) {
 }
 
 int CVeskDoc::DecideMove(Level level) {
+    if (level == Level::Master) {
+        return DecideMasterMove(*this).piece;
+    }
     BuildMovableList();
     if (movableCount == 0) {
         return -1;

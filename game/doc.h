@@ -241,8 +241,8 @@ class CVeskDoc {
     bool TryCandidatesOnLanes(); // EvaluateCandidates' way for the boards the lanes hold
     void ChooseMove(Level level);
     // The computer's decision for curPlayer and curThrow: BuildMovableList, then, when a piece
-    // can move, EvaluateCandidates and ChooseMove(level). Returns selPiece, or -1 (selPiece
-    // untouched) when nothing can move.
+    // can move, EvaluateCandidates and ChooseMove(level); the Master then looks ahead
+    // (game/master.h). Returns selPiece, or -1 (selPiece untouched) when nothing can move.
     int DecideMove(Level level);
     Level ComputerLevel() const; // PlayLevel, or Expert while a demonstration runs
     int SuggestMove();

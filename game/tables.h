@@ -109,7 +109,7 @@ inline constexpr std::array<RangeRepair, 7> kRangeRepairs{{
     {[](CVeskDoc& d) -> int& { return d.nPieces; }, 1, 4, 2},
     {[](CVeskDoc& d) -> int& { return d.nPlayers; }, 2, 4, 2},
     {[](CVeskDoc& d) -> int& { return d.nHumans; }, 1, 4, 1},
-    {[](CVeskDoc& d) -> int& { return d.PlayLevel; }, 0, 2, 1},
+    {[](CVeskDoc& d) -> int& { return d.PlayLevel; }, 0, 3, 1},
     {[](CVeskDoc& d) -> int& { return d.maxThrow; }, 2, 11, 6},
 }};
 

@@ -39,11 +39,16 @@ struct Rgb {
 };
 
 // The computer's play level. PlayLevel keeps it as the int of TOLVIX.INI.
-enum class Level { Novice = 0, Medium = 1, Expert = 2 };
+// The Master looks ahead over the coming throws (game/master.h); the others judge one move.
+enum class Level { Novice = 0, Medium = 1, Expert = 2, Master = 3 };
+inline constexpr int kLevels = 4;
 
-// The level a PlayLevel value stands for; a value outside 0..2 plays as the Expert.
+// The level a PlayLevel value stands for; a value outside 0..3 plays as the Expert.
 constexpr Level LevelOf(int playLevel) {
-    return playLevel == 0 ? Level::Novice : playLevel == 1 ? Level::Medium : Level::Expert;
+    return playLevel == 0   ? Level::Novice
+           : playLevel == 1 ? Level::Medium
+           : playLevel == 3 ? Level::Master
+                            : Level::Expert;
 }
 
 // What a move would do: whether it is legal, why not (0 throw too high, 1 target occupied,

@@ -1,6 +1,8 @@
 // Qt message box and beep.
 #include "platform/qt_feedback.h"
 
+#include "platform/qt_translate.h"
+
 #include <QApplication>
 #include <QMessageBox>
 
@@ -8,7 +10,8 @@ namespace tolvix {
 
 void QtNotifier::Message(const std::string& text) {
     QMessageBox box(QMessageBox::Warning, QString::fromLatin1(kMessageCaption),
-                    QString::fromStdString(text), QMessageBox::Ok, QApplication::activeWindow());
+                    Translated(kMessageContext, text), QMessageBox::Ok,
+                    QApplication::activeWindow());
     box.exec();
 }
 

@@ -2,6 +2,8 @@
 # devices and screen metrics, the wait for a window's shown size.
 target_sources(tolvix_ui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/qt_feedback.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/qt_translate.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/qt_translate.h
   ${CMAKE_CURRENT_LIST_DIR}/qt_cursor.cpp
   ${CMAKE_CURRENT_LIST_DIR}/qt_message_pump.cpp
   ${CMAKE_CURRENT_LIST_DIR}/qt_wait_loop.cpp

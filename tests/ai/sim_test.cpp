@@ -224,6 +224,15 @@ TEST(SimOptions, GoodValuesAreTaken) {
     EXPECT_TRUE(p.options.quiet);
     EXPECT_FALSE(p.options.trace);
 
+    // The Master by name or number; the replay line of a failed game names it back.
+    const sim::ParsedOptions master = sim::ParseSimOptions({"--levels", "master,3,Master,2"});
+    ASSERT_EQ(master.error, "");
+    EXPECT_EQ(master.options.levels,
+              (std::array<Level, 4>{Level::Master, Level::Master, Level::Master, Level::Expert}));
+    EXPECT_NE(sim::FailureReport(master.options, 0, sim::GameResult{})
+                  .find("--levels master,master,master,expert"),
+              std::string::npos);
+
     const sim::ParsedOptions none = sim::ParseSimOptions({});
     EXPECT_EQ(none.error, "");
     EXPECT_EQ(none.options.size, 5);
@@ -246,7 +255,7 @@ TEST(SimOptions, BadValuesExitWithCode2AndAMessage) {
                                                     {"--max-throw", "1"},
                                                     {"--max-throw", "12"},
                                                     {"--levels", "0,1,2"},
-                                                    {"--levels", "0,1,2,3"},
+                                                    {"--levels", "0,1,2,4"},
                                                     {"--levels", "0,1,2,2,2"},
                                                     {"--levels", "0,,1,2"},
                                                     {"--levels", "genius,0,0,0"},

@@ -29,6 +29,9 @@ root="$work/root/usr"
   for size in "${icon_sizes[@]}"; do echo "share/icons/hicolor/${size}x${size}/apps/$id.png"; done
   for page in "$source"/resources/help/*.html; do echo "share/doc/tolvix/help/$(basename "$page")"; done
   echo share/doc/tolvix/copyright
+  for lang in de fr es; do # the translated pages, one folder a language
+    for page in "$source"/resources/help/*.html; do echo "share/doc/tolvix/help/$lang/$(basename "$page")"; done
+  done
   echo share/doc/tolvix/screenshots/square.png
   echo share/doc/tolvix/screenshots/circle.png
   echo share/man/man6/tolvix.6.gz

@@ -350,10 +350,11 @@ class BoardPaintTest : public QObject {
             QTest::addRow("%s-medium", s) << shape << 1 << 1 << true;
             QTest::addRow("%s-expert", s) << shape << 2 << 1 << false;
             QTest::addRow("%s-expert-demo", s) << shape << 2 << 0 << true;
+            QTest::addRow("%s-master", s) << shape << 3 << 1 << false;
         }
     }
-    // "Home" and "Safe" show before the start at every level; at Expert with a human they go
-    // at the first paint after the start.
+    // "Home" and "Safe" show before the start at every level; at Expert or Master with a human
+    // they go at the first paint after the start.
     void labels() {
         QFETCH(int, shape);
         QFETCH(int, level);

@@ -173,6 +173,34 @@ class TurnsTest : public test::PlaySuite {
         QCOMPARE(doc.moveReady, 1);
     }
 
+    // The move tick plays the level of the Options dialog: in this race the Expert captures
+    // on cell 6 and the Master brings its other piece Home.
+    void computerMovesAtItsLevel_data() {
+        QTest::addColumn<int>("level");
+        QTest::addColumn<QList<int>>("computerAfter");
+        QTest::addColumn<QList<int>>("humanAfter");
+        QTest::newRow("expert captures") << 2 << QList<int>{2, 1} << QList<int>{25, 8};
+        QTest::newRow("master goes home") << 3 << QList<int>{3, 0} << QList<int>{6, 8};
+    }
+    void computerMovesAtItsLevel() {
+        QFETCH(int, level);
+        QFETCH(QList<int>, computerAfter);
+        QFETCH(QList<int>, humanAfter);
+        test::PlayFixture& fx = *fx_;
+        fx.Configure({.humans = 1, .level = level});
+        CVeskDoc& doc = fx.Doc();
+        fx.Put(2, {3, 1});
+        fx.Put(0, {6, 8});
+        fx.TurnOf(2, 1);
+        doc.state.firstPlayer = 0;
+        doc.EvaluateAll();
+        doc.tickPhase = 0;
+        fx.View().OnTurnTimer();
+        QCOMPARE((QList<int>{doc.state.piecePos[2][0], doc.state.piecePos[2][1]}), computerAfter);
+        QCOMPARE((QList<int>{doc.state.piecePos[0][0], doc.state.piecePos[0][1]}), humanAfter);
+        QCOMPARE(doc.state.curPlayer, 0);
+    }
+
     // A computer without a move says so on its move tick and passes.
     void computerWithoutAMove() {
         test::PlayFixture& fx = *fx_;

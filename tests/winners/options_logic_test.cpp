@@ -19,10 +19,10 @@ struct ShownCase {
 };
 
 const ShownCase kShown[] = {
-    {"last_buttons", {7, 1, 3, 4, 2, 11, 2}, {2, 2, 2, 1, 2, 2, 1}},
+    {"last_buttons", {7, 1, 3, 4, 2, 11, 3}, {2, 2, 2, 1, 3, 2, 1}},
     // A board size of 4 and a throw of 4 have no button.
     {"size_and_throw_without_button", {4, 0, 4, 2, 1, 4, 0}, {-1, 3, 0, 0, 0, -1, 0}},
-    {"out_of_range_everywhere", {5, 2, 0, 5, 0, 6, 3}, {1, -1, -1, -1, -1, 1, -1}},
+    {"out_of_range_everywhere", {5, 2, 0, 5, 0, 6, 4}, {1, -1, -1, -1, -1, 1, -1}},
 };
 
 // The dialog shows the values as the choices; read back unchanged they give the same values.
@@ -43,8 +43,8 @@ struct ApplyCase {
 
 const ApplyCase kApplied[] = {
     // Every button of every group maps to its own value.
-    {"last_buttons", {2, 2, 2, 1, 2, 2, 1}, {}, {7, 1, 3, 4, 2, 11, 2}},
-    {"first_buttons", {0, 0, 0, 0, 0, 0, 0}, {7, 1, 3, 4, 2, 11, 2}, {3, 0, 1, 2, 1, 2, 0}},
+    {"last_buttons", {2, 2, 2, 1, 3, 2, 1}, {}, {7, 1, 3, 4, 2, 11, 3}},
+    {"first_buttons", {0, 0, 0, 0, 0, 0, 0}, {7, 1, 3, 4, 2, 11, 3}, {3, 0, 1, 2, 1, 2, 0}},
     {"middle_buttons", {1, 3, 1, 2, 1, 1, 1}, {}, {5, 1, 4, 3, 3, 6, 1}},
     // The final rules: 4 humans of 2 players, a small board with a throw of 11.
     {"humans_capped_and_small_board_throws_6", {0, 0, 0, 3, 0, 2, 0}, {}, {3, 0, 1, 2, 2, 6, 0}},

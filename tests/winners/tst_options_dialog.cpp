@@ -23,7 +23,7 @@ struct GroupTexts {
 };
 
 const GroupTexts kGroups[] = {
-    {G::Level, "Play Level", {"&Novice", "&Medium", "&Expert"}},
+    {G::Level, "Play Level", {"&Novice", "&Medium", "&Expert", "Mas&ter"}},
     {G::Shape, "Board Shape", {"&Square", "Circ&le"}},
     {G::BoardSize, "Board Size", {"Sm&all", "Me&dium", "Lar&ge"}},
     {G::Pieces, "Game Pieces", {"&1", "&2", "&3", "&4"}},
@@ -154,6 +154,8 @@ class TestOptionsDialog : public QObject {
         QVERIFY(QTest::qWaitForWindowActive(&dialog));
         QTest::keyClick(&dialog, Qt::Key_A, Qt::AltModifier); // "Sm&all"
         QTRY_COMPARE(dialog.Choices(), (OptionChoices{0, 3, 0, 0, 0, 1, 0}));
+        QTest::keyClick(&dialog, Qt::Key_T, Qt::AltModifier); // "Mas&ter"
+        QTRY_COMPARE(dialog.Choices(), (OptionChoices{0, 3, 0, 0, 3, 1, 0}));
     }
 
     // Tab and Shift+Tab stop at the checked button of every group, so Space there changes

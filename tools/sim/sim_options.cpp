@@ -34,9 +34,10 @@ std::string Lower(std::string_view text) {
 }
 
 std::optional<Level> ParseLevel(std::string_view text) {
-    static constexpr std::array<std::string_view, 3> kNames{"novice", "medium", "expert"};
+    static constexpr std::array<std::string_view, kLevels> kNames{"novice", "medium", "expert",
+                                                                  "master"};
     const std::string word = Lower(text);
-    for (int level = 0; level < 3; ++level) {
+    for (int level = 0; level < kLevels; ++level) {
         if (word == kNames[level] || word == std::to_string(level)) {
             return LevelOf(level);
         }
@@ -129,7 +130,8 @@ std::string Apply(SimOptions& o, std::string_view name, std::string_view value) 
     if (name == "levels") {
         const auto levels = ParseLevels(value);
         if (!levels) {
-            return bad("four comma-separated levels, each 0, 1, 2, novice, medium or expert");
+            return bad(
+                "four comma-separated levels, each 0, 1, 2, 3, novice, medium, expert or master");
         }
         o.levels = *levels;
         return {};
@@ -256,8 +258,8 @@ std::string SimUsage() {
            "  --players 2|3|4    players (default 2)\n"
            "  --pieces 1..4      pieces per player (default 4)\n"
            "  --max-throw 2..11  largest throw (default 6; a size 3 board caps it at 6)\n"
-           "  --levels L0,L1,L2,L3   level of seats 0 to 3: 0, 1, 2 or novice, medium,\n"
-           "                     expert (default expert,expert,expert,expert)\n"
+           "  --levels L0,L1,L2,L3   level of seats 0 to 3: 0, 1, 2, 3 or novice, medium,\n"
+           "                     expert, master (default expert,expert,expert,expert)\n"
            "  --humans 0..4      seats counted as people (still played here): a Novice\n"
            "                     computer seat then gets the Novice handicap (default 0)\n"
            "  --check            verify the game's invariants after set-up and every turn;\n"

@@ -62,7 +62,8 @@ void TraceHeader(std::ostream& out, std::int64_t game, std::int64_t seed, const 
 
 // The options that play game g of a configuration again on its own.
 std::string ReplayOptions(const SimOptions& o, std::int64_t game) {
-    static constexpr std::array<const char*, 3> kLevelNames{"novice", "medium", "expert"};
+    static constexpr std::array<const char*, kLevels> kLevelNames{"novice", "medium", "expert",
+                                                                  "master"};
     std::string out = "--games 1 --seed " + std::to_string(o.seed + game) + " --shape " +
                       (o.shape == 1 ? "circle" : "square") + " --size " + std::to_string(o.size) +
                       " --players " + std::to_string(o.players) + " --pieces " +
@@ -191,10 +192,10 @@ std::string FormatSummary(const SimSummary& s) {
                   static_cast<long long>(s.winsBySeat[2]), static_cast<long long>(s.winsBySeat[3]),
                   static_cast<long long>(s.ties));
     out += text;
-    std::snprintf(text, sizeof text, "wins by level: novice %lld  medium %lld  expert %lld\n",
-                  static_cast<long long>(s.winsByLevel[0]),
-                  static_cast<long long>(s.winsByLevel[1]),
-                  static_cast<long long>(s.winsByLevel[2]));
+    std::snprintf(
+        text, sizeof text, "wins by level: novice %lld  medium %lld  expert %lld  master %lld\n",
+        static_cast<long long>(s.winsByLevel[0]), static_cast<long long>(s.winsByLevel[1]),
+        static_cast<long long>(s.winsByLevel[2]), static_cast<long long>(s.winsByLevel[3]));
     out += text;
     return out;
 }

@@ -59,7 +59,7 @@ struct SimSummary {
     std::int64_t games = 0;
     std::int64_t turns = 0;
     PerSeat<std::int64_t> winsBySeat{};
-    std::array<std::int64_t, 3> winsByLevel{};
+    std::array<std::int64_t, kLevels> winsByLevel{};
     std::int64_t ties = 0;
     double seconds = 0.0;
 };
