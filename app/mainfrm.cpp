@@ -33,10 +33,6 @@ int Flip(int flag) {
 
 } // namespace
 
-int PhotoSlotOnShow(const CVeskDoc& doc) {
-    return doc.state.gameOver == 1 ? doc.winnerPhoto : doc.SeatPhoto(doc.state.curPlayer);
-}
-
 CMainFrame::CMainFrame(CVeskDoc& doc, const ViewServices& services)
     : doc_(doc), services_(services),
       statusBar_(new CGameStatusBar(doc, services.screen.Read().screenWidth / 4, this)),
@@ -250,18 +246,6 @@ void CMainFrame::closeEvent(QCloseEvent* event) {
     }
     event->accept();
     emit closed();
-}
-
-void CMainFrame::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
-        RealizePhotoPalette();
-    }
-    QMainWindow::changeEvent(event);
-}
-
-// True-colour displays need no realising; the choice is what remains of it.
-void CMainFrame::RealizePhotoPalette() {
-    lastPaletteSlot_ = PhotoSlotOnShow(doc_);
 }
 
 // ---- Frame commands ----------------------------------------------------------------------

@@ -52,7 +52,6 @@ void PlayInput::LeftPress(Point p) {
         return;
     }
     doc_.selPiece = -1;
-    doc_.dblClickDone = 0;
     for (int i = 0; i < doc_.nPieces; ++i) {
         if (doc_.state.piecePos[doc_.state.curPlayer][i] == 0 || !OnPiece(i, p, false)) {
             continue;
@@ -180,7 +179,6 @@ void PlayInput::LeftDoubleClick(Point p) {
     view_.InvalidateAll();
     controller_.PromptThrow();
     view_.releaseMouse();
-    doc_.dblClickDone = 1;
 }
 
 void PlayInput::RightPress(Point p) {

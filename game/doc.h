@@ -177,7 +177,6 @@ class CVeskDoc {
     int demoPaused = 0;
     int throwVisible = 1;
     int winnerPhoto = -1;
-    int dblClickDone = 0;
     int reasonShown = 0; // the status pane holds why a move was refused; the captions leave it
     int keySelect = 0;
     int numbersPiece = -1;
@@ -308,8 +307,6 @@ class CVeskDoc {
 
     // ---- Photos and palettes (display/photo_loader.cpp) -------------------------------------
     std::array<std::vector<std::uint8_t>, kPhotos> packedImage{}; // empty = none
-    std::array<std::vector<PaletteEntry>, kPhotos> photoPalette{};
-    std::array<bool, kPhotos> hasPalette{};
 
     // The photo index seat shows: the computer's while humans play, else its player's.
     int SeatPhoto(int seat) const;

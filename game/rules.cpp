@@ -67,7 +67,7 @@ void CVeskDoc::NewGame() {
     movableCount = 0;
     movable = {-1, -1, -1, -1};
     previewDone = 0;
-    dblClickDone = keySelect = reasonShown = 0;
+    keySelect = reasonShown = 0;
     numbersPiece = -1;
     // A demonstration quit while paused must not leave the next game's computers waiting.
     demoPaused = 0;

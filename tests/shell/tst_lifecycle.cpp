@@ -170,22 +170,6 @@ class LifecycleTest : public test::ShellSuite {
         QVERIFY(!Frame().TurnTimerActive());
     }
 
-    // Once the game is over, the window coming back to the front takes the winner's photo.
-    void paletteChoiceOnActivation() {
-        fx_->Start();
-        CVeskDoc& doc = fx_->session->doc();
-        doc.state.gameOver = 1;
-        doc.winnerPhoto = 5;
-
-        QWidget other;
-        other.show();
-        other.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&other));
-        Frame().activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&Frame()));
-        QCOMPARE(Frame().LastPaletteSlot(), 5);
-    }
-
     // The square is shown again at once as a paint composes it: photo on or off, and its
     // caption ("Start" before play, "Click Me" during it) still written on it.
     void displayPhotosFlipsAndRepaintsTheSquare_data() {
