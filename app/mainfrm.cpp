@@ -33,10 +33,6 @@ int Flip(int flag) {
 
 } // namespace
 
-int PhotoSlotOnShow(const CVeskDoc& doc) {
-    return doc.gameOver == 1 ? doc.winnerPhoto : doc.SeatPhoto(doc.curPlayer);
-}
-
 CMainFrame::CMainFrame(CVeskDoc& doc, const ViewServices& services)
     : doc_(doc), services_(services),
       statusBar_(new CGameStatusBar(doc, services.screen.Read().screenWidth / 4, this)),
@@ -252,22 +248,10 @@ void CMainFrame::closeEvent(QCloseEvent* event) {
     emit closed();
 }
 
-void CMainFrame::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
-        RealizePhotoPalette();
-    }
-    QMainWindow::changeEvent(event);
-}
-
-// True-colour displays need no realising; the choice is what remains of it.
-void CMainFrame::RealizePhotoPalette() {
-    lastPaletteSlot_ = PhotoSlotOnShow(doc_);
-}
-
 // ---- Frame commands ----------------------------------------------------------------------
 
 void CMainFrame::OnSelectPlayers() {
-    const bool running = doc_.gameStarted == 1 && doc_.gameOver == 0;
+    const bool running = doc_.state.gameStarted == 1 && doc_.state.gameOver == 0;
     RunPlayersFlow(doc_, running,
                    {[this] { return services_.questions.SelectPlayers(doc_); },
                     [this] { return services_.questions.ApplyChangesMidGame(); },

@@ -19,10 +19,6 @@ struct MenuEntry;
 
 inline constexpr int kTurnTimerMs = 300;
 
-// The photo slot whose palette is on show: the winner's once the game is over, else the
-// slot of the seat whose turn it is (the computer's photo while a computer plays humans).
-int PhotoSlotOnShow(const CVeskDoc& doc);
-
 class CMainFrame : public QMainWindow, public FrameLink {
     Q_OBJECT
 
@@ -52,7 +48,6 @@ class CMainFrame : public QMainWindow, public FrameLink {
     bool TurnTimerActive() const { return turnTimer_.isActive(); }
 
     // The slot chosen by the last palette notification (activation), -1 before any.
-    int LastPaletteSlot() const { return lastPaletteSlot_; }
 
     // Commands the frame handles.
     void OnSelectPlayers();
@@ -73,13 +68,11 @@ class CMainFrame : public QMainWindow, public FrameLink {
     bool eventFilter(QObject* watched, QEvent* event) override;
     void timerEvent(QTimerEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
-    void changeEvent(QEvent* event) override;
 
   private:
     void BuildMenus();
     QAction* MakeAction(const MenuEntry& entry);
     void TurnTick();
-    void RealizePhotoPalette();
     // The board and the score cells repainted in the seats' colours as they now stand.
     void ShowSeatColours();
 
@@ -90,7 +83,6 @@ class CMainFrame : public QMainWindow, public FrameLink {
     std::map<int, QAction*> actions_;
     QBasicTimer turnTimer_;
     bool tickDeferred_ = false;
-    int lastPaletteSlot_ = -1;
 };
 
 } // namespace tolvix

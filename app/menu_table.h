@@ -3,8 +3,8 @@
 
 #include "game/doc.h"
 
-#include <array>
 #include <QtGlobal>
+#include <array>
 #include <span>
 #include <string_view>
 

@@ -40,7 +40,8 @@ std::array<std::string, kSeats> ScoreTexts(const CVeskDoc& doc) {
     std::array<std::string, kSeats> texts{};
     for (int k = 0; k < kSeats; ++k) {
         if (doc.InPlay(k)) { // seats not in play keep an empty cell
-            texts[k] = ScoreFigure(values[k], k == doc.firstPlayer && doc.gameStarted == 1);
+            texts[k] =
+                ScoreFigure(values[k], k == doc.state.firstPlayer && doc.state.gameStarted == 1);
         }
     }
     return texts;

@@ -23,20 +23,20 @@ SimOptions LargeBoard(int shape) {
 void MidGame(Simulator& sim) {
     sim.SetUpGame(0);
     CVeskDoc& d = sim.doc();
-    for (int turn = 1; turn <= 60 && d.gameOver == 0; ++turn) {
+    for (int turn = 1; turn <= 60 && d.state.gameOver == 0; ++turn) {
         sim.PlayTurn(turn, nullptr);
     }
     int bestThrow = 1;
     int most = -1;
     for (int t = 1; t <= d.maxThrow; ++t) {
-        d.curThrow = t;
+        d.state.curThrow = t;
         d.BuildMovableList();
         if (d.movableCount > most) {
             most = d.movableCount;
             bestThrow = t;
         }
     }
-    d.curThrow = bestThrow;
+    d.state.curThrow = bestThrow;
     d.EvaluateAll();
 }
 

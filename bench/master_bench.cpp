@@ -39,12 +39,12 @@ void BM_MasterTurns(benchmark::State& state) {
     std::int64_t maxNodes = 0;
     for (auto _ : state) {
         sim.SetUpGame(game++);
-        for (int turn = 1; d.gameOver == 0 && turn < 100000; ++turn) {
-            if (sim.options().levels[d.curPlayer] != Level::Master) {
+        for (int turn = 1; d.state.gameOver == 0 && turn < 100000; ++turn) {
+            if (sim.options().levels[d.state.curPlayer] != Level::Master) {
                 sim.PlayTurn(turn, nullptr);
                 continue;
             }
-            d.curThrow = d.DrawThrow();
+            d.state.curThrow = d.DrawThrow();
             const auto start = std::chrono::steady_clock::now();
             const tolvix::MasterReport r = tolvix::DecideMasterMove(d);
             const double ms =
@@ -59,7 +59,7 @@ void BM_MasterTurns(benchmark::State& state) {
             if (r.piece < 0) {
                 d.NextPlayer();
             } else {
-                d.ApplyMove(d.curPlayer, r.piece, d.curThrow);
+                d.ApplyMove(d.state.curPlayer, r.piece, d.state.curThrow);
             }
         }
     }

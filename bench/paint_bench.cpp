@@ -28,7 +28,7 @@ GameSetup FullHd(int shape) {
 void BM_FullPaint(benchmark::State& state) {
     PaintRig rig(FullHd(static_cast<int>(state.range(0))));
     rig.Start(0);
-    rig.doc().awaitingMove = 1;
+    rig.doc().state.stage = tolvix::TurnStage::Thrown;
     rig.PaintAll(); // the board itself is painted once, by the first paint
     for (auto _ : state) {
         rig.PaintAll();
@@ -48,7 +48,7 @@ void BM_FullPaintHiDpi(benchmark::State& state) {
     setup.devicePixelRatio = 2.0;
     PaintRig rig(setup);
     rig.Start(0);
-    rig.doc().awaitingMove = 1;
+    rig.doc().state.stage = tolvix::TurnStage::Thrown;
     rig.PaintAll();
     for (auto _ : state) {
         rig.PaintAll();

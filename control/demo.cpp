@@ -7,7 +7,7 @@
 namespace tolvix {
 
 void PlayController::StartDemo() {
-    if (doc_.gameStarted != 0 || Closing()) {
+    if (doc_.state.gameStarted != 0 || Closing()) {
         return; // the item is greyed from the start of a game until the next reset
     }
     doc_.nHumans = 0; // NewGame makes every seat a computer seat; they play at Expert

@@ -13,8 +13,8 @@ void PlayController::EndOfGame() {
     if (Closing()) {
         return;
     }
-    const int winner = doc_.curPlayer; // the first finisher once the game is over
-    if (doc_.nFinished == 1) {
+    const int winner = doc_.state.curPlayer; // the first finisher once the game is over
+    if (doc_.state.nFinished == 1) {
         SetPane(
             text::kCongratulations[static_cast<std::size_t>(paint::ColourIndexOf(doc_, winner))]);
         if (doc_.playSound != 0) {
@@ -45,7 +45,8 @@ void PlayController::NewGameCommand() {
     if (Closing()) {
         return;
     }
-    if (doc_.gameStarted == 1 && doc_.gameOver == 0 && !services_.questions.AbandonRunningGame()) {
+    if (doc_.state.gameStarted == 1 && doc_.state.gameOver == 0 &&
+        !services_.questions.AbandonRunningGame()) {
         return;
     }
     if (Closing()) {
@@ -58,7 +59,7 @@ void PlayController::ResetGame() {
     doc_.NewGame();
     ++gameSerial_;
     frame_.RepaintScores();
-    if (doc_.gameStarted == 0) {
+    if (doc_.state.gameStarted == 0) {
         frame_.EnableDemo(true);
     }
     // The snapshot NewGame made is the start: every piece there, every rectangle settled.

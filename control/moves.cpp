@@ -20,8 +20,9 @@ QRect Grown(const Rect& r) {
 } // namespace
 
 bool PlayController::PlayableSelection() const {
-    return doc_.awaitingMove == 1 && doc_.moveReady == 1 && doc_.selPiece >= 0 &&
-           doc_.selPiece < doc_.nPieces && doc_.piecePos[doc_.curPlayer][doc_.selPiece] > 0;
+    return doc_.state.stage == TurnStage::Thrown && doc_.moveReady == 1 && doc_.selPiece >= 0 &&
+           doc_.selPiece < doc_.nPieces &&
+           doc_.state.piecePos[doc_.state.curPlayer][doc_.selPiece] > 0;
 }
 
 void PlayController::AttemptMove(std::optional<DropPoint> drop) {
@@ -29,10 +30,10 @@ void PlayController::AttemptMove(std::optional<DropPoint> drop) {
     if (!PlayableSelection() || Closing()) {
         return;
     }
-    const int seat = doc_.curPlayer;
+    const int seat = doc_.state.curPlayer;
     const int piece = doc_.selPiece;
-    const int p = doc_.piecePos[seat][piece];
-    int target = p - doc_.curThrow;
+    const int p = doc_.state.piecePos[seat][piece];
+    int target = p - doc_.state.curThrow;
     if (drop) {
         doc_.stepMove = 0;
         target = doc_.ToTrackPos(doc_.CellAtPoint(drop->drop.x, drop->drop.y), seat);
@@ -44,7 +45,7 @@ void PlayController::AttemptMove(std::optional<DropPoint> drop) {
     // once with the call to select a piece.
     std::string_view reason;
     doc_.reasonShown = 0;
-    if (p - doc_.curThrow != target) {
+    if (p - doc_.state.curThrow != target) {
         services_.beeper.Beep();
         doc_.PlacePiece(seat, piece, 0);
         if (doc_.AnyMovePossible() == 1) {
@@ -53,12 +54,12 @@ void PlayController::AttemptMove(std::optional<DropPoint> drop) {
         } else {
             SetPane(text::kNoLuckWrongSquare);
             doc_.NextPlayer();
-            doc_.awaitingMove = 0;
-            if (doc_.gameOver == 1 && doc_.endShown == 0) {
+            doc_.state.stage = TurnStage::BeforeThrow;
+            if (doc_.state.gameOver == 1 && doc_.endShown == 0) {
                 EndOfGame();
             }
         }
-    } else if (doc_.CheckMove(seat, piece, doc_.curThrow) == 0) {
+    } else if (doc_.CheckMove(seat, piece, doc_.state.curThrow) == 0) {
         doc_.PlacePiece(seat, piece, 0);
         services_.beeper.Beep();
         if (doc_.AnyMovePossible() == 1) {
@@ -67,54 +68,53 @@ void PlayController::AttemptMove(std::optional<DropPoint> drop) {
         } else {
             SetPane(text::kNoLuckRefused);
             doc_.NextPlayer();
-            if (doc_.gameOver == 1) {
+            if (doc_.state.gameOver == 1) {
                 CloseFinishedGame();
                 return;
             }
-            doc_.awaitingMove = 0;
+            doc_.state.stage = TurnStage::BeforeThrow;
         }
     } else {
-        // The capture belongs to this move: judged now, before anything else can ask the rules.
-        const struct { int bumpPlayer, bumpPiece; } verdict{doc_.bumpPlayer, doc_.bumpPiece};
+        // The game makes the move and its capture at once; the screen then shows it, the
+        // travel from the old position to the new one and the captured piece's way back.
+        const MoveVerdict verdict = doc_.MovePiece(seat, piece, doc_.state.curThrow);
         doc_.moveReady = 0;
-        const int oldCell = doc_.ToCell(p, seat);
+        const int newPos = doc_.state.piecePos[seat][piece];
+        const bool captured = verdict.bumpPlayer >= 0 && verdict.bumpPiece >= 0;
+        // The captured piece stood on the cell the mover reached.
+        const int capturedFrom =
+            captured ? doc_.ToTrackPos(doc_.ToCell(newPos, seat), verdict.bumpPlayer) : doc_.nCells;
         if (doc_.stepMove == 0) {
-            ErasePiece(seat, piece);
-            RedrawSharers(oldCell, seat, piece, p);
-            doc_.PlacePiece(seat, piece, doc_.curThrow);
-            doc_.piecePos[seat][piece] -= doc_.curThrow;
-            const int newPos = doc_.piecePos[seat][piece];
-            const int newCell = doc_.ToCell(newPos, seat);
-            RedrawSharers(newCell, seat, piece, newPos);
-            if (verdict.bumpPlayer >= 0 && verdict.bumpPiece >= 0) {
-                DrawPiece(verdict.bumpPlayer, verdict.bumpPiece); // still there until sent back
+            ErasePiece(seat, piece, p);
+            RedrawSharers(doc_.ToCell(p, seat), seat, piece, p);
+            doc_.PlaceInTransit(seat, piece, newPos);
+            RedrawSharers(doc_.ToCell(newPos, seat), seat, piece, newPos);
+            if (captured) {
+                DrawPiece(verdict.bumpPlayer, verdict.bumpPiece); // shown until sent back
             }
             DrawPiece(seat, piece);
             view_.InvalidateAll();
         } else {
             doc_.pieceMoving = 1;
-            for (int step = 0; step < doc_.curThrow && !Closing(); ++step) {
-                const int from = doc_.piecePos[seat][piece];
-                ErasePiece(seat, piece);
+            for (int from = p; from > newPos && !Closing(); --from) {
+                ErasePiece(seat, piece, from);
                 RedrawSharers(doc_.ToCell(from, seat), seat, piece, from);
-                doc_.PlacePiece(seat, piece, 1);
-                doc_.piecePos[seat][piece] -= 1;
+                doc_.PlaceInTransit(seat, piece, from - 1);
                 DrawPiece(seat, piece);
                 Delay(doc_.stepDelay * 10);
             }
             if (Closing()) {
-                return; // the window is gone; the position is left as it stands
+                return; // the window is gone: nothing more is shown
             }
             view_.InvalidateAll();
         }
-        if (doc_.playSound != 0 && doc_.piecePos[seat][piece] == 0) {
+        if (doc_.playSound != 0 && doc_.state.piecePos[seat][piece] == 0) {
             services_.sound.PlaySound(sound::kPluck);
         }
         SetPane(text::kBlank);
-        if (verdict.bumpPlayer >= 0 && verdict.bumpPiece >= 0) {
-            SendBack(verdict.bumpPlayer, verdict.bumpPiece);
+        if (captured) {
+            SendBack(verdict.bumpPlayer, verdict.bumpPiece, capturedFrom);
         }
-        doc_.bumpPlayer = doc_.bumpPiece = -1;
         doc_.pieceMoving = 0;
         if (Closing()) {
             return;
@@ -135,20 +135,17 @@ void PlayController::AttemptMove(std::optional<DropPoint> drop) {
     view_.UpdateNow();
 }
 
-void PlayController::SendBack(int seat, int piece) {
+void PlayController::SendBack(int seat, int piece, int from) {
     doc_.pieceMoving = 1;
     if (doc_.playSound != 0) {
         services_.sound.PlaySound(sound::kTada);
     }
-    while (doc_.piecePos[seat][piece] < doc_.nCells && !Closing()) {
-        ErasePiece(seat, piece);
-        doc_.PlacePiece(seat, piece, -1);
-        doc_.piecePos[seat][piece] += 1;
+    for (int pos = from; pos < doc_.nCells && !Closing(); ++pos) {
+        ErasePiece(seat, piece, pos);
+        doc_.PlaceInTransit(seat, piece, pos + 1);
         DrawPiece(seat, piece);
         Delay(doc_.stepDelay * 10);
     }
-    doc_.piecePos[seat][piece] = doc_.nCells; // the start, also when the window closed midway
-    doc_.bumpPlayer = doc_.bumpPiece = -1;
     doc_.pieceMoving = 0;
 }
 
@@ -166,7 +163,7 @@ void PlayController::RedrawSharers(int cell, int seat, int piece, int trackPos) 
         return;
     }
     for (int k = 0; k < doc_.nPieces; ++k) {
-        if (k != piece && doc_.piecePos[seat][k] == trackPos) {
+        if (k != piece && doc_.state.piecePos[seat][k] == trackPos) {
             DrawPiece(seat, k);
         }
     }
@@ -178,7 +175,7 @@ void PlayController::RedrawSharers(int cell, int seat, int piece, int trackPos) 
             continue;
         }
         for (int k = 0; k < doc_.nPieces; ++k) {
-            if (doc_.ToCell(doc_.piecePos[other][k], other) == cell) {
+            if (doc_.ToCell(doc_.state.piecePos[other][k], other) == cell) {
                 DrawPiece(other, k);
             }
         }
@@ -191,12 +188,11 @@ void PlayController::RestoreBackground(const Rect& r) {
     view_.ShowNow(area);
 }
 
-void PlayController::ErasePiece(int seat, int piece) {
-    const int pos = doc_.piecePos[seat][piece];
+void PlayController::ErasePiece(int seat, int piece, int pos) {
     for (int k = 0; k < doc_.nPieces; ++k) {
         const int cell = doc_.ToCell(pos, seat);
         const bool shared = cell >= 0 && cell < kMaxCells && doc_.safeCell[cell] == 1;
-        if (k != piece && doc_.piecePos[seat][k] == pos && !shared) {
+        if (k != piece && doc_.state.piecePos[seat][k] == pos && !shared) {
             return; // another piece of the seat stands on it
         }
     }

@@ -54,10 +54,11 @@ class PlayController {
     // Moves selPiece of curPlayer by curThrow: to the cell under a drop point (a jump), or
     // without one cell by cell. Refusals beep and say why; the turn stays.
     void AttemptMove(std::optional<DropPoint> drop);
-    // Animates the captured piece back to its start.
-    void SendBack(int seat, int piece);
+    // Shows the captured piece walking back from track position `from` to its start.
+    void SendBack(int seat, int piece, int from);
     // The board under a piece's rectangle (grown by a pixel), straight onto the window.
-    void ErasePiece(int seat, int piece);
+    // (unless the seat has another piece on that ordinary cell, at track position pos).
+    void ErasePiece(int seat, int piece, int pos);
     void RestoreBackground(const Rect& r);
     // A piece in its rectangle, straight onto the window.
     void DrawPiece(int seat, int piece);

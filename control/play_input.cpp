@@ -33,7 +33,7 @@ PlayInput::PlayInput(CVeskDoc& doc, PlayController& controller, CVeskView& view,
     : doc_(doc), controller_(controller), view_(view), services_(services) {}
 
 bool PlayInput::OnPiece(int piece, Point p, bool edgesIncluded) const {
-    const Rect& r = doc_.pieceRect[doc_.curPlayer][piece];
+    const Rect& r = doc_.pieceRect[doc_.state.curPlayer][piece];
     if (edgesIncluded) {
         return p.x >= r.left && p.x <= r.right && p.y >= r.top && p.y <= r.bottom;
     }
@@ -48,20 +48,19 @@ void PlayInput::LeftPress(Point p) {
         return;
     }
     doc_.dragOutline.left = kNoOutline;
-    if (doc_.awaitingMove != 1 || doc_.moveReady != 1) {
+    if (doc_.state.stage != TurnStage::Thrown || doc_.moveReady != 1) {
         return;
     }
     doc_.selPiece = -1;
-    doc_.dblClickDone = 0;
     for (int i = 0; i < doc_.nPieces; ++i) {
-        if (doc_.piecePos[doc_.curPlayer][i] == 0 || !OnPiece(i, p, false)) {
+        if (doc_.state.piecePos[doc_.state.curPlayer][i] == 0 || !OnPiece(i, p, false)) {
             continue;
         }
         QWidget* holder = QWidget::mouseGrabber();
         if (holder != nullptr && holder != &view_) {
             return; // another window holds the mouse
         }
-        const Rect& r = doc_.pieceRect[doc_.curPlayer][i];
+        const Rect& r = doc_.pieceRect[doc_.state.curPlayer][i];
         drag_ = Drag{i, r, r, {p.x - r.left, p.y - r.top}, p, false, controller_.TurnSerial()};
         view_.grabMouse();
         view_.UpdateNow();
@@ -98,9 +97,10 @@ void PlayInput::EndDrag(bool cancelled) {
     const Drag drag = *drag_;
     drag_.reset();
     view_.releaseMouse();
-    const int seat = doc_.curPlayer;
-    const bool stale = drag.serial != controller_.TurnSerial() || doc_.awaitingMove != 1 ||
-                       doc_.moveReady != 1 || drag.piece >= doc_.nPieces;
+    const int seat = doc_.state.curPlayer;
+    const bool stale = drag.serial != controller_.TurnSerial() ||
+                       doc_.state.stage != TurnStage::Thrown || doc_.moveReady != 1 ||
+                       drag.piece >= doc_.nPieces;
     EraseOutline(); // the screen is again what it was before the press
     if (stale) {
         doc_.SettlePiece(seat, drag.piece); // the turn moved on while the piece was held
@@ -163,11 +163,11 @@ void PlayInput::LeftDoubleClick(Point p) {
         EraseOutline();
     }
     doc_.selPiece = -1;
-    if (doc_.awaitingMove != 1 || doc_.moveReady != 1) {
+    if (doc_.state.stage != TurnStage::Thrown || doc_.moveReady != 1) {
         return;
     }
     for (int i = 0; i < doc_.nPieces && doc_.selPiece == -1; ++i) {
-        if (doc_.piecePos[doc_.curPlayer][i] != 0 && OnPiece(i, p, true)) {
+        if (doc_.state.piecePos[doc_.state.curPlayer][i] != 0 && OnPiece(i, p, true)) {
             doc_.selPiece = i;
         }
     }
@@ -179,7 +179,6 @@ void PlayInput::LeftDoubleClick(Point p) {
     view_.InvalidateAll();
     controller_.PromptThrow();
     view_.releaseMouse();
-    doc_.dblClickDone = 1;
 }
 
 void PlayInput::RightPress(Point p) {
@@ -188,7 +187,7 @@ void PlayInput::RightPress(Point p) {
         return;
     }
     for (int i = 0; i < doc_.nPieces; ++i) {
-        if (doc_.piecePos[doc_.curPlayer][i] != 0 && OnPiece(i, p, false)) {
+        if (doc_.state.piecePos[doc_.state.curPlayer][i] != 0 && OnPiece(i, p, false)) {
             LeftDoubleClick(p); // later pieces under the point find the move made
             break;
         }
@@ -203,7 +202,7 @@ void PlayInput::RightPress(Point p) {
 int PlayInput::HoveredPiece(Point p) const {
     int hovered = -1;
     for (int i = 0; i < doc_.nPieces; ++i) {
-        if (doc_.piecePos[doc_.curPlayer][i] != 0 && OnPiece(i, p, false)) {
+        if (doc_.state.piecePos[doc_.state.curPlayer][i] != 0 && OnPiece(i, p, false)) {
             hovered = i;
         }
     }
@@ -222,7 +221,7 @@ void PlayInput::MouseMove(Point p) {
     }
     const int before = doc_.numbersPiece;
     ShowNumbers(hovered);
-    if (doc_.numbersDelay == 0 || hovered == before || doc_.awaitingMove != 1) {
+    if (doc_.numbersDelay == 0 || hovered == before || doc_.state.stage != TurnStage::Thrown) {
         return;
     }
     doc_.reasonShown = 0; // the pointer has moved on to another piece, or off them
@@ -246,7 +245,7 @@ void PlayInput::ShowNumbers(int hovered) {
     const paint::TextMetrics m = paint::MetricsOf(font);
     const int h = m.tmHeight / 2 + 1;
     const int w = 3 * (m.tmAveCharWidth / 2 + 1);
-    if (doc_.awaitingMove == 1) {
+    if (doc_.state.stage == TurnStage::Thrown) {
         for (int c = 0; c < doc_.nCells && c < static_cast<int>(doc_.cellCentre.size()); ++c) {
             const Point centre = doc_.cellCentre[c];
             view_.display().RestoreBackground(
@@ -255,10 +254,10 @@ void PlayInput::ShowNumbers(int hovered) {
         view_.display().DrawAllPieces(window);
         view_.ShowNow(view_.rect());
     }
-    const int p = hovered >= 0 ? doc_.piecePos[doc_.curPlayer][hovered] : 0;
-    if (doc_.awaitingMove == 1 && hovered >= 0 && p != 0) {
-        for (int k = 1; k <= doc_.curThrow && p - k >= 0 && !controller_.Closing(); ++k) {
-            const int cell = doc_.ToCell(p - k, doc_.curPlayer);
+    const int p = hovered >= 0 ? doc_.state.piecePos[doc_.state.curPlayer][hovered] : 0;
+    if (doc_.state.stage == TurnStage::Thrown && hovered >= 0 && p != 0) {
+        for (int k = 1; k <= doc_.state.curThrow && p - k >= 0 && !controller_.Closing(); ++k) {
+            const int cell = doc_.ToCell(p - k, doc_.state.curPlayer);
             if (cell < 0 || cell >= static_cast<int>(doc_.cellCentre.size())) {
                 continue;
             }
@@ -271,7 +270,7 @@ void PlayInput::ShowNumbers(int hovered) {
                 const QRect box(centre.x - metrics.horizontalAdvance(number) / 2, centre.y - h,
                                 metrics.horizontalAdvance(number), metrics.height());
                 painter.fillRect(box, Qt::white); // opaque text, as on a plain window
-                painter.setPen(paint::SeatColour(doc_, doc_.curPlayer));
+                painter.setPen(paint::SeatColour(doc_, doc_.state.curPlayer));
                 paint::DrawTextTopCentre(painter, centre.x, centre.y - h, number);
             }
             view_.ShowNow(QRect(centre.x - w, centre.y - h, 2 * w, 2 * h));
@@ -283,12 +282,12 @@ void PlayInput::ShowNumbers(int hovered) {
 
 void PlayInput::UpdateHoverSizes(Point p) {
     bool claimed = false;
-    if (doc_.awaitingMove == 1 && doc_.moveReady == 1) {
-        const int seat = doc_.curPlayer;
+    if (doc_.state.stage == TurnStage::Thrown && doc_.moveReady == 1) {
+        const int seat = doc_.state.curPlayer;
         const int big = doc_.pieceSize * 13 / 10;
         const int grow = doc_.pieceSize / 2;
         for (int i = 0; i < doc_.nPieces; ++i) {
-            if (doc_.piecePos[seat][i] == 0) {
+            if (doc_.state.piecePos[seat][i] == 0) {
                 continue;
             }
             Rect& r = doc_.pieceRect[seat][i];
@@ -305,7 +304,7 @@ void PlayInput::UpdateHoverSizes(Point p) {
                 controller_.RestoreBackground(r);
                 r = {r.left + grow, r.top + grow, r.right - grow, r.bottom - grow};
                 for (int k = 0; k < doc_.nPieces; ++k) {
-                    if (doc_.piecePos[seat][k] == doc_.piecePos[seat][i]) {
+                    if (doc_.state.piecePos[seat][k] == doc_.state.piecePos[seat][i]) {
                         controller_.DrawPiece(seat, k);
                     }
                 }
@@ -328,14 +327,14 @@ void PlayInput::PickNextPiece() {
     } else {
         for (int step = 1; step <= doc_.nPieces; ++step) {
             const int next = (doc_.selPiece + step) % doc_.nPieces;
-            if (doc_.piecePos[doc_.curPlayer][next] != 0) {
+            if (doc_.state.piecePos[doc_.state.curPlayer][next] != 0) {
                 doc_.selPiece = next;
                 break;
             }
         }
     }
     doc_.keySelect = 1;
-    services_.cursor.MoveTo(doc_.PieceCentre(doc_.curPlayer));
+    services_.cursor.MoveTo(doc_.PieceCentre(doc_.state.curPlayer));
 }
 
 bool PlayInput::KeyPress(const QKeyEvent& event) {
@@ -366,10 +365,10 @@ bool PlayInput::KeyPress(const QKeyEvent& event) {
         if ((doc_.pieceMoving == 1 && doc_.computerBusy == 1) || MoveUnderway()) {
             break;
         }
-        if (doc_.gameOver == 1) {
+        if (doc_.state.gameOver == 1) {
             return true; // a finished board has no piece to pick; passing would unseat the winner
         }
-        if (doc_.awaitingMove == 0) {
+        if (doc_.state.stage == TurnStage::BeforeThrow) {
             controller_.PromptThrow();
         } else {
             PickNextPiece();
@@ -381,7 +380,7 @@ bool PlayInput::KeyPress(const QKeyEvent& event) {
             return true;
         }
         const Point at = services_.cursor.Position();
-        if (doc_.awaitingMove == 0) {
+        if (doc_.state.stage == TurnStage::BeforeThrow) {
             LeftRelease(at);
         } else {
             services_.cursor.MoveTo({at.x + 1, at.y + 1});
@@ -426,22 +425,23 @@ bool PlayInput::TypeCharacter(const QString& typed) {
 // ---- Hint ---------------------------------------------------------------------------------
 
 bool PlayInput::MoveUnderway() const {
-    return doc_.gameOver == 0 && doc_.awaitingMove == 1 && doc_.moveReady == 0;
+    return doc_.state.gameOver == 0 && doc_.state.stage == TurnStage::Thrown && doc_.moveReady == 0;
 }
 
 void PlayInput::Hint() {
     if (MoveUnderway()) {
         return; // the hint of a throw already moved by could only pass the turn a second time
     }
-    if (doc_.isHuman[doc_.curPlayer] == 0 && doc_.gameStarted == 1 && doc_.gameOver == 0) {
+    if (doc_.isHuman[doc_.state.curPlayer] == 0 && doc_.state.gameStarted == 1 &&
+        doc_.state.gameOver == 0) {
         return;
     }
-    if (doc_.gameOver == 1) {
+    if (doc_.state.gameOver == 1) {
         controller_.SetPane(text::kGameIsOver);
         return;
     }
-    if (doc_.awaitingMove == 0) {
-        if (doc_.gameStarted == 1) {
+    if (doc_.state.stage == TurnStage::BeforeThrow) {
+        if (doc_.state.gameStarted == 1) {
             controller_.SetPane(doc_.boardShape == 1 ? text::kClickCircle : text::kClickSquare);
         } else {
             controller_.SetPane(text::kClickStart);
@@ -452,7 +452,7 @@ void PlayInput::Hint() {
         controller_.PassForWantOfMove();
         return;
     }
-    const Point target = doc_.PieceCentre(doc_.curPlayer);
+    const Point target = doc_.PieceCentre(doc_.state.curPlayer);
     if (LevelOf(doc_.PlayLevel) != Level::Novice && doc_.nHumans > 0) {
         services_.cursor.MoveTo(target);
     } else {

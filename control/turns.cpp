@@ -58,7 +58,7 @@ void PlayController::StartGame(bool byClick) {
     if (Closing()) {
         return;
     }
-    doc_.gameStarted = 1;
+    doc_.state.gameStarted = 1;
     frame_.EnableDemo(false);
     view_.display().DrawClickMe();
     view_.Invalidate(paint::ToQRect(doc_.clickMeRect));
@@ -78,16 +78,18 @@ void PlayController::LeftRelease(Point p) {
     if (!Inside(doc_.clickMeRect, p)) {
         return;
     }
-    if (doc_.gameStarted == 0 && doc_.gameOver == 0) {
+    if (doc_.state.gameStarted == 0 && doc_.state.gameOver == 0) {
         StartGame(true);
         SetPane(text::kEmpty);
-    } else if (doc_.awaitingMove == 0 && doc_.gameStarted == 1 && doc_.gameOver == 0) {
+    } else if (doc_.state.stage == TurnStage::BeforeThrow && doc_.state.gameStarted == 1 &&
+               doc_.state.gameOver == 0) {
         TakeThrow();
     }
 }
 
 void PlayController::TakeThrow() {
-    if (doc_.gameStarted != 1 || doc_.gameOver != 0 || doc_.awaitingMove != 0 || Closing()) {
+    if (doc_.state.gameStarted != 1 || doc_.state.gameOver != 0 ||
+        doc_.state.stage != TurnStage::BeforeThrow || Closing()) {
         return;
     }
     FlashHiddenThrow();
@@ -95,31 +97,31 @@ void PlayController::TakeThrow() {
         services_.sound.PlaySound(sound::kDice);
     }
     const int value = doc_.DrawThrow();
-    doc_.curThrow = value;
-    doc_.awaitingMove = 1;
+    doc_.state.curThrow = value;
+    doc_.state.stage = TurnStage::Thrown;
     doc_.reasonShown = 0;
     ++turnSerial_;
     view_.display().DrawClickMe();
     RefreshClickMe();
-    if (doc_.isHuman[doc_.curPlayer] != 0) {
+    if (doc_.isHuman[doc_.state.curPlayer] != 0) {
         doc_.SaveUndo();
         doc_.BuildMovableList();
         if (doc_.movableCount == 0) {
             view_.display().ShowNoMoves();
             doc_.NextPlayer();
-            doc_.awaitingMove = 0;
+            doc_.state.stage = TurnStage::BeforeThrow;
             RefreshClickMe();
             PromptThrow();
         }
     }
     SetPane(text::kEmpty);
-    if (doc_.gameOver == 1 && doc_.endShown == 0) {
+    if (doc_.state.gameOver == 1 && doc_.endShown == 0) {
         EndOfGame();
     }
 }
 
 void PlayController::OnTurnTimer() {
-    if (!Closing() && doc_.demoPaused == 0 && doc_.isHuman[doc_.curPlayer] == 0 &&
+    if (!Closing() && doc_.demoPaused == 0 && doc_.isHuman[doc_.state.curPlayer] == 0 &&
         doc_.computerBusy == 0) {
         ComputerTurn();
     }
@@ -132,16 +134,16 @@ void PlayController::ComputerTurn() {
         int& busy;
         ~Release() { busy = 0; }
     } release{doc_.computerBusy};
-    if (doc_.gameStarted == 0 || doc_.gameOver == 1) {
+    if (doc_.state.gameStarted == 0 || doc_.state.gameOver == 1) {
         return;
     }
     const int phase = doc_.tickPhase;
-    if (doc_.awaitingMove == 0 && phase != 0) {
+    if (doc_.state.stage == TurnStage::BeforeThrow && phase != 0) {
         SetPane(text::kComputerThrows);
         LeftRelease(SquareCentre(doc_));
         return; // a throw tick never moves too
     }
-    if (doc_.awaitingMove != 1 || phase != 0) {
+    if (doc_.state.stage != TurnStage::Thrown || phase != 0) {
         return;
     }
     SetPane(text::kComputerMoves);
@@ -149,7 +151,7 @@ void PlayController::ComputerTurn() {
         PassForWantOfMove();
         return;
     }
-    const Point target = doc_.PieceCentre(doc_.curPlayer);
+    const Point target = doc_.PieceCentre(doc_.state.curPlayer);
     if (LevelOf(doc_.PlayLevel) != Level::Novice && doc_.nHumans > 0) {
         services_.cursor.MoveTo(target);
     } else {
@@ -162,11 +164,11 @@ void PlayController::ComputerTurn() {
 bool PlayController::FinishTurn() {
     doc_.CompleteTurn(); // a finisher recorded, the turn passed, the standings re-evaluated
     frame_.RepaintScores();
-    if (doc_.gameOver == 1) {
+    if (doc_.state.gameOver == 1) {
         CloseFinishedGame();
         return true;
     }
-    doc_.awaitingMove = 0;
+    doc_.state.stage = TurnStage::BeforeThrow;
     doc_.moveReady = 1;
     return false;
 }
@@ -186,18 +188,18 @@ void PlayController::CloseFinishedGame() {
 void PlayController::PassForWantOfMove() {
     SetPane(text::kNoMovesForThrow);
     doc_.NextPlayer();
-    doc_.awaitingMove = 0;
+    doc_.state.stage = TurnStage::BeforeThrow;
     doc_.selPiece = -1;
     view_.InvalidateAll();
     view_.UpdateNow(); // the square shows whose turn it is before any end-of-game question
-    if (doc_.gameOver == 1 && doc_.endShown == 0) {
+    if (doc_.state.gameOver == 1 && doc_.endShown == 0) {
         EndOfGame();
     }
 }
 
 void PlayController::PromptThrow() {
     services_.pump.Pump(1);
-    if (doc_.awaitingMove == 1 || Closing()) {
+    if (doc_.state.stage == TurnStage::Thrown || Closing()) {
         return;
     }
     const Point centre = SquareCentre(doc_);
@@ -209,8 +211,8 @@ void PlayController::PromptThrow() {
     const auto spread = [&](int r) {
         return 1 + side * ((r % (2 * kPromptSpreadPercent)) - kPromptSpreadPercent) / 100;
     };
-    const int dx = spread(doc_.random.rand());
-    const int dy = spread(doc_.random.rand());
+    const int dx = spread(doc_.NextRandom());
+    const int dy = spread(doc_.NextRandom());
     GlideCursor({centre.x + dx, centre.y + dy}, kPromptGlidePauseMs);
 }
 

@@ -84,12 +84,13 @@ void CVeskView::SetStatusText(const QString& text) {
 void CVeskView::DescribeState(const QString& status) {
     status_ = status;
     QStringList parts;
-    if (doc_.gameStarted == 1 && doc_.gameOver == 0) {
-        const auto colour = static_cast<std::size_t>(paint::ColourIndexOf(doc_, doc_.curPlayer));
+    if (doc_.state.gameStarted == 1 && doc_.state.gameOver == 0) {
+        const auto colour =
+            static_cast<std::size_t>(paint::ColourIndexOf(doc_, doc_.state.curPlayer));
         parts << Translated(kPlayContext, text::kSeatToPlay)
                      .arg(Translated(kPlayContext, text::kColourNames[colour]));
-        if (doc_.awaitingMove == 1) {
-            parts << Translated(kPlayContext, text::kThrown).arg(doc_.curThrow);
+        if (doc_.state.stage == TurnStage::Thrown) {
+            parts << Translated(kPlayContext, text::kThrown).arg(doc_.state.curThrow);
         }
     }
     if (!status.trimmed().isEmpty()) {
@@ -272,7 +273,7 @@ bool CVeskView::focusNextPrevChild(bool /*next*/) {
 // Those whose work lands with a later part of the game stay greyed in the menu until then.
 
 void CVeskView::OnStart() {
-    if (doc_.gameStarted == 0 && doc_.gameOver == 0) {
+    if (doc_.state.gameStarted == 0 && doc_.state.gameOver == 0) {
         controller_.StartGame(false);
     }
 }
@@ -302,7 +303,7 @@ void CVeskView::OnScoreBoard() {
 }
 
 void CVeskView::OnOptions() {
-    const bool running = doc_.gameStarted == 1 && doc_.gameOver == 0;
+    const bool running = doc_.state.gameStarted == 1 && doc_.state.gameOver == 0;
     RunOptionsCommand(doc_, window(), running,
                       {{},
                        [this] { return services_.questions.ApplyChangesMidGame(); },

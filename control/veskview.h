@@ -50,7 +50,6 @@ class CVeskView : public QWidget, public DisplayHost {
     const QRegion& PendingRegion() const { return pending_; }
     // True once the window has its shown size (a maximized one, the window manager's) and the
     // first paint may compose.
-    bool InitialUpdateDone() const { return initialUpdateDone_; }
 
     // The turn timer's tick (run by the frame for every tick outside waits).
     void OnTurnTimer();

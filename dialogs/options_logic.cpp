@@ -132,7 +132,7 @@ void RunOptionsFlow(CVeskDoc& doc, bool gameRunning, const OptionsFlowHooks& hoo
     SetOptions(doc, chosen);
 
     // Select Players inside the dialog may have started a new game already: no second question.
-    const bool stillRunning = gameRunning && doc.gameStarted == 1 && doc.gameOver == 0;
+    const bool stillRunning = gameRunning && doc.state.gameStarted == 1 && doc.state.gameOver == 0;
     if (BoardOrPlayersDiffer(chosen, noted)) {
         const bool startNew = !stillRunning || (hooks.askMidGame && hooks.askMidGame());
         if (startNew) {

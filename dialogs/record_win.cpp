@@ -16,8 +16,8 @@ std::string StartName(const CVeskDoc& doc) {
 } // namespace
 
 void RecordWin(CVeskDoc& doc, WinnersDialogs& dialogs) {
-    const int winner = doc.curPlayer;
-    if (doc.nFinished != 1 || winner < 0 || winner >= kSeats) {
+    const int winner = doc.state.curPlayer;
+    if (doc.state.nFinished != 1 || winner < 0 || winner >= kSeats) {
         return; // a tie scores nothing
     }
     dialogs.RepaintStandings();

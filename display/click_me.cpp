@@ -9,14 +9,14 @@
 namespace tolvix::paint {
 
 void DrawClickMe(QPainter& painter, const CVeskDoc& doc, const PhotoSet& photos) {
-    if (doc.gameStarted == 0 && doc.gameOver == 0) {
+    if (doc.state.gameStarted == 0 && doc.state.gameOver == 0) {
         DrawBevel(painter, doc.clickMeRect, kGreenFamily);
         return;
     }
     if (doc.boardShape == 0) {
         DrawClickMeFace(painter, doc);
     } else {
-        DrawDisc(painter, SeatColour(doc, doc.curPlayer), ToQRect(doc.clickMeRect));
+        DrawDisc(painter, SeatColour(doc, doc.state.curPlayer), ToQRect(doc.clickMeRect));
     }
     DrawPhoto(painter, doc, photos);
 }
@@ -25,14 +25,14 @@ void DrawClickMeFace(QPainter& painter, const CVeskDoc& doc) {
     if (doc.boardShape != 0) {
         return;
     }
-    DrawBevel(painter, doc.clickMeRect, SeatFamily(doc, doc.curPlayer));
+    DrawBevel(painter, doc.clickMeRect, SeatFamily(doc, doc.state.curPlayer));
 }
 
 void DrawPhoto(QPainter& painter, const CVeskDoc& doc, const PhotoSet& photos) {
     if (doc.DisplayPhotos == 0) {
         return;
     }
-    const int index = doc.SeatPhoto(ClampIndex(doc.curPlayer, kSeats));
+    const int index = doc.SeatPhoto(ClampIndex(doc.state.curPlayer, kSeats));
     if (index < 0 || index >= kPhotos) {
         return;
     }

@@ -38,7 +38,7 @@ int PieceLimit(const CVeskDoc& doc) {
 }
 
 int RecordedPos(const CVeskDoc& doc, int seat, int piece) {
-    return doc.piecePos[static_cast<std::size_t>(seat)][static_cast<std::size_t>(piece)];
+    return doc.state.piecePos[static_cast<std::size_t>(seat)][static_cast<std::size_t>(piece)];
 }
 
 double SpiralAt(const CVeskDoc& doc, int trackPos) {
@@ -199,8 +199,15 @@ void ShiftOnCorner(Point& at, int cell, int seat, int rank, int ps) {
     }
 }
 
-// Rectangle of piece (seat, piece) shown at track position t; `settle` picks the stack rank.
-void Place(CVeskDoc& d, int seat, int piece, int t, bool settle) {
+// How a piece's stack rank on a shared corner is counted.
+enum class Rank {
+    Settled, // the seat's pieces before it on the cell
+    Stack,   // every piece of the seat on the cell
+    Transit  // the seat's other pieces on the cell: the piece itself is on its way
+};
+
+// Rectangle of piece (seat, piece) shown at track position t.
+void Place(CVeskDoc& d, int seat, int piece, int t, Rank rankBy) {
     const int limit = CellLimit(d);
     const int ps = d.pieceSize;
     const auto p = static_cast<std::size_t>(seat);
@@ -220,7 +227,12 @@ void Place(CVeskDoc& d, int seat, int piece, int t, bool settle) {
                 at.x = Trunc(std::cos(d.cellAngle[c] - delta) * radius) + d.centreX - ps / 2;
                 at.y = Trunc(std::sin(d.cellAngle[c] - delta) * radius) + d.centreY - ps / 2;
             } else {
-                const int rank = d.CountOnCell(seat, cell, settle ? piece : PieceLimit(d));
+                int rank =
+                    d.CountOnCell(seat, cell, rankBy == Rank::Settled ? piece : PieceLimit(d));
+                if (rankBy == Rank::Transit &&
+                    d.ToCell(RecordedPos(d, seat, piece), seat) == cell) {
+                    --rank;
+                }
                 ShiftOnCorner(at, cell, seat, rank, ps);
             }
         }
@@ -305,13 +317,16 @@ void CVeskDoc::BuildCellTables() {
     }
 }
 
-int CVeskDoc::PlacePiece(int seat, int piece, int offset) {
-    Place(*this, seat, piece, RecordedPos(*this, seat, piece) - offset, false);
-    return 1;
+void CVeskDoc::PlacePiece(int seat, int piece, int offset) {
+    Place(*this, seat, piece, RecordedPos(*this, seat, piece) - offset, Rank::Stack);
+}
+
+void CVeskDoc::PlaceInTransit(int seat, int piece, int trackPos) {
+    Place(*this, seat, piece, trackPos, Rank::Transit);
 }
 
 void CVeskDoc::SettlePiece(int seat, int piece) {
-    Place(*this, seat, piece, RecordedPos(*this, seat, piece), true);
+    Place(*this, seat, piece, RecordedPos(*this, seat, piece), Rank::Settled);
 }
 
 void CVeskDoc::PlaceAllAtStart() {

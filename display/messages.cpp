@@ -21,7 +21,7 @@ QString Words(const char* latin1) {
 }
 
 bool CurrentIsHuman(const CVeskDoc& doc) {
-    return doc.isHuman[static_cast<std::size_t>(ClampIndex(doc.curPlayer, kSeats))] != 0;
+    return doc.isHuman[static_cast<std::size_t>(ClampIndex(doc.state.curPlayer, kSeats))] != 0;
 }
 
 // The caption font: the system font, unless eight average characters of it would not fit in
@@ -51,16 +51,16 @@ void DrawClickMeTexts(QPainter& painter, const CVeskDoc& doc, DisplayHost& host)
     const int y1 = (doc.photoRect.top + square.top + 4) / 2 - tmHeight / 2;
     const bool human = CurrentIsHuman(doc);
 
-    if (doc.gameOver == 1) {
-        const char* verdict = doc.nFinished != 1 ? text::kTied
-                              : human            ? text::kYouWin
-                                                 : text::kWins;
+    if (doc.state.gameOver == 1) {
+        const char* verdict = doc.state.nFinished != 1 ? text::kTied
+                              : human                  ? text::kYouWin
+                                                       : text::kWins;
         DrawTextTopCentre(painter, x, y1, Words(verdict));
         painter.restore();
         return;
     }
 
-    if (doc.awaitingMove != 0) {
+    if (doc.state.stage != TurnStage::BeforeThrow) {
         DrawTextTopCentre(painter, x, y1, Words(human ? text::kMoveBy : text::kMyMove));
         if (human && doc.reasonShown == 0) { // a refused move's reason stays readable
             host.SetStatusText(Words(text::kStatusSelect));
@@ -68,10 +68,10 @@ void DrawClickMeTexts(QPainter& painter, const CVeskDoc& doc, DisplayHost& host)
         painter.setFont(ValueFont(std::min(square.height() / 5, kMaxValueFont)));
         const int valueHeight = MetricsOf(painter.font()).tmHeight;
         const int y2 = (doc.photoRect.bottom + square.bottom - 4) / 2 - valueHeight / 2;
-        DrawTextTopCentre(painter, x, y2, QString::number(doc.curThrow));
+        DrawTextTopCentre(painter, x, y2, QString::number(doc.state.curThrow));
     } else {
         DrawTextTopCentre(painter, x, y1, Words(text::kNoCaption));
-        if (doc.gameStarted == 0) {
+        if (doc.state.gameStarted == 0) {
             DrawTextTopCentre(painter, x, square.top + doc.clickMeSide / 2 - tmHeight / 2,
                               Words(text::kStart));
             host.SetStatusText(Words(text::kStatusStart));
@@ -102,7 +102,7 @@ void ShowNoMoves(QImage& screen, const CVeskDoc& doc, DisplayHost& host) {
         QPainter painter(&screen);
         const Rect r{panel.left(), panel.top(), panel.left() + panel.width(),
                      panel.top() + panel.height()};
-        DrawBevel(painter, r, SeatFamily(doc, doc.curPlayer));
+        DrawBevel(painter, r, SeatFamily(doc, doc.state.curPlayer));
         painter.setFont(SystemFont());
         painter.setPen(Qt::black);
         const int tmHeight = MetricsOf(painter.font()).tmHeight;

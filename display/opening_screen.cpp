@@ -17,11 +17,11 @@ void ScatterPieces(QPainter& painter, CVeskDoc& doc, const TokenTiles& tiles, in
                    int height) {
     const int ps = doc.pieceSize;
     for (int n = 0; n < kScatteredPieces; ++n) {
-        const int r1 = doc.random.rand();
-        const int r2 = doc.random.rand();
-        const int r3 = doc.random.rand();
-        const int r4 = doc.random.rand();
-        const int r5 = doc.random.rand();
+        const int r1 = doc.NextRandom();
+        const int r2 = doc.NextRandom();
+        const int r3 = doc.NextRandom();
+        const int r4 = doc.NextRandom();
+        const int r5 = doc.NextRandom();
         const int s = ps + ps * (r1 % 9) / 4;
         const int seat = r3 % 4;
         const int x = (r4 % width) * 90 / 100 + width / 20;

@@ -61,21 +61,13 @@ class WaitCursor {
 void ForgetPhoto(CVeskDoc& doc, int i) {
     const auto at = static_cast<std::size_t>(i);
     doc.packedImage[at].clear();
-    doc.photoPalette[at].clear();
-    doc.hasPalette[at] = false;
 }
 
 // Palette and picture from doc.packedImage[i]; the palette failing does not stop the picture.
 QImage FinishPhoto(CVeskDoc& doc, int i) {
     const auto at = static_cast<std::size_t>(i);
     const Bytes packed = doc.packedImage[at];
-    if (auto palette = MakePhotoPalette(packed)) {
-        doc.photoPalette[at] = std::move(palette->entries);
-        // A picture without a colour table has nothing to realise.
-        doc.hasPalette[at] = !doc.photoPalette[at].empty();
-    } else {
-        doc.photoPalette[at].clear();
-        doc.hasPalette[at] = false;
+    if (!MakePhotoPalette(packed)) {
         doc.services.notifier.Message(kPaletteFailedMessage);
     }
     const auto decoded = DecodePackedImage(packed);

@@ -18,7 +18,7 @@ QImage PlainTile(int colourIndex) {
 // slot beside that end's point (the start corner or the centre).
 void RepairPosition(CVeskDoc& doc, int seat, int piece) {
     const int nCells = std::clamp(doc.nCells, 0, kMaxCells - 1);
-    int& pos = doc.piecePos[static_cast<std::size_t>(seat)][static_cast<std::size_t>(piece)];
+    int& pos = doc.state.piecePos[static_cast<std::size_t>(seat)][static_cast<std::size_t>(piece)];
     if (pos >= 0 && pos <= nCells) {
         return;
     }
@@ -83,7 +83,7 @@ void DrawAllPieces(QPainter& painter, CVeskDoc& doc, const TokenTiles& tiles) {
             RepairPosition(doc, seat, k);
         }
     }
-    if (doc.gameStarted == 0) {
+    if (doc.state.gameStarted == 0) {
         for (int seat = 0; seat < kSeats; ++seat) {
             for (int k = 0; k < pieces; ++k) {
                 doc.SettlePiece(seat, k);

@@ -110,7 +110,8 @@ void ViewDisplay::Paint(const QRect& damage) {
     }
     // The window image is the compose surface: the damaged rectangle starts from the empty
     // board, or from grey when the board changed during the opening's wait in a game.
-    const bool boardShown = doc_.gameStarted == 0 || paint::BoardLayoutOf(doc_) == boardDrawnFor_;
+    const bool boardShown =
+        doc_.state.gameStarted == 0 || paint::BoardLayoutOf(doc_) == boardDrawnFor_;
     if (boardShown) {
         CopyPixels(screen_, background_, area);
     }
@@ -137,7 +138,7 @@ void ViewDisplay::Compose(QPainter& surface) {
     // Nothing below throws in normal running; should anything fail (memory), the square and
     // its texts are still drawn, as a paint always finished with them.
     try {
-        if (doc_.gameStarted == 0 && paint::LabelsGoAtStart(doc_.PlayLevel)) {
+        if (doc_.state.gameStarted == 0 && paint::LabelsGoAtStart(doc_.PlayLevel)) {
             paint::DrawLabels(surface, doc_);
         }
         paint::DrawAllPieces(surface, doc_, tokens_);

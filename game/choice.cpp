@@ -18,7 +18,7 @@ constexpr double kNotInPlayScore = -10000.0;
 // The opponent the Novice (lowest standing) or Expert (highest standing) measures itself
 // against, judged on the standings before the trials; the lowest seat among equals.
 int TargetOpponent(const CVeskDoc& doc, Level level) {
-    const int me = doc.curPlayer;
+    const int me = doc.state.curPlayer;
     PerSeat<double> score{};
     for (int k = 0; k < kSeats; ++k) {
         score[k] = level == Level::Novice ? doc.savedStanding[me] - doc.savedStanding[k]
@@ -39,7 +39,7 @@ int TargetOpponent(const CVeskDoc& doc, Level level) {
 }
 
 int ChooseMedium(const CVeskDoc& doc) {
-    const int me = doc.curPlayer;
+    const int me = doc.state.curPlayer;
     int best = 0;
     for (int c = 1; c < doc.movableCount; ++c) {
         if (doc.candStanding[best][me] < doc.candStanding[c][me]) {
@@ -50,7 +50,7 @@ int ChooseMedium(const CVeskDoc& doc) {
 }
 
 int ChooseAgainstTarget(const CVeskDoc& doc, Level level) {
-    const int me = doc.curPlayer;
+    const int me = doc.state.curPlayer;
     const int target = TargetOpponent(doc, level);
     const auto lead = [&](int c) { return doc.candStanding[c][me] - doc.candStanding[c][target]; };
     const auto danger = [&](int c) {
@@ -58,7 +58,8 @@ int ChooseAgainstTarget(const CVeskDoc& doc, Level level) {
     };
     const auto landsSafe = [&](int c) {
         const int piece = doc.movable[c];
-        return doc.safeCell[doc.ToCell(doc.piecePos[me][piece] - doc.curThrow, me)] == 1;
+        return doc.safeCell[doc.ToCell(doc.state.piecePos[me][piece] - doc.state.curThrow, me)] ==
+               1;
     };
 
     int best = 0;
@@ -85,15 +86,15 @@ int ChooseAgainstTarget(const CVeskDoc& doc, Level level) {
 } // namespace
 
 void CVeskDoc::TrialMove(int piece) {
-    if (!MovePiece(curPlayer, piece, curThrow).legal) {
+    if (!MovePiece(state.curPlayer, piece, state.curThrow).legal) {
         return;
     }
     // Judge the position with the next seat about to throw, as after a real move; a trial
     // records no finisher and never ends the game.
-    savedPlayer = curPlayer;
-    curPlayer = SeatAfter(curPlayer);
+    savedPlayer = state.curPlayer;
+    state.curPlayer = SeatAfter(state.curPlayer);
     EvaluateAll();
-    curPlayer = savedPlayer;
+    state.curPlayer = savedPlayer;
     savedPlayer = -1;
 }
 
@@ -106,21 +107,22 @@ bool CVeskDoc::TryCandidatesOnLanes() {
         return false;
     }
     const KeptPosition& k = keptPosition;
-    const PerSeat<MoveVerdict>& verdicts = k.verdictSeat == curPlayer && k.verdictThrow == curThrow
-                                               ? k.verdicts
-                                               : EveryMoveVerdict(curPlayer, curThrow);
+    const PerSeat<MoveVerdict>& verdicts =
+        k.verdictSeat == state.curPlayer && k.verdictThrow == state.curThrow
+            ? k.verdicts
+            : EveryMoveVerdict(state.curPlayer, state.curThrow);
     for (int c = 0; c < movableCount; ++c) {
         if (movable[c] < 0 || movable[c] >= nPieces || !verdicts[movable[c]].legal) {
             return false; // a refused trial leaves the previous figures: the trials know how
         }
     }
-    const int next = SeatAfter(curPlayer);
+    const int next = SeatAfter(state.curPlayer);
     for (int c = 0; c < movableCount; ++c) {
         const int piece = movable[c];
         const MoveVerdict& v = verdicts[piece];
         LanePosition p = keptPosition.lanes;
-        PlaceLane(evalBoard, p, curPlayer * kLanePieces + piece,
-                  piecePos[curPlayer][piece] - curThrow);
+        PlaceLane(evalBoard, p, state.curPlayer * kLanePieces + piece,
+                  state.piecePos[state.curPlayer][piece] - state.curThrow);
         if (v.bumpPlayer >= 0 && v.bumpPiece >= 0) {
             PlaceLane(evalBoard, p, v.bumpPlayer * kLanePieces + v.bumpPiece, nCells);
         }
@@ -152,13 +154,13 @@ void CVeskDoc::EvaluateCandidates() {
     const int pieces = std::clamp(nPieces, 0, kPieceSlots);
     for (int p = 0; p < kSeats; ++p) {
         for (int i = 0; i < pieces; ++i) {
-            scratchPos[p][i] = piecePos[p][i];
+            scratchPos[p][i] = state.piecePos[p][i];
         }
     }
     const auto restore = [this, pieces] {
         for (int p = 0; p < kSeats; ++p) {
             for (int i = 0; i < pieces; ++i) {
-                piecePos[p][i] = scratchPos[p][i];
+                state.piecePos[p][i] = scratchPos[p][i];
             }
         }
     };

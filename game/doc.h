@@ -2,6 +2,7 @@
 #pragma once
 
 #include "game/eval_tables.h"
+#include "game/game_state.h"
 #include "game/types.h"
 #include "platform/random.h"
 #include "platform/services.h"
@@ -101,14 +102,10 @@ class CVeskDoc {
     void BuildSafeCells();
 
     // ---- Game state and rules (game/rules.cpp) ------------------------------------------
+    // Where the game stands; changed only by the operations of game/.
+    GameState state;
     PerSeat<int> isHuman{};
-    int gameStarted = 0;
-    int gameOver = 0;
     int endShown = 0;
-    int nFinished = 0;
-    int firstPlayer = 0;
-    PerSeat<int> finishOrder{-1, -1, -1, -1};
-    int curPlayer = 0;
     int selPiece = -1;
     int stepMove = 0;
     int savedPlayer = -1;
@@ -116,15 +113,9 @@ class CVeskDoc {
     int probing = 0;
     int movableCount = 0;
     PerSeat<int> movable{-1, -1, -1, -1};
-    int curThrow = 1;
-    int undoThrow = -1;
-    int undoPlayer = -1;
-    int awaitingMove = 0;
     int moveReady = 1;
     int bumpPlayer = -1;
     int bumpPiece = -1;
-    PerPiece<int> piecePos{};
-    PerPiece<int> undoPos{};
     PerPiece<int> scratchPos{};
     int previewDone = 0;
 
@@ -173,7 +164,8 @@ class CVeskDoc {
     bool UndoAvailable() const;
 
     // ---- Throws (game/throws.cpp) ---------------------------------------------------------
-    Random random; // the one generator of the program
+    // The next draw of the program's one generator (state.randomState).
+    int NextRandom() { return tolvix::NextRandom(state.randomState); }
 
     int DrawThrow();
     double ThrowProbability(int value) const;
@@ -185,7 +177,6 @@ class CVeskDoc {
     int demoPaused = 0;
     int throwVisible = 1;
     int winnerPhoto = -1;
-    int dblClickDone = 0;
     int reasonShown = 0; // the status pane holds why a move was refused; the captions leave it
     int keySelect = 0;
     int numbersPiece = -1;
@@ -284,7 +275,11 @@ class CVeskDoc {
 
     void ComputeGeometry();
     void BuildCellTables();
-    int PlacePiece(int seat, int piece, int offset);
+    // The rectangle of a piece offset cells nearer Home than it stands (farther when negative).
+    void PlacePiece(int seat, int piece, int offset);
+    // The rectangle of a piece shown at trackPos on its way to or from where the game has
+    // put it: a stack on a shared corner counts the seat's other pieces there.
+    void PlaceInTransit(int seat, int piece, int trackPos);
     void SettlePiece(int seat, int piece);
     void PlaceAllAtStart();
     int CellAtPoint(int x, int y) const;
@@ -312,8 +307,6 @@ class CVeskDoc {
 
     // ---- Photos and palettes (display/photo_loader.cpp) -------------------------------------
     std::array<std::vector<std::uint8_t>, kPhotos> packedImage{}; // empty = none
-    std::array<std::vector<PaletteEntry>, kPhotos> photoPalette{};
-    std::array<bool, kPhotos> hasPalette{};
 
     // The photo index seat shows: the computer's while humans play, else its player's.
     int SeatPhoto(int seat) const;

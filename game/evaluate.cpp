@@ -31,7 +31,7 @@ void ForEachThreat(CVeskDoc& doc, int seat, int cell, int lo, int hi, Visit visi
         if (e == seat || !doc.InPlay(e)) {
             continue;
         }
-        const auto& pos = doc.piecePos[e];
+        const auto& pos = doc.state.piecePos[e];
         const int r = doc.ToTrackPos(cell, e);
         const int pieces = JudgedPieces(doc);
         // A piece is marked when an earlier piece of e stands on the same position, that
@@ -67,7 +67,7 @@ int CapturableCell(const CVeskDoc& doc, int seat, int piece) {
     if (!doc.InPlay(seat)) {
         return -1;
     }
-    const int cell = doc.ToCell(doc.piecePos[seat][piece], seat);
+    const int cell = doc.ToCell(doc.state.piecePos[seat][piece], seat);
     const bool onBoard = cell >= 0 && cell < kMaxCells && cell <= doc.nCells;
     return !onBoard || doc.safeCell[cell] == 1 ? -1 : cell;
 }
@@ -76,7 +76,7 @@ int CapturableCell(const CVeskDoc& doc, int seat, int piece) {
 
 double CVeskDoc::PieceSafety(int seat, int piece) {
     const int cell = CapturableCell(*this, seat, piece);
-    if (seat == curPlayer || cell < 0) {
+    if (seat == state.curPlayer || cell < 0) {
         return 1.0;
     }
     double sum = 0.0;
@@ -95,7 +95,7 @@ double CVeskDoc::ExpectedLoss(int seat, int piece) {
     double sum = 0.0;
     ForEachThreat(*this, seat, cell, 1, maxThrow,
                   [&](int e, int j, int d) { sum += ThrowProbability(d) * safety[e][j]; });
-    return static_cast<double>(nCells - piecePos[seat][piece]) * sum;
+    return static_cast<double>(nCells - state.piecePos[seat][piece]) * sum;
 }
 
 double CVeskDoc::TwoTurnExposure(int seat, int piece) {
@@ -108,7 +108,7 @@ double CVeskDoc::TwoTurnExposure(int seat, int piece) {
     ForEachThreat(*this, seat, cell, maxThrow + 1, far, [&](int, int, int d) {
         sum += ThrowProbability(d) * static_cast<double>(far - d + 1);
     });
-    return static_cast<double>(nCells - piecePos[seat][piece]) * sum;
+    return static_cast<double>(nCells - state.piecePos[seat][piece]) * sum;
 }
 
 namespace {
@@ -129,7 +129,7 @@ void EvaluateByDefinitions(CVeskDoc& doc) {
         double lost = 0.0;
         double exposed = 0.0;
         for (int i = 0; i < pieces; ++i) {
-            travelled -= doc.piecePos[p][i];
+            travelled -= doc.state.piecePos[p][i];
             lost += doc.ExpectedLoss(p, i);
             exposed += doc.TwoTurnExposure(p, i);
         }
@@ -142,7 +142,7 @@ void EvaluateByDefinitions(CVeskDoc& doc) {
 
 bool SameJudgement(const CVeskDoc& doc, const CVeskDoc::EvalRecord& r, const PositionKey& key) {
     return r.valid && r.key == key && r.generation == doc.evalBoard.generation &&
-           r.pieces == doc.nPieces && r.players == doc.nPlayers && r.seat == doc.curPlayer;
+           r.pieces == doc.nPieces && r.players == doc.nPlayers && r.seat == doc.state.curPlayer;
 }
 
 } // namespace
@@ -169,8 +169,8 @@ void CVeskDoc::EvaluateAll() {
         }
     }
     EvalRecord& r = NewEvalRecord();
-    JudgeLanes(evalBoard, keptPosition.lanes, *this, curPlayer, r);
-    KeyEvalRecord(r, key, curPlayer);
+    JudgeLanes(evalBoard, keptPosition.lanes, *this, state.curPlayer, r);
+    KeyEvalRecord(r, key, state.curPlayer);
     TakeJudgement(*this, r);
 }
 

@@ -55,14 +55,14 @@ struct LookAheadGame {
         doc.nHumans = live.nHumans;
         doc.maxThrow = live.maxThrow;
         doc.NewGame();
-        doc.piecePos = live.piecePos;
-        doc.curPlayer = live.curPlayer;
-        doc.firstPlayer = live.firstPlayer;
-        doc.nFinished = live.nFinished;
-        doc.finishOrder = live.finishOrder;
-        doc.gameOver = live.gameOver;
+        doc.state.piecePos = live.state.piecePos;
+        doc.state.curPlayer = live.state.curPlayer;
+        doc.state.firstPlayer = live.state.firstPlayer;
+        doc.state.nFinished = live.state.nFinished;
+        doc.state.finishOrder = live.state.finishOrder;
+        doc.state.gameOver = live.state.gameOver;
         doc.standing = live.standing;
-        doc.gameStarted = 1;
+        doc.state.gameStarted = 1;
     }
 };
 
@@ -77,14 +77,15 @@ struct Snapshot {
     PerSeat<double> standing{};
 
     static Snapshot Of(const CVeskDoc& d) {
-        return {d.piecePos, d.curPlayer, d.nFinished, d.finishOrder, d.gameOver, d.standing};
+        return {d.state.piecePos,    d.state.curPlayer, d.state.nFinished,
+                d.state.finishOrder, d.state.gameOver,  d.standing};
     }
     void Restore(CVeskDoc& d) const {
-        d.piecePos = positions;
-        d.curPlayer = curPlayer;
-        d.nFinished = nFinished;
-        d.finishOrder = finishOrder;
-        d.gameOver = gameOver;
+        d.state.piecePos = positions;
+        d.state.curPlayer = curPlayer;
+        d.state.nFinished = nFinished;
+        d.state.finishOrder = finishOrder;
+        d.state.gameOver = gameOver;
         d.standing = standing;
     }
 };
@@ -128,13 +129,13 @@ std::uint32_t PositionSeed(const CVeskDoc& d) {
         h ^= static_cast<std::uint32_t>(v);
         h *= 16777619u;
     };
-    for (const auto& seat : d.piecePos) {
+    for (const auto& seat : d.state.piecePos) {
         for (int pos : seat) {
             mix(pos);
         }
     }
-    mix(d.curPlayer);
-    mix(d.curThrow);
+    mix(d.state.curPlayer);
+    mix(d.state.curThrow);
     return h;
 }
 
@@ -153,21 +154,21 @@ class LookAhead {
     // about to throw, looking `left` more turns ahead. `fresh`: the standings were judged for
     // this position and seat (not after a pass).
     double Turns(int left, bool fresh) {
-        if (d_.gameOver != 0) {
+        if (d_.state.gameOver != 0) {
             return Ended();
         }
         if (left == 0 || aborted()) {
             return Judge(fresh);
         }
         const Snapshot at = Snapshot::Of(d_);
-        const int seat = d_.curPlayer;
+        const int seat = d_.state.curPlayer;
         double sum = 0.0;
         double passValue = 0.0;
         bool passKnown = false; // every throw that moves nothing leads to the same position
         for (int k = 0; k < outcomes_.count; ++k) {
             at.Restore(d_);
             const int v = outcomes_.value[k];
-            d_.curThrow = v;
+            d_.state.curThrow = v;
             double value = 0.0;
             bool moved = false;
             if (seat == me_) {
@@ -212,19 +213,19 @@ class LookAhead {
     // One sampled game of `turns` turns, every seat played as the Expert.
     double Rollout(int turns, Random& random) {
         bool fresh = true;
-        for (int t = 0; t < turns && d_.gameOver == 0; ++t) {
-            d_.curThrow = DrawFrom(random, d_.maxThrow);
+        for (int t = 0; t < turns && d_.state.gameOver == 0; ++t) {
+            d_.state.curThrow = DrawFrom(random, d_.maxThrow);
             const int piece = d_.DecideMove(Level::Expert);
             ++nodes_;
             if (piece >= 0) {
-                d_.ApplyMove(d_.curPlayer, piece, d_.curThrow);
+                d_.ApplyMove(d_.state.curPlayer, piece, d_.state.curThrow);
                 fresh = true;
             } else {
                 d_.NextPlayer();
                 fresh = false;
             }
         }
-        return d_.gameOver != 0 ? Ended() : Judge(fresh);
+        return d_.state.gameOver != 0 ? Ended() : Judge(fresh);
     }
 
   private:
@@ -245,11 +246,11 @@ class LookAhead {
 
     // A finished game: a win is worth a whole board's lead, a shared finish nothing.
     double Ended() const {
-        const auto end = d_.finishOrder.begin() + std::clamp(d_.nFinished, 0, kSeats);
-        if (std::find(d_.finishOrder.begin(), end, me_) == end) {
+        const auto end = d_.state.finishOrder.begin() + std::clamp(d_.state.nFinished, 0, kSeats);
+        if (std::find(d_.state.finishOrder.begin(), end, me_) == end) {
             return -win_;
         }
-        return d_.nFinished == 1 ? win_ : 0.0;
+        return d_.state.nFinished == 1 ? win_ : 0.0;
     }
 
     CVeskDoc& d_;
@@ -273,7 +274,7 @@ int SeatsInPlay(const CVeskDoc& d) {
 void SearchByExpectimax(CVeskDoc& live, const MasterSettings& settings, MasterReport& report) {
     const auto game = std::make_unique<LookAheadGame>(live);
     CVeskDoc& d = game->doc;
-    const int me = live.curPlayer;
+    const int me = live.state.curPlayer;
     const int n = live.movableCount;
     const PerSeat<int> pieces = live.movable;
     const Snapshot root = Snapshot::Of(d);
@@ -286,7 +287,7 @@ void SearchByExpectimax(CVeskDoc& live, const MasterSettings& settings, MasterRe
         PerSeat<double> value{};
         for (int c = 0; c < n; ++c) {
             root.Restore(d);
-            d.ApplyMove(me, pieces[c], live.curThrow);
+            d.ApplyMove(me, pieces[c], live.state.curThrow);
             value[c] = look.Turns(depth, true);
         }
         if (look.aborted()) {
@@ -313,7 +314,7 @@ void SearchByExpectimax(CVeskDoc& live, const MasterSettings& settings, MasterRe
 void SearchByRollouts(CVeskDoc& live, const MasterSettings& settings, MasterReport& report) {
     const auto game = std::make_unique<LookAheadGame>(live);
     CVeskDoc& d = game->doc;
-    const int me = live.curPlayer;
+    const int me = live.state.curPlayer;
     const PerSeat<int> pieces = live.movable;
     const Snapshot root = Snapshot::Of(d);
     const std::uint32_t seed = PositionSeed(live);
@@ -323,7 +324,7 @@ void SearchByRollouts(CVeskDoc& live, const MasterSettings& settings, MasterRepo
         double sum = 0.0;
         for (int g = 0; g < games; ++g) {
             root.Restore(d);
-            d.ApplyMove(me, pieces[c], live.curThrow);
+            d.ApplyMove(me, pieces[c], live.state.curThrow);
             // The same throws for every candidate, so that they differ by the move alone.
             Random random;
             random.srand(seed + static_cast<std::uint32_t>(g) * 2654435761u);

@@ -40,25 +40,25 @@ void CVeskDoc::NewGame() {
     nCells = CellCount(boardShape, boardSize);
     DeriveDelays();
 
-    gameStarted = gameOver = endShown = 0;
+    state.gameStarted = state.gameOver = endShown = 0;
     SetHumans();
 
-    random.srand(static_cast<std::uint32_t>(services.clock.CalendarSeconds()));
-    int r = random.rand() % 4;
+    state.randomState = static_cast<std::uint32_t>(services.clock.CalendarSeconds());
+    int r = NextRandom() % 4;
     if (nPlayers == 2 && r % 2 == 1) {
         r = (r + 1) % 4;
     } else if (nPlayers == 3 && r == 3) {
         r = 0;
     }
-    curPlayer = firstPlayer = r;
+    state.curPlayer = state.firstPlayer = r;
 
-    nFinished = 0;
-    finishOrder = {-1, -1, -1, -1};
-    curThrow = 1;
-    undoThrow = -1;
+    state.nFinished = 0;
+    state.finishOrder = {-1, -1, -1, -1};
+    state.curThrow = 1;
+    state.undo.curThrow = -1;
     moveReady = 1;
     selPiece = -1;
-    awaitingMove = 0;
+    state.stage = TurnStage::BeforeThrow;
     refusal = -1;
     bumpPlayer = bumpPiece = -1;
     stepMove = 0;
@@ -67,7 +67,7 @@ void CVeskDoc::NewGame() {
     movableCount = 0;
     movable = {-1, -1, -1, -1};
     previewDone = 0;
-    dblClickDone = keySelect = reasonShown = 0;
+    keySelect = reasonShown = 0;
     numbersPiece = -1;
     // A demonstration quit while paused must not leave the next game's computers waiting.
     demoPaused = 0;
@@ -80,7 +80,7 @@ void CVeskDoc::NewGame() {
     BuildCellTables();
 
     // Every slot, used or not, waits at the start: a later change of nPieces finds no stray piece.
-    for (auto* positions : {&piecePos, &undoPos, &scratchPos}) {
+    for (auto* positions : {&state.piecePos, &state.undo.piecePos, &scratchPos}) {
         for (auto& seat : *positions) {
             seat.fill(nCells);
         }
@@ -109,7 +109,7 @@ MoveVerdict JudgeMoveKept(const CVeskDoc& doc, bool kept, int seat, int piece, i
                    ? k.verdicts[piece]
                    : JudgeOnLanes(doc, seat, piece, throwValue);
     }
-    const auto& piecePos = doc.piecePos;
+    const auto& piecePos = doc.state.piecePos;
     const int nPieces = doc.nPieces;
     const int x = piecePos[seat][piece] - throwValue;
     if (x < 0) {
@@ -187,7 +187,7 @@ int CVeskDoc::CheckMove(int seat, int piece, int throwValue) {
 void CVeskDoc::BuildMovableList() {
     movable = {-1, -1, -1, -1};
     movableCount = 0;
-    const PerSeat<MoveVerdict>& verdicts = EveryMoveVerdict(curPlayer, curThrow);
+    const PerSeat<MoveVerdict>& verdicts = EveryMoveVerdict(state.curPlayer, state.curThrow);
     const int pieces = std::min(nPieces, static_cast<int>(movable.size()));
     for (int i = 0; i < pieces; ++i) {
         if (TakeVerdict(verdicts[i]) == 1) {
@@ -201,7 +201,7 @@ int CVeskDoc::AnyMovePossible() {
     probing = 1;
     bool found = false;
     for (int i = 0; i < nPieces && !found; ++i) {
-        found = CheckMove(curPlayer, i, curThrow) == 1;
+        found = CheckMove(state.curPlayer, i, state.curThrow) == 1;
     }
     probing = 0;
     if (!found) {
@@ -227,9 +227,9 @@ MoveVerdict CVeskDoc::MovePiece(int seat, int piece, int throwValue) {
     if (!verdict.legal) {
         return verdict;
     }
-    piecePos[seat][piece] -= throwValue;
+    state.piecePos[seat][piece] -= throwValue;
     if (verdict.bumpPlayer >= 0 && verdict.bumpPiece >= 0) {
-        piecePos[verdict.bumpPlayer][verdict.bumpPiece] = nCells;
+        state.piecePos[verdict.bumpPlayer][verdict.bumpPiece] = nCells;
     }
     if (kept) {
         FollowMove(*this, seat, piece, verdict);
@@ -240,13 +240,14 @@ MoveVerdict CVeskDoc::MovePiece(int seat, int piece, int throwValue) {
 
 // The controller's FinishTurn calls this too: finishers are recorded here and nowhere else.
 void CVeskDoc::CompleteTurn() {
-    const bool recorded = std::find(finishOrder.begin(), finishOrder.begin() + nFinished,
-                                    curPlayer) != finishOrder.begin() + nFinished;
+    const bool recorded =
+        std::find(state.finishOrder.begin(), state.finishOrder.begin() + state.nFinished,
+                  state.curPlayer) != state.finishOrder.begin() + state.nFinished;
     // A seat finishes once: after the end of the game curPlayer is the first finisher again.
-    if (AllHome() == 1 && !recorded && nFinished < kSeats) {
-        finishOrder[nFinished] = curPlayer;
-        ++nFinished;
-        winnerPhoto = SeatPhoto(finishOrder[0]);
+    if (AllHome() == 1 && !recorded && state.nFinished < kSeats) {
+        state.finishOrder[state.nFinished] = state.curPlayer;
+        ++state.nFinished;
+        winnerPhoto = SeatPhoto(state.finishOrder[0]);
     }
     NextPlayer();
     EvaluateAll();
@@ -255,7 +256,7 @@ void CVeskDoc::CompleteTurn() {
 int CVeskDoc::AllHome() const {
     const int pieces = std::min(nPieces, kPieceSlots);
     for (int i = 0; i < pieces; ++i) {
-        if (piecePos[curPlayer][i] != 0) {
+        if (state.piecePos[state.curPlayer][i] != 0) {
             return 0;
         }
     }
@@ -273,10 +274,10 @@ int CVeskDoc::SeatAfter(int seat) const {
 }
 
 void CVeskDoc::NextPlayer() {
-    curPlayer = SeatAfter(curPlayer);
-    if (nFinished > 0 && curPlayer == firstPlayer) {
-        gameOver = 1;
-        curPlayer = finishOrder[0];
+    state.curPlayer = SeatAfter(state.curPlayer);
+    if (state.nFinished > 0 && state.curPlayer == state.firstPlayer) {
+        state.gameOver = 1;
+        state.curPlayer = state.finishOrder[0];
     }
 }
 
@@ -284,7 +285,7 @@ int CVeskDoc::CountOnCell(int seat, int cell, int firstN) const {
     const int n = std::clamp(firstN, 0, kPieceSlots);
     int count = 0;
     for (int j = 0; j < n; ++j) {
-        if (ToCell(piecePos[seat][j], seat) == cell) {
+        if (ToCell(state.piecePos[seat][j], seat) == cell) {
             ++count;
         }
     }

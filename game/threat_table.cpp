@@ -149,7 +149,7 @@ bool PositionKept(const CVeskDoc& doc) {
         Four shown;
         Four now;
         std::memcpy(&shown, k.shown[e].data(), sizeof shown);
-        std::memcpy(&now, doc.piecePos[e].data(), sizeof now);
+        std::memcpy(&now, doc.state.piecePos[e].data(), sizeof now);
         differ |= shown ^ now;
     }
     const auto key = std::bit_cast<PositionKey>(differ);
@@ -169,10 +169,10 @@ bool KeepPosition(CVeskDoc& doc) {
     k.verdictSeat = -1;
     k.lanes = {};
     for (int e = 0; e < kSeats; ++e) {
-        std::copy_n(doc.piecePos[e].begin(), kLanePieces, k.shown[e].begin());
+        std::copy_n(doc.state.piecePos[e].begin(), kLanePieces, k.shown[e].begin());
         for (int j = 0; j < kLanePieces; ++j) {
             const int s = e * kLanePieces + j;
-            const int pos = j < doc.nPieces ? doc.piecePos[e][j] : doc.nCells;
+            const int pos = j < doc.nPieces ? doc.state.piecePos[e][j] : doc.nCells;
             if (pos < 0 || pos > doc.nCells) {
                 return false;
             }
@@ -217,8 +217,8 @@ void PlaceLane(const EvalBoard& b, LanePosition& p, int lane, int newPos) {
 void FollowMove(CVeskDoc& doc, int seat, int piece, const MoveVerdict& v) {
     KeptPosition& k = doc.keptPosition;
     const auto follow = [&](int e, int j) {
-        k.shown[e][j] = doc.piecePos[e][j];
-        PlaceLane(doc.evalBoard, k.lanes, e * kLanePieces + j, doc.piecePos[e][j]);
+        k.shown[e][j] = doc.state.piecePos[e][j];
+        PlaceLane(doc.evalBoard, k.lanes, e * kLanePieces + j, doc.state.piecePos[e][j]);
         RefreshHeld(k, e);
     };
     follow(seat, piece);
@@ -230,7 +230,7 @@ void FollowMove(CVeskDoc& doc, int seat, int piece, const MoveVerdict& v) {
 
 MoveVerdict JudgeOnLanes(const CVeskDoc& doc, int seat, int piece, int throwValue) {
     const KeptPosition& k = doc.keptPosition;
-    const int x = doc.piecePos[seat][piece] - throwValue;
+    const int x = doc.state.piecePos[seat][piece] - throwValue;
     if (x < 0) {
         return {.refusal = 0};
     }

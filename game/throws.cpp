@@ -13,22 +13,23 @@ constexpr int kHandicapOdds = 9; // the handicap spares one throw in nine
 int CVeskDoc::DrawThrow() {
     int v = 0;
     if (maxThrow <= kDieFaces) {
-        v = random.rand() % maxThrow + 1;
+        v = NextRandom() % maxThrow + 1;
     } else {
-        const int first = random.rand() % kDieFaces;
-        v = first + random.rand() % kDieFaces + 1;
+        const int first = NextRandom() % kDieFaces;
+        v = first + NextRandom() % kDieFaces + 1;
     }
 
     // A Novice computer playing people seldom gets the throw that brings its last movable
     // piece exactly Home. The test asks about the new value v, so the list is built with
     // curThrow = v for the moment and curThrow is given back unchanged.
-    if (PlayLevel == static_cast<int>(Level::Novice) && isHuman[curPlayer] == 0 && nHumans > 0) {
-        const int keptThrow = curThrow;
-        curThrow = v;
+    if (PlayLevel == static_cast<int>(Level::Novice) && isHuman[state.curPlayer] == 0 &&
+        nHumans > 0) {
+        const int keptThrow = state.curThrow;
+        state.curThrow = v;
         BuildMovableList();
-        curThrow = keptThrow;
-        if (movableCount == 1 && piecePos[curPlayer][movable[0]] == v &&
-            random.rand() % kHandicapOdds != 0) {
+        state.curThrow = keptThrow;
+        if (movableCount == 1 && state.piecePos[state.curPlayer][movable[0]] == v &&
+            NextRandom() % kHandicapOdds != 0) {
             v = v + 1 <= maxThrow ? v + 1 : v - 1;
         }
     }

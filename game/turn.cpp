@@ -5,9 +5,9 @@ namespace tolvix {
 
 TurnRecord PlayComputerTurn(CVeskDoc& doc, Level level) {
     TurnRecord record;
-    record.seat = doc.curPlayer;
-    doc.curThrow = doc.DrawThrow();
-    record.throwValue = doc.curThrow;
+    record.seat = doc.state.curPlayer;
+    doc.state.curThrow = doc.DrawThrow();
+    record.throwValue = doc.state.curThrow;
     record.piece = doc.DecideMove(level);
     record.movable = doc.movable;
     record.movableCount = doc.movableCount;

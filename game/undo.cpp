@@ -5,49 +5,31 @@
 
 namespace tolvix {
 
-namespace {
-
-int SnapshotPieces(const CVeskDoc& doc) {
-    return std::clamp(doc.nPieces, 0, kPieceSlots);
-}
-
-} // namespace
-
 void CVeskDoc::SaveUndo() {
-    const int pieces = SnapshotPieces(*this);
-    for (int seat = 0; seat < kSeats; ++seat) {
-        for (int k = 0; k < pieces; ++k) {
-            undoPos[seat][k] = piecePos[seat][k];
-            undoRect[seat][k] = pieceRect[seat][k];
-        }
-    }
-    undoPlayer = curPlayer;
-    undoThrow = curThrow;
+    state.undo = {
+        .piecePos = state.piecePos, .curThrow = state.curThrow, .curPlayer = state.curPlayer};
+    undoRect = pieceRect;
 }
 
 void CVeskDoc::RestoreUndo() {
-    const int pieces = SnapshotPieces(*this);
-    for (int seat = 0; seat < kSeats; ++seat) {
-        for (int k = 0; k < pieces; ++k) {
-            piecePos[seat][k] = undoPos[seat][k];
-        }
-    }
+    state.piecePos = state.undo.piecePos;
     // The saved rectangles are not drawn from: the layout may have changed since.
+    const int pieces = std::clamp(nPieces, 0, kPieceSlots);
     for (int seat = 0; seat < kSeats; ++seat) {
         for (int k = 0; k < pieces; ++k) {
             SettlePiece(seat, k);
         }
     }
-    if (undoThrow != -1) {
-        curPlayer = undoPlayer;
-        awaitingMove = 1;
-        curThrow = undoThrow;
+    if (state.undo.curThrow != -1) {
+        state.curPlayer = state.undo.curPlayer;
+        state.stage = TurnStage::Thrown;
+        state.curThrow = state.undo.curThrow;
     }
 }
 
 bool CVeskDoc::UndoAvailable() const {
     // After the end the result stands: taking a move back would let a finished game play on.
-    return awaitingMove != 1 && undoThrow != -1 && gameOver == 0;
+    return state.stage != TurnStage::Thrown && state.undo.curThrow != -1 && state.gameOver == 0;
 }
 
 } // namespace tolvix

@@ -18,7 +18,7 @@ TEST_F(ChoiceTest, HandComputedCandidatesAndEveryLevelsChoice) {
     EXPECT_NEAR(d.standing[0], 10.05, kFourDecimals);
     EXPECT_NEAR(d.standing[2], 13.3833, kFourDecimals);
     ASSERT_EQ(d.movableCount, 2);
-    const auto before = d.piecePos;
+    const auto before = d.state.piecePos;
     const auto standingBefore = d.standing;
 
     d.EvaluateCandidates();
@@ -34,9 +34,9 @@ TEST_F(ChoiceTest, HandComputedCandidatesAndEveryLevelsChoice) {
     EXPECT_NEAR(d.savedStanding[0], 10.05, kFourDecimals);
     EXPECT_NEAR(d.savedStanding[2], 13.3833, kFourDecimals);
     // The trials leave the position and the standings as they found them.
-    EXPECT_EQ(d.piecePos, before);
+    EXPECT_EQ(d.state.piecePos, before);
     EXPECT_EQ(d.standing, standingBefore);
-    EXPECT_EQ(d.curPlayer, 0);
+    EXPECT_EQ(d.state.curPlayer, 0);
     EXPECT_EQ(d.savedPlayer, -1);
     EXPECT_EQ(d.bumpPlayer, -1);
 
@@ -50,26 +50,26 @@ TEST_F(ChoiceTest, HandComputedCandidatesAndEveryLevelsChoice) {
 
 TEST_F(ChoiceTest, TrialOfTheLastPieceHomeRecordsNoFinisher) {
     CVeskDoc& d = SetUpBoard({0, 5, 2, 1, 6});
-    d.firstPlayer = 2;
-    d.piecePos[0][0] = 2;
-    d.curPlayer = 0;
-    d.curThrow = 2;
+    d.state.firstPlayer = 2;
+    d.state.piecePos[0][0] = 2;
+    d.state.curPlayer = 0;
+    d.state.curThrow = 2;
     d.BuildMovableList();
     ASSERT_EQ(d.movableCount, 1);
     d.EvaluateCandidates();
-    EXPECT_EQ(d.nFinished, 0);
-    EXPECT_EQ(d.gameOver, 0);
-    EXPECT_EQ(d.finishOrder[0], -1);
-    EXPECT_EQ(d.piecePos[0][0], 2);
+    EXPECT_EQ(d.state.nFinished, 0);
+    EXPECT_EQ(d.state.gameOver, 0);
+    EXPECT_EQ(d.state.finishOrder[0], -1);
+    EXPECT_EQ(d.state.piecePos[0][0], 2);
     EXPECT_NEAR(d.candStanding[0][0], 25.05, kFourDecimals); // the trial did reach Home
 }
 
 TEST_F(ChoiceTest, SingleCandidateFillsRowZeroAndIsTakenAtEveryLevel) {
     CVeskDoc& d = SetUpBoard({0, 5, 2, 2, 6});
-    d.piecePos[0][0] = 0; // at Home: refused
-    d.piecePos[0][1] = 15;
-    d.curPlayer = 0;
-    d.curThrow = 3;
+    d.state.piecePos[0][0] = 0; // at Home: refused
+    d.state.piecePos[0][1] = 15;
+    d.state.curPlayer = 0;
+    d.state.curThrow = 3;
     for (auto& row : d.candStanding) {
         row.fill(99);
     }
@@ -109,32 +109,32 @@ TEST_P(TrialNextSeatTest, TrialEvaluatesWithTheFollowingSeat) {
     CVeskDoc& d = game.doc();
     bool sensitive = false;
     // Every position of a whole game, tried with every throw as if the mover were to play.
-    for (int turn = 1; d.gameOver == 0; ++turn) {
-        const int player = d.curPlayer;
-        const auto position = d.piecePos;
-        d.curPlayer = c.mover;
+    for (int turn = 1; d.state.gameOver == 0; ++turn) {
+        const int player = d.state.curPlayer;
+        const auto position = d.state.piecePos;
+        d.state.curPlayer = c.mover;
         for (int t = 1; t <= d.maxThrow; ++t) {
-            d.curThrow = t;
+            d.state.curThrow = t;
             d.BuildMovableList();
             d.EvaluateCandidates();
             for (int k = 0; k < d.movableCount; ++k) {
                 ASSERT_TRUE(d.MovePiece(c.mover, d.movable[k], t).legal);
-                d.curPlayer = c.next;
+                d.state.curPlayer = c.next;
                 d.EvaluateAll();
                 ASSERT_EQ(d.standing, d.candStanding[k]) << "turn " << turn << " throw " << t;
                 ASSERT_EQ(d.exposure, d.candExposure[k]) << "turn " << turn << " throw " << t;
                 for (int other = 0; other < kSeats; ++other) { // a wrong seat judges otherwise
                     if (other != c.next) {
-                        d.curPlayer = other;
+                        d.state.curPlayer = other;
                         d.EvaluateAll();
                         sensitive |= d.standing != d.candStanding[k];
                     }
                 }
-                d.piecePos = position;
-                d.curPlayer = c.mover;
+                d.state.piecePos = position;
+                d.state.curPlayer = c.mover;
             }
         }
-        d.curPlayer = player;
+        d.state.curPlayer = player;
         d.EvaluateAll();
         game.PlayTurn(turn, nullptr);
     }
@@ -167,8 +167,8 @@ class ChoiceRuleTest : public BoardTest, public ::testing::WithParamInterface<Ch
 TEST_P(ChoiceRuleTest, ChoosesTheExpectedPiece) {
     const ChoiceCase& c = GetParam();
     CVeskDoc& d = SetUpBoard({0, 5, c.players, 4, 6});
-    d.curPlayer = 0;
-    d.curThrow = 1;
+    d.state.curPlayer = 0;
+    d.state.curThrow = 1;
     d.movable.fill(-1);
     d.movableCount = static_cast<int>(c.pieces.size());
     d.savedStanding = c.before;
@@ -176,7 +176,7 @@ TEST_P(ChoiceRuleTest, ChoosesTheExpectedPiece) {
         d.movable[k] = c.pieces[k];
         d.candStanding[k] = c.standing[k];
         d.candExposure[k] = c.exposure[k];
-        d.piecePos[0][c.pieces[k]] = c.from[k];
+        d.state.piecePos[0][c.pieces[k]] = c.from[k];
     }
     d.ChooseMove(c.level);
     EXPECT_EQ(d.selPiece, c.expected);
@@ -448,8 +448,8 @@ TEST_P(PatchedTrialsTest, EqualEachCandidatesPositionJudgedAfresh) {
     game.SetUpGame(7);
     CVeskDoc& d = game.doc();
     int checked = 0;
-    for (int turn = 1; turn <= 300 && d.gameOver == 0; ++turn) {
-        d.curThrow = 1 + turn % d.maxThrow;
+    for (int turn = 1; turn <= 300 && d.state.gameOver == 0; ++turn) {
+        d.state.curThrow = 1 + turn % d.maxThrow;
         d.BuildMovableList();
         if (d.movableCount > 0) {
             // Set aside what the game keeps between decisions, so that checking leaves the
@@ -460,17 +460,17 @@ TEST_P(PatchedTrialsTest, EqualEachCandidatesPositionJudgedAfresh) {
             d.EvaluateCandidates();
             const auto standing = d.candStanding;
             const auto exposure = d.candExposure;
-            const PerPiece<int> before = d.piecePos;
-            const int seat = d.curPlayer;
+            const PerPiece<int> before = d.state.piecePos;
+            const int seat = d.state.curPlayer;
             for (int c = 0; c < d.movableCount; ++c) {
-                ASSERT_TRUE(d.MovePiece(seat, d.movable[c], d.curThrow).legal);
-                d.curPlayer = d.SeatAfter(seat);
+                ASSERT_TRUE(d.MovePiece(seat, d.movable[c], d.state.curThrow).legal);
+                d.state.curPlayer = d.SeatAfter(seat);
                 d.ForgetEvaluations();
                 d.EvaluateAll();
                 EXPECT_EQ(d.standing, standing[c]) << "turn " << turn << " candidate " << c;
                 EXPECT_EQ(d.exposure, exposure[c]) << "turn " << turn << " candidate " << c;
-                d.piecePos = before;
-                d.curPlayer = seat;
+                d.state.piecePos = before;
+                d.state.curPlayer = seat;
                 ++checked;
             }
             d.keptPosition = kept;
@@ -490,9 +490,9 @@ INSTANTIATE_TEST_SUITE_P(Boards, PatchedTrialsTest,
 // by the definitions, and no half-made grid is taken for it at the next decision.
 TEST_F(ChoiceTest, APositionOffTheBoardIsJudgedTheSameTwice) {
     CVeskDoc& d = SetUpBoard({0, 7, 4, 4, 6});
-    d.piecePos[1][2] = d.nCells + 7;
-    d.curPlayer = 0;
-    d.curThrow = 3;
+    d.state.piecePos[1][2] = d.nCells + 7;
+    d.state.curPlayer = 0;
+    d.state.curThrow = 3;
     d.BuildMovableList();
     ASSERT_GT(d.movableCount, 0);
     d.EvaluateCandidates();

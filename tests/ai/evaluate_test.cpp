@@ -15,9 +15,9 @@ using DangerTest = BoardTest;
 
 TEST_F(DangerTest, HandComputedOnePieceEach) {
     CVeskDoc& d = SetUpBoard({0, 5, 2, 1, 6});
-    d.piecePos[0][0] = 15;
-    d.piecePos[2][0] = 25;
-    d.curPlayer = 2;
+    d.state.piecePos[0][0] = 15;
+    d.state.piecePos[2][0] = 25;
+    d.state.curPlayer = 2;
     d.EvaluateAll();
 
     EXPECT_NEAR(d.safety[0][0], 0.8333, kFourDecimals);
@@ -54,11 +54,11 @@ class ThreatTest : public BoardTest, public ::testing::WithParamInterface<Threat
 TEST_P(ThreatTest, SafetyLossAndExposureOfOnePiece) {
     const ThreatCase& c = GetParam();
     CVeskDoc& d = SetUpBoard(c.board);
-    d.piecePos[0][0] = c.target;
+    d.state.piecePos[0][0] = c.target;
     for (const Placement& p : c.others) {
-        d.piecePos[p.seat][p.piece] = p.trackPos;
+        d.state.piecePos[p.seat][p.piece] = p.trackPos;
     }
-    d.curPlayer = c.curPlayer;
+    d.state.curPlayer = c.curPlayer;
     d.EvaluateAll();
 
     EXPECT_NEAR(d.safety[0][0], c.safety, kExact);
@@ -163,11 +163,11 @@ TEST_F(DangerTest, SeatsNotInPlayComeOutNeutral) {
     for (int players : {2, 3}) {
         SCOPED_TRACE(players);
         CVeskDoc& d = SetUpBoard({0, 5, players, 2, 6});
-        d.piecePos[0][0] = 9;
-        d.piecePos[0][1] = 22;
-        d.piecePos[2][0] = 19;
-        d.piecePos[2][1] = 14;
-        d.curPlayer = 0;
+        d.state.piecePos[0][0] = 9;
+        d.state.piecePos[0][1] = 22;
+        d.state.piecePos[2][0] = 19;
+        d.state.piecePos[2][1] = 14;
+        d.state.curPlayer = 0;
         d.EvaluateAll();
         for (int seat = players == 2 ? 1 : 3; seat < kSeats; seat += 2) {
             for (int i = 0; i < 2; ++i) {
@@ -189,10 +189,10 @@ TEST_F(DangerTest, StandingIsProgressLessRiskOverAllPieces) {
         {{40, 33, 2, 49}, {45, 20, 30, 0}, {47, 41, 12, 7}, {38, 49, 49, 26}}};
     for (int p = 0; p < kSeats; ++p) {
         for (int i = 0; i < 4; ++i) {
-            d.piecePos[p][i] = tracks[p][i];
+            d.state.piecePos[p][i] = tracks[p][i];
         }
     }
-    d.curPlayer = 3;
+    d.state.curPlayer = 3;
     d.EvaluateAll();
     for (int p = 0; p < kSeats; ++p) {
         double loss = 0;
@@ -254,11 +254,11 @@ TEST_P(CrowdTest, FusedPassMatchesTheDefinitionsBitForBit) {
             continue;
         }
         for (int j = 0; j < d.nPieces && next < c.distances.size(); ++j) {
-            d.piecePos[e][j] = d.ToTrackPos(c.targetCell, e) + c.distances[next++];
-            ASSERT_LE(d.piecePos[e][j], d.nCells) << "seat " << e << " piece " << j;
+            d.state.piecePos[e][j] = d.ToTrackPos(c.targetCell, e) + c.distances[next++];
+            ASSERT_LE(d.state.piecePos[e][j], d.nCells) << "seat " << e << " piece " << j;
         }
     }
-    d.curPlayer = c.curPlayer;
+    d.state.curPlayer = c.curPlayer;
     d.EvaluateAll();
     const auto judged = d.safety;
     const auto risk = d.risk;
@@ -308,10 +308,10 @@ TEST(ExtraPiecesTest, AreLeftOutOfTheJudgementAndNeverWrittenPastTheTables) {
     sim::Simulator game(o);
     game.SetUpGame(3);
     CVeskDoc& d = game.doc();
-    for (int turn = 1; turn <= 40 && d.gameOver == 0; ++turn) {
+    for (int turn = 1; turn <= 40 && d.state.gameOver == 0; ++turn) {
         game.PlayTurn(turn, nullptr);
     }
-    d.curThrow = 3;
+    d.state.curThrow = 3;
     d.BuildMovableList();
     ASSERT_GE(d.movableCount, 1);
     d.EvaluateCandidates();

@@ -50,10 +50,10 @@ void HashTables(Fnv& h, const CVeskDoc& d) {
         h.Doubles(d.candStanding[k]);
     }
     h.Ints(d.marks);
-    for (const auto& seat : d.piecePos) {
+    for (const auto& seat : d.state.piecePos) {
         h.Ints(seat);
     }
-    h.Ints(std::array<int, 2>{d.curPlayer, d.gameOver});
+    h.Ints(std::array<int, 2>{d.state.curPlayer, d.state.gameOver});
 }
 
 struct GoldenCase {

@@ -12,18 +12,18 @@ using HintTest = BoardTest;
 
 TEST_F(HintTest, SuggestsTheExpertsPieceAtEveryPlayLevel) {
     CVeskDoc& d = SetUpCapturePosition();
-    d.awaitingMove = 1;
-    const auto position = d.piecePos;
+    d.state.stage = TurnStage::Thrown;
+    const auto position = d.state.piecePos;
     const auto standing = d.standing;
     for (int level : {0, 1, 2}) { // PlayLevel values
         SCOPED_TRACE(level);
         d.PlayLevel = level;
         EXPECT_EQ(d.SuggestMove(), 1);
         EXPECT_EQ(d.SuggestMove(), 1) << "asking twice gives the same piece";
-        EXPECT_EQ(d.piecePos, position);
+        EXPECT_EQ(d.state.piecePos, position);
         EXPECT_EQ(d.standing, standing);
-        EXPECT_EQ(d.curPlayer, 0);
-        EXPECT_EQ(d.awaitingMove, 1);
+        EXPECT_EQ(d.state.curPlayer, 0);
+        EXPECT_EQ(d.state.stage, TurnStage::Thrown);
         EXPECT_EQ(d.savedPlayer, -1);
     }
     // What a Novice computer would play here differs.
@@ -33,22 +33,22 @@ TEST_F(HintTest, SuggestsTheExpertsPieceAtEveryPlayLevel) {
 
 TEST_F(HintTest, SingleMovablePieceIsTheSuggestion) {
     CVeskDoc& d = SetUpBoard({0, 5, 2, 3, 6});
-    d.piecePos[0] = {0, 2, 0, 25, 25, 25}; // only piece 1 can move a 2 (Home by exact count)
-    d.curPlayer = 0;
-    d.curThrow = 2;
+    d.state.piecePos[0] = {0, 2, 0, 25, 25, 25}; // only piece 1 can move a 2 (Home by exact count)
+    d.state.curPlayer = 0;
+    d.state.curThrow = 2;
     EXPECT_EQ(d.SuggestMove(), 1);
 }
 
 TEST_F(HintTest, NoMovablePieceGivesMinusOne) {
     CVeskDoc& d = SetUpBoard({0, 5, 2, 2, 6});
-    d.piecePos[0][0] = 0;
-    d.piecePos[0][1] = 3;
-    d.curPlayer = 0;
-    d.curThrow = 4;
-    const auto position = d.piecePos;
+    d.state.piecePos[0][0] = 0;
+    d.state.piecePos[0][1] = 3;
+    d.state.curPlayer = 0;
+    d.state.curThrow = 4;
+    const auto position = d.state.piecePos;
     EXPECT_EQ(d.SuggestMove(), -1);
     EXPECT_EQ(d.movableCount, 0);
-    EXPECT_EQ(d.piecePos, position);
+    EXPECT_EQ(d.state.piecePos, position);
 }
 
 // Along whole games on every board shape: before each turn the hint for every throw is asked
@@ -63,29 +63,29 @@ TEST_F(HintTest, MatchesTheExpertAlongWholeGames) {
         game.SetUpGame(0);
         CVeskDoc& d = game.doc();
         int compared = 0;
-        for (int turn = 1; d.gameOver == 0 && turn < 2000; ++turn) {
-            const auto position = d.piecePos;
+        for (int turn = 1; d.state.gameOver == 0 && turn < 2000; ++turn) {
+            const auto position = d.state.piecePos;
             const auto standing = d.standing;
-            const int seat = d.curPlayer;
+            const int seat = d.state.curPlayer;
             std::vector<int> hint(static_cast<std::size_t>(d.maxThrow) + 1, -2);
             for (int t = 1; t <= d.maxThrow; ++t) {
-                d.curThrow = t;
+                d.state.curThrow = t;
                 for (int level : {0, 1, 2}) {
                     d.PlayLevel = level;
                     const int piece = d.SuggestMove();
                     ASSERT_TRUE(hint[t] == -2 || hint[t] == piece)
                         << "turn " << turn << " level " << level << " throw " << t;
                     hint[t] = piece;
-                    ASSERT_EQ(d.piecePos, position);
+                    ASSERT_EQ(d.state.piecePos, position);
                     ASSERT_EQ(d.standing, standing);
-                    ASSERT_EQ(d.curPlayer, seat);
+                    ASSERT_EQ(d.state.curPlayer, seat);
                 }
             }
             const TurnRecord played = PlayComputerTurn(d, Level::Expert);
             ASSERT_EQ(played.piece, hint[played.throwValue]) << "turn " << turn;
             compared += played.movableCount > 1 ? 1 : 0;
         }
-        EXPECT_EQ(d.gameOver, 1);
+        EXPECT_EQ(d.state.gameOver, 1);
         EXPECT_GT(compared, 10);
     }
 }

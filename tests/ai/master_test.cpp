@@ -37,13 +37,13 @@ class MasterTest : public BoardTest {
   protected:
     CVeskDoc& SetUpRace(const RaceCase& c) {
         CVeskDoc& d = SetUpBoard({0, 5, 2, 2, 6});
-        d.piecePos[0][0] = c.seat0[0];
-        d.piecePos[0][1] = c.seat0[1];
-        d.piecePos[2][0] = c.seat2[0];
-        d.piecePos[2][1] = c.seat2[1];
-        d.firstPlayer = c.firstPlayer;
-        d.curPlayer = 0;
-        d.curThrow = c.throwValue;
+        d.state.piecePos[0][0] = c.seat0[0];
+        d.state.piecePos[0][1] = c.seat0[1];
+        d.state.piecePos[2][0] = c.seat2[0];
+        d.state.piecePos[2][1] = c.seat2[1];
+        d.state.firstPlayer = c.firstPlayer;
+        d.state.curPlayer = 0;
+        d.state.curThrow = c.throwValue;
         d.EvaluateAll();
         return d;
     }
@@ -51,8 +51,8 @@ class MasterTest : public BoardTest {
 
 // How many of seat 2's next throws send a piece of seat 0 back, after seat 0 moved `piece`.
 int ThrowsThatCaptureBack(CVeskDoc& d, int piece) {
-    const auto before = d.piecePos;
-    d.MovePiece(0, piece, d.curThrow);
+    const auto before = d.state.piecePos;
+    d.MovePiece(0, piece, d.state.curThrow);
     int throws = 0;
     for (int v = 1; v <= d.maxThrow; ++v) {
         bool captures = false;
@@ -61,7 +61,7 @@ int ThrowsThatCaptureBack(CVeskDoc& d, int piece) {
         }
         throws += captures ? 1 : 0;
     }
-    d.piecePos = before;
+    d.state.piecePos = before;
     return throws;
 }
 
@@ -76,15 +76,15 @@ int WinsAfter(const CVeskDoc& from, int piece, int games) {
     for (int g = 0; g < games; ++g) {
         sim.SetUpGame(g);
         CVeskDoc& d = sim.doc();
-        d.piecePos = from.piecePos;
-        d.firstPlayer = from.firstPlayer;
-        d.curPlayer = 0;
+        d.state.piecePos = from.state.piecePos;
+        d.state.firstPlayer = from.state.firstPlayer;
+        d.state.curPlayer = 0;
         d.EvaluateAll();
-        d.ApplyMove(0, piece, from.curThrow);
-        for (int turn = 0; d.gameOver == 0 && turn < 1000; ++turn) {
+        d.ApplyMove(0, piece, from.state.curThrow);
+        for (int turn = 0; d.state.gameOver == 0 && turn < 1000; ++turn) {
             PlayComputerTurn(d, Level::Expert);
         }
-        wins += d.nFinished == 1 && d.finishOrder[0] == 0 ? 1 : 0;
+        wins += d.state.nFinished == 1 && d.state.finishOrder[0] == 0 ? 1 : 0;
     }
     return wins;
 }
@@ -112,19 +112,19 @@ TEST_F(MasterTest, KeepsTheExpertsTablesAndLeavesTheGameAlone) {
     d.EvaluateCandidates();
     const auto expertStanding = d.candStanding;
     const auto expertExposure = d.candExposure;
-    const auto position = d.piecePos;
+    const auto position = d.state.piecePos;
     const auto standing = d.standing;
-    const std::uint32_t generator = d.random.state();
+    const std::uint32_t generator = d.state.randomState;
 
     const MasterReport first = DecideMasterMove(d);
     EXPECT_EQ(d.candStanding, expertStanding);
     EXPECT_EQ(d.candExposure, expertExposure);
-    EXPECT_EQ(d.piecePos, position);
+    EXPECT_EQ(d.state.piecePos, position);
     EXPECT_EQ(d.standing, standing);
-    EXPECT_EQ(d.curPlayer, 0);
-    EXPECT_EQ(d.nFinished, 0);
-    EXPECT_EQ(d.gameOver, 0);
-    EXPECT_EQ(d.random.state(), generator) << "no draw from the game's generator";
+    EXPECT_EQ(d.state.curPlayer, 0);
+    EXPECT_EQ(d.state.nFinished, 0);
+    EXPECT_EQ(d.state.gameOver, 0);
+    EXPECT_EQ(d.state.randomState, generator) << "no draw from the game's generator";
     EXPECT_GT(first.depth, 0);
     EXPECT_GT(first.nodes, 0);
 
@@ -137,19 +137,19 @@ TEST_F(MasterTest, KeepsTheExpertsTablesAndLeavesTheGameAlone) {
     rollouts.method = MasterSettings::Method::Rollouts;
     const MasterReport sampled = DecideMasterMove(d, rollouts);
     EXPECT_EQ(DecideMasterMove(d, rollouts).value, sampled.value);
-    EXPECT_EQ(d.random.state(), generator);
+    EXPECT_EQ(d.state.randomState, generator);
 }
 
 TEST_F(MasterTest, OneOrNoMovablePiece) {
     CVeskDoc& d = SetUpBoard({0, 5, 2, 2, 6});
-    d.piecePos[0][0] = 0; // Home: cannot move
-    d.piecePos[0][1] = 3;
-    d.curPlayer = 0;
-    d.curThrow = 4; // too high for the piece at 3
+    d.state.piecePos[0][0] = 0; // Home: cannot move
+    d.state.piecePos[0][1] = 3;
+    d.state.curPlayer = 0;
+    d.state.curThrow = 4; // too high for the piece at 3
     d.selPiece = -1;
     EXPECT_EQ(d.DecideMove(Level::Master), -1);
     EXPECT_EQ(d.selPiece, -1);
-    d.curThrow = 3;
+    d.state.curThrow = 3;
     const MasterReport r = DecideMasterMove(d);
     EXPECT_EQ(r.piece, 1);
     EXPECT_EQ(r.nodes, 0) << "a single move needs no look-ahead";
@@ -158,8 +158,8 @@ TEST_F(MasterTest, OneOrNoMovablePiece) {
 // A tie of values keeps the Expert's piece: at the start every piece is alike.
 TEST_F(MasterTest, EqualMovesKeepTheExpertsChoice) {
     CVeskDoc& d = SetUpBoard({0, 5, 4, 4, 6});
-    d.curPlayer = 1;
-    d.curThrow = 4;
+    d.state.curPlayer = 1;
+    d.state.curThrow = 4;
     d.EvaluateAll();
     const int expert = d.DecideMove(Level::Expert);
     EXPECT_EQ(d.DecideMove(Level::Master), expert);

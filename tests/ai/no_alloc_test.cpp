@@ -20,14 +20,14 @@ TEST(TurnAllocation, NoTurnAllocatesOnTheLargeBoards) {
         game.SetUpGame(0);
         CVeskDoc& d = game.doc();
         int turns = 0;
-        while (d.gameOver == 0 && turns < 5000) {
-            const Level level = o.levels[d.curPlayer];
+        while (d.state.gameOver == 0 && turns < 5000) {
+            const Level level = o.levels[d.state.curPlayer];
             const std::uint64_t before = AllocationCount();
             PlayComputerTurn(d, level);
             ASSERT_EQ(AllocationCount(), before) << "turn " << turns << " allocated";
             ++turns;
         }
-        EXPECT_EQ(d.gameOver, 1);
+        EXPECT_EQ(d.state.gameOver, 1);
     }
 }
 

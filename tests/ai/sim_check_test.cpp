@@ -34,8 +34,8 @@ struct Played {
 // Piece `piece` of `seat` moved by `t` from the document's position, recorded as a computer
 // turn records it.
 Played PlayChosen(CVeskDoc& d, int seat, int piece, int t) {
-    d.curPlayer = seat;
-    d.curThrow = t;
+    d.state.curPlayer = seat;
+    d.state.curThrow = t;
     Played out{TurnStart::Of(d), {}};
     d.BuildMovableList();
     out.turn.seat = seat;
@@ -58,65 +58,68 @@ TEST(SimCheck, EachBrokenTurnIsNamed) {
     const auto other = [](int seat) { return (seat + 2) % 4; };
     const std::vector<std::tuple<const char*, Corrupt, const char*>> cases{
         {"piece beyond its start",
-         [](CVeskDoc& d, TurnStart&, TurnRecord& t) { d.piecePos[t.seat][t.piece] = d.nCells + 1; },
+         [](CVeskDoc& d, TurnStart&, TurnRecord& t) {
+             d.state.piecePos[t.seat][t.piece] = d.nCells + 1;
+         },
          "position-range"},
         {"piece before Home",
-         [](CVeskDoc& d, TurnStart&, TurnRecord& t) { d.piecePos[t.seat][t.piece] = -1; },
+         [](CVeskDoc& d, TurnStart&, TurnRecord& t) { d.state.piecePos[t.seat][t.piece] = -1; },
          "position-range"},
         {"more pieces than the slots",
          [](CVeskDoc& d, TurnStart&, TurnRecord&) { d.nPieces = kPieceSlots + 1; }, "board"},
         {"seat out of play leaves its start",
-         [](CVeskDoc& d, TurnStart&, TurnRecord&) { d.piecePos[1][0] = 3; }, "seat-out-of-play"},
+         [](CVeskDoc& d, TurnStart&, TurnRecord&) { d.state.piecePos[1][0] = 3; },
+         "seat-out-of-play"},
         {"two seats on an ordinary cell",
          [&](CVeskDoc& d, TurnStart&, TurnRecord& t) {
-             d.piecePos[t.seat][t.piece] = 23;
-             d.piecePos[other(t.seat)][0] = d.ToTrackPos(d.ToCell(23, t.seat), other(t.seat));
+             d.state.piecePos[t.seat][t.piece] = 23;
+             d.state.piecePos[other(t.seat)][0] = d.ToTrackPos(d.ToCell(23, t.seat), other(t.seat));
          },
          "shared-cell"},
         {"own pieces on one ordinary cell",
          [](CVeskDoc& d, TurnStart&, TurnRecord& t) {
-             d.piecePos[t.seat][0] = d.piecePos[t.seat][1] = 22;
+             d.state.piecePos[t.seat][0] = d.state.piecePos[t.seat][1] = 22;
          },
          "shared-cell"},
         {"finisher with pieces out",
          [](CVeskDoc& d, TurnStart&, TurnRecord& t) {
-             d.nFinished = 1;
-             d.finishOrder[0] = t.seat;
+             d.state.nFinished = 1;
+             d.state.finishOrder[0] = t.seat;
          },
          "finish-home"},
         {"every piece Home, no record",
          [](CVeskDoc& d, TurnStart&, TurnRecord& t) {
-             d.piecePos[t.seat][0] = d.piecePos[t.seat][1] = 0;
+             d.state.piecePos[t.seat][0] = d.state.piecePos[t.seat][1] = 0;
          },
          "finish-home"},
         {"finish entry beyond the count",
-         [](CVeskDoc& d, TurnStart&, TurnRecord&) { d.finishOrder[1] = 2; }, "finish-order"},
-        {"seat to move not in play", [](CVeskDoc& d, TurnStart&, TurnRecord&) { d.curPlayer = 1; },
-         "current-seat"},
+         [](CVeskDoc& d, TurnStart&, TurnRecord&) { d.state.finishOrder[1] = 2; }, "finish-order"},
+        {"seat to move not in play",
+         [](CVeskDoc& d, TurnStart&, TurnRecord&) { d.state.curPlayer = 1; }, "current-seat"},
         {"the turn does not pass",
-         [](CVeskDoc& d, TurnStart&, TurnRecord& t) { d.curPlayer = t.seat; }, "turn-order"},
+         [](CVeskDoc& d, TurnStart&, TurnRecord& t) { d.state.curPlayer = t.seat; }, "turn-order"},
         {"played in another seat's turn",
          [&](CVeskDoc&, TurnStart&, TurnRecord& t) { t.seat = other(t.seat); }, "turn-order"},
         {"throw above the largest",
-         [](CVeskDoc& d, TurnStart&, TurnRecord& t) { d.curThrow = t.throwValue = 7; },
+         [](CVeskDoc& d, TurnStart&, TurnRecord& t) { d.state.curThrow = t.throwValue = 7; },
          "throw-range"},
         {"throw of zero",
-         [](CVeskDoc& d, TurnStart&, TurnRecord& t) { d.curThrow = t.throwValue = 0; },
+         [](CVeskDoc& d, TurnStart&, TurnRecord& t) { d.state.curThrow = t.throwValue = 0; },
          "throw-range"},
         {"recorded throw is not curThrow",
-         [](CVeskDoc& d, TurnStart&, TurnRecord& t) { t.throwValue = d.curThrow % 6 + 1; },
+         [](CVeskDoc& d, TurnStart&, TurnRecord& t) { t.throwValue = d.state.curThrow % 6 + 1; },
          "throw-range"},
         {"moved one step too far",
-         [](CVeskDoc& d, TurnStart&, TurnRecord& t) { d.piecePos[t.seat][t.piece] -= 1; },
+         [](CVeskDoc& d, TurnStart&, TurnRecord& t) { d.state.piecePos[t.seat][t.piece] -= 1; },
          "move-step"},
         {"no move though one could",
          [](CVeskDoc& d, TurnStart& b, TurnRecord& t) {
-             d.piecePos = b.piecePos;
+             d.state.piecePos = b.piecePos;
              t.piece = -1;
          },
          "move-step"},
         {"a piece that did not move changed",
-         [](CVeskDoc& d, TurnStart&, TurnRecord& t) { d.piecePos[t.seat][1 - t.piece] = 1; },
+         [](CVeskDoc& d, TurnStart&, TurnRecord& t) { d.state.piecePos[t.seat][1 - t.piece] = 1; },
          "still-piece"},
         {"movable list short of a piece",
          [](CVeskDoc&, TurnStart&, TurnRecord& t) {
@@ -124,8 +127,8 @@ TEST(SimCheck, EachBrokenTurnIsNamed) {
              t.movableCount = 1;
          },
          "movable-list"},
-        {"game over with no finisher", [](CVeskDoc& d, TurnStart&, TurnRecord&) { d.gameOver = 1; },
-         "game-end"},
+        {"game over with no finisher",
+         [](CVeskDoc& d, TurnStart&, TurnRecord&) { d.state.gameOver = 1; }, "game-end"},
         {"a turn after the end", [](CVeskDoc&, TurnStart& b, TurnRecord&) { b.gameOver = 1; },
          "game-end"},
     };
@@ -162,39 +165,40 @@ TEST(SimCheck, CapturesAndFinishesOnSetPositions) {
         {"capture", 15, 21, 2, 0, {}, "none"},
         // Left in place, the captured piece shares the cell; moved anywhere but its start
         // (track 12 is the safe cell 20), the capture itself is wrong.
-        {"capture missed", 15, 21, 2, 0, [](CVeskDoc& doc) { doc.piecePos[2][1] = 21; },
+        {"capture missed", 15, 21, 2, 0, [](CVeskDoc& doc) { doc.state.piecePos[2][1] = 21; },
          "shared-cell"},
         {"captured piece not sent to its start", 15, 21, 2, 0,
-         [](CVeskDoc& doc) { doc.piecePos[2][1] = 12; }, "capture"},
+         [](CVeskDoc& doc) { doc.state.piecePos[2][1] = 12; }, "capture"},
         // Track 12 of seat 2 is the safe cell 20, where 22 - 2 lands.
         {"safe cell", 22, 12, 2, 0, {}, "none"},
-        {"capture on a safe cell", 22, 12, 2, 0, [](CVeskDoc& doc) { doc.piecePos[2][1] = 25; },
-         "capture"},
+        {"capture on a safe cell", 22, 12, 2, 0,
+         [](CVeskDoc& doc) { doc.state.piecePos[2][1] = 25; }, "capture"},
         // Seat 0's last piece comes Home; with seat 2 opening, the round is complete.
         {"finish ends the game", 3, 25, 3, 2, {}, "none"},
         {"finish not recorded", 3, 25, 3, 2,
          [](CVeskDoc& doc) {
-             doc.nFinished = 0;
-             doc.finishOrder[0] = -1;
+             doc.state.nFinished = 0;
+             doc.state.finishOrder[0] = -1;
          },
          "finish-home"},
         {"game goes on after the round", 3, 25, 3, 2,
          [](CVeskDoc& doc) {
-             doc.gameOver = 0;
-             doc.curPlayer = 2;
+             doc.state.gameOver = 0;
+             doc.state.curPlayer = 2;
          },
          "game-end"},
         {"finish mid-round", 3, 25, 3, 0, {}, "none"},
-        {"game ends mid-round", 3, 25, 3, 0, [](CVeskDoc& doc) { doc.gameOver = 1; }, "game-end"},
+        {"game ends mid-round", 3, 25, 3, 0, [](CVeskDoc& doc) { doc.state.gameOver = 1; },
+         "game-end"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         game.SetUpGame(0);
-        d.firstPlayer = c.firstPlayer;
-        d.piecePos[0][0] = c.seat0Piece0;
+        d.state.firstPlayer = c.firstPlayer;
+        d.state.piecePos[0][0] = c.seat0Piece0;
         // With a piece at 3 the other is already Home, so the move finishes seat 0.
-        d.piecePos[0][1] = c.seat0Piece0 == 3 ? 0 : 25;
-        d.piecePos[2][1] = c.seat2Piece1;
+        d.state.piecePos[0][1] = c.seat0Piece0 == 3 ? 0 : 25;
+        d.state.piecePos[2][1] = c.seat2Piece1;
         Played p = PlayChosen(d, 0, 0, c.throwValue);
         ASSERT_TRUE(p.turn.verdict.legal);
         if (c.corrupt) {
@@ -211,11 +215,12 @@ TEST(SimCheck, BrokenGamesStopAndReportSeedAndTurn) {
     using Tamper = std::function<void(CVeskDoc&)>;
     const std::vector<std::tuple<const char*, int, Tamper, const char*>> cases{
         {"safe flag lost", 0, [](CVeskDoc& d) { d.safeCell[12] = 0; }, "safe-cells"},
-        {"piece on the board at the start", 0, [](CVeskDoc& d) { d.piecePos[0][1] = 3; }, "set-up"},
+        {"piece on the board at the start", 0, [](CVeskDoc& d) { d.state.piecePos[0][1] = 3; },
+         "set-up"},
         {"board of the wrong size", 0, [](CVeskDoc& d) { d.nCells = 24; }, "board"},
-        {"seat out of play moves", 7, [](CVeskDoc& d) { d.piecePos[3][0] = 2; },
+        {"seat out of play moves", 7, [](CVeskDoc& d) { d.state.piecePos[3][0] = 2; },
          "seat-out-of-play"},
-        {"turn skipped", 7, [](CVeskDoc& d) { d.curPlayer = d.SeatAfter(d.curPlayer); },
+        {"turn skipped", 7, [](CVeskDoc& d) { d.state.curPlayer = d.SeatAfter(d.state.curPlayer); },
          "turn-order"},
     };
     for (const auto& [name, atTurn, tamper, invariant] : cases) {

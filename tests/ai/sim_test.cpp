@@ -24,7 +24,7 @@ void CheckInvariants(const CVeskDoc& d, int players, int pieces) {
     std::array<int, kMaxCells> onCell{};
     for (int p = 0; p < kSeats; ++p) {
         for (int i = 0; i < pieces; ++i) {
-            const int pos = d.piecePos[p][i];
+            const int pos = d.state.piecePos[p][i];
             ASSERT_GE(pos, 0);
             ASSERT_LE(pos, d.nCells);
             if (!InPlay(p, players)) {
@@ -37,13 +37,13 @@ void CheckInvariants(const CVeskDoc& d, int players, int pieces) {
         }
     }
     std::set<int> finishers;
-    for (int k = 0; k < d.nFinished; ++k) {
-        const int seat = d.finishOrder[k];
+    for (int k = 0; k < d.state.nFinished; ++k) {
+        const int seat = d.state.finishOrder[k];
         ASSERT_TRUE(seat >= 0 && seat < kSeats && InPlay(seat, players)) << seat;
         ASSERT_TRUE(finishers.insert(seat).second) << "seat " << seat << " finished twice";
     }
-    for (int k = d.nFinished; k < kSeats; ++k) {
-        ASSERT_EQ(d.finishOrder[k], -1);
+    for (int k = d.state.nFinished; k < kSeats; ++k) {
+        ASSERT_EQ(d.state.finishOrder[k], -1);
     }
 }
 

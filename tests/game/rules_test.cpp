@@ -77,9 +77,9 @@ TEST_P(MoveRuleTest, JudgeCheckAndMove) {
     const MoveCase& c = GetParam();
     CVeskDoc& d = SetUpBoard(c.board);
     for (const Placed& p : c.pieces) {
-        d.piecePos[p.seat][p.piece] = p.track;
+        d.state.piecePos[p.seat][p.piece] = p.track;
     }
-    const auto before = d.piecePos;
+    const auto before = d.state.piecePos;
     const MoveVerdict verdict = d.JudgeMove(c.move.seat, c.move.piece, c.move.track);
     EXPECT_EQ(verdict, (MoveVerdict{c.legal == 1, c.refusal, c.bumpPlayer, c.bumpPiece}));
     EXPECT_EQ(d.refusal, -1) << "judging records nothing";
@@ -88,7 +88,7 @@ TEST_P(MoveRuleTest, JudgeCheckAndMove) {
     EXPECT_EQ(d.refusal, c.refusal);
     EXPECT_EQ(d.bumpPlayer, c.bumpPlayer);
     EXPECT_EQ(d.bumpPiece, c.bumpPiece);
-    EXPECT_EQ(d.piecePos, before) << "a test changes no position";
+    EXPECT_EQ(d.state.piecePos, before) << "a test changes no position";
 
     // While probing the same question leaves the refusal alone.
     d.refusal = 7;
@@ -106,7 +106,7 @@ TEST_P(MoveRuleTest, JudgeCheckAndMove) {
     if (c.bumpPlayer >= 0) {
         after[c.bumpPlayer][c.bumpPiece] = d.nCells;
     }
-    EXPECT_EQ(d.piecePos, after);
+    EXPECT_EQ(d.state.piecePos, after);
     EXPECT_EQ(d.bumpPlayer, -1);
     EXPECT_EQ(d.bumpPiece, -1);
 }
@@ -118,27 +118,27 @@ class RulesTest : public BoardTest {
   protected:
     void Place(int seat, std::vector<int> tracks) {
         for (int i = 0; i < static_cast<int>(tracks.size()); ++i) {
-            doc().piecePos[seat][i] = tracks[i];
+            doc().state.piecePos[seat][i] = tracks[i];
         }
     }
     // CheckMove, then the move, as the controller runs them.
     void Move(int piece, int throwValue) {
-        ASSERT_EQ(doc().CheckMove(doc().curPlayer, piece, throwValue), 1);
-        doc().ApplyMove(doc().curPlayer, piece, throwValue);
+        ASSERT_EQ(doc().CheckMove(doc().state.curPlayer, piece, throwValue), 1);
+        doc().ApplyMove(doc().state.curPlayer, piece, throwValue);
     }
 };
 
 TEST_F(RulesTest, CaptureSendsTheOpponentToItsStart) {
     CVeskDoc& d = SetUpBoard({});
-    d.curPlayer = 0;
+    d.state.curPlayer = 0;
     Place(2, {25, 21});
     Place(0, {16});
     Move(0, 3);
-    EXPECT_EQ(d.piecePos[0][0], 13);
-    EXPECT_EQ(d.piecePos[2][1], 25);
+    EXPECT_EQ(d.state.piecePos[0][0], 13);
+    EXPECT_EQ(d.state.piecePos[2][1], 25);
     EXPECT_EQ(d.bumpPlayer, -1);
     EXPECT_EQ(d.bumpPiece, -1);
-    EXPECT_EQ(d.curPlayer, 2);
+    EXPECT_EQ(d.state.curPlayer, 2);
 }
 
 // The computer's sequence: the movable list and the trials run CheckMove for other pieces and
@@ -149,12 +149,12 @@ TEST_F(RulesTest, ChosenMoveCapturesAfterTheTrials) {
     d.EvaluateCandidates();
     d.ChooseMove(Level::Expert);
     ASSERT_EQ(d.selPiece, 1);
-    const MoveVerdict applied = d.ApplyMove(0, d.selPiece, d.curThrow);
+    const MoveVerdict applied = d.ApplyMove(0, d.selPiece, d.state.curThrow);
     EXPECT_EQ(applied, (MoveVerdict{.legal = true, .bumpPlayer = 2, .bumpPiece = 1}));
-    EXPECT_EQ(d.piecePos[0][1], 13);
-    EXPECT_EQ(d.piecePos[2][1], 25) << "the captured piece is back at its start";
+    EXPECT_EQ(d.state.piecePos[0][1], 13);
+    EXPECT_EQ(d.state.piecePos[2][1], 25) << "the captured piece is back at its start";
     EXPECT_EQ(d.CountOnCell(2, 13, d.nPieces), 0);
-    EXPECT_EQ(d.curPlayer, 2);
+    EXPECT_EQ(d.state.curPlayer, 2);
 }
 
 // Questions that are no move at all get a refusal without a reason; refused moves change
@@ -178,10 +178,10 @@ TEST_F(RulesTest, RefusedAndMeaninglessMovesChangeNothing) {
         {0, 0, -3, -1}, // a negative one
     };
     CVeskDoc& d = SetUpBoard({.pieces = 2});
-    d.curPlayer = 0;
+    d.state.curPlayer = 0;
     Place(0, {10, 13});
     Place(2, {25, 21});
-    const auto before = d.piecePos;
+    const auto before = d.state.piecePos;
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.seat << "/" << c.piece << "/" << c.throwValue);
         d.refusal = 7;
@@ -189,25 +189,25 @@ TEST_F(RulesTest, RefusedAndMeaninglessMovesChangeNothing) {
         EXPECT_EQ(d.CheckMove(c.seat, c.piece, c.throwValue), 0);
         EXPECT_EQ(d.refusal, c.refusal < 0 ? 7 : c.refusal);
         EXPECT_FALSE(d.ApplyMove(c.seat, c.piece, c.throwValue).legal);
-        EXPECT_EQ(d.piecePos, before);
-        EXPECT_EQ(d.curPlayer, 0);
+        EXPECT_EQ(d.state.piecePos, before);
+        EXPECT_EQ(d.state.curPlayer, 0);
     }
 }
 
 TEST_F(RulesTest, PiecesShareASafeCell) {
     CVeskDoc& d = SetUpBoard({});
-    d.curPlayer = 0;
+    d.state.curPlayer = 0;
     Place(2, {12}); // cell 20
     Place(0, {20, 23});
     Move(1, 3);
     EXPECT_EQ(d.CountOnCell(0, 20, d.nPieces), 2);
-    EXPECT_EQ(d.ToCell(d.piecePos[2][0], 2), 20);
+    EXPECT_EQ(d.ToCell(d.state.piecePos[2][0], 2), 20);
 }
 
 TEST_F(RulesTest, BuildMovableListInPieceOrder) {
     CVeskDoc& d = SetUpBoard({});
-    d.curPlayer = 0;
-    d.curThrow = 4;
+    d.state.curPlayer = 0;
+    d.state.curThrow = 4;
     Place(0, {0, 10, 14, 25}); // home, legal, blocked by piece 1, legal capture
     Place(2, {13});            // cell 21, where piece 3 lands
     d.BuildMovableList();
@@ -217,7 +217,7 @@ TEST_F(RulesTest, BuildMovableListInPieceOrder) {
     EXPECT_EQ(d.bumpPlayer, -1);
     EXPECT_EQ(d.bumpPiece, -1);
 
-    d.curThrow = 30; // nothing moves: the list empties
+    d.state.curThrow = 30; // nothing moves: the list empties
     d.BuildMovableList();
     EXPECT_EQ(d.movableCount, 0);
     EXPECT_EQ(d.movable, (PerSeat<int>{-1, -1, -1, -1}));
@@ -226,8 +226,8 @@ TEST_F(RulesTest, BuildMovableListInPieceOrder) {
 
 TEST_F(RulesTest, AnyMovePossibleNeverTouchesRefusal) {
     CVeskDoc& d = SetUpBoard({});
-    d.curPlayer = 0;
-    d.curThrow = 4;
+    d.state.curPlayer = 0;
+    d.state.curThrow = 4;
     Place(0, {0, 14, 10, 25}); // piece 1 is blocked by piece 2; piece 2 can move
     Place(2, {2});             // cell 6, where piece 2 lands: a capture, forgotten again
     d.refusal = -1;
@@ -251,12 +251,12 @@ TEST_F(RulesTest, TurnOrderSkipsSeatsNotInPlay) {
     };
     for (const auto& [players, order] : orders) {
         CVeskDoc& d = SetUpBoard({.players = players});
-        d.curPlayer = order[0];
+        d.state.curPlayer = order[0];
         for (std::size_t k = 1; k < order.size(); ++k) {
             d.NextPlayer();
-            EXPECT_EQ(d.curPlayer, order[k]) << players << " players, step " << k;
+            EXPECT_EQ(d.state.curPlayer, order[k]) << players << " players, step " << k;
         }
-        EXPECT_EQ(d.gameOver, 0);
+        EXPECT_EQ(d.state.gameOver, 0);
     }
 }
 
@@ -286,73 +286,73 @@ TEST_F(RulesTest, InPlayAndHumanSeats) {
 TEST_F(RulesTest, TwoPlayersEndAtOnceWhenTheSeatBeforeTheOpenerFinishes) {
     CVeskDoc& d = SetUpBoard({.players = 2, .pieces = 2});
     d.photoList = {5, 6, 7, 4};
-    d.firstPlayer = 2;
-    d.curPlayer = 0;
+    d.state.firstPlayer = 2;
+    d.state.curPlayer = 0;
     Place(0, {0, 1});
     Move(1, 1);
-    EXPECT_EQ(d.gameOver, 1);
-    EXPECT_EQ(d.nFinished, 1);
-    EXPECT_EQ(d.finishOrder, (PerSeat<int>{0, -1, -1, -1}));
-    EXPECT_EQ(d.curPlayer, 0);
+    EXPECT_EQ(d.state.gameOver, 1);
+    EXPECT_EQ(d.state.nFinished, 1);
+    EXPECT_EQ(d.state.finishOrder, (PerSeat<int>{0, -1, -1, -1}));
+    EXPECT_EQ(d.state.curPlayer, 0);
     EXPECT_EQ(d.winnerPhoto, 5);
 }
 
 TEST_F(RulesTest, ThreePlayersTieWhenTwoFinishInOneRound) {
     CVeskDoc& d = SetUpBoard({.players = 3, .pieces = 1, .humans = 3});
     d.photoList = {5, 6, 7, 4};
-    d.firstPlayer = 0;
-    d.curPlayer = 1;
+    d.state.firstPlayer = 0;
+    d.state.curPlayer = 1;
     Place(1, {2});
     Place(2, {5});
     Move(0, 2);
-    EXPECT_EQ(d.gameOver, 0) << "seat 2 still has its turn in this round";
-    EXPECT_EQ(d.curPlayer, 2);
+    EXPECT_EQ(d.state.gameOver, 0) << "seat 2 still has its turn in this round";
+    EXPECT_EQ(d.state.curPlayer, 2);
     EXPECT_EQ(d.winnerPhoto, 6);
     Move(0, 5);
-    EXPECT_EQ(d.gameOver, 1);
-    EXPECT_EQ(d.nFinished, 2);
-    EXPECT_EQ(d.finishOrder, (PerSeat<int>{1, 2, -1, -1}));
-    EXPECT_EQ(d.curPlayer, 1);
+    EXPECT_EQ(d.state.gameOver, 1);
+    EXPECT_EQ(d.state.nFinished, 2);
+    EXPECT_EQ(d.state.finishOrder, (PerSeat<int>{1, 2, -1, -1}));
+    EXPECT_EQ(d.state.curPlayer, 1);
     EXPECT_EQ(d.winnerPhoto, 6) << "the first finisher's photo";
 }
 
 TEST_F(RulesTest, LaterSeatsPlayOutTheRoundAfterAFinish) {
     CVeskDoc& d = SetUpBoard({.players = 4, .pieces = 1});
-    d.firstPlayer = 1;
-    d.curPlayer = 2;
+    d.state.firstPlayer = 1;
+    d.state.curPlayer = 2;
     Place(2, {3});
     Move(0, 3);
-    EXPECT_EQ(d.curPlayer, 3);
+    EXPECT_EQ(d.state.curPlayer, 3);
     EXPECT_EQ(d.winnerPhoto, kComputerPhoto) << "a computer seat finished first";
     Move(0, 4); // seat 3 enters
-    EXPECT_EQ(d.curPlayer, 0);
+    EXPECT_EQ(d.state.curPlayer, 0);
     Move(0, 2); // seat 0 enters
-    EXPECT_EQ(d.gameOver, 1);
-    EXPECT_EQ(d.nFinished, 1);
-    EXPECT_EQ(d.curPlayer, 2);
+    EXPECT_EQ(d.state.gameOver, 1);
+    EXPECT_EQ(d.state.nFinished, 1);
+    EXPECT_EQ(d.state.curPlayer, 2);
 }
 
 TEST_F(RulesTest, CompleteTurnRecordsEachFinisherOnce) {
     CVeskDoc& d = SetUpBoard({.players = 2, .pieces = 2});
-    d.firstPlayer = 2;
-    d.curPlayer = 0;
+    d.state.firstPlayer = 2;
+    d.state.curPlayer = 0;
     Place(0, {0, 4});
     Move(1, 3);
-    EXPECT_EQ(d.nFinished, 0) << "a piece still out";
+    EXPECT_EQ(d.state.nFinished, 0) << "a piece still out";
     EXPECT_EQ(d.winnerPhoto, -1);
-    EXPECT_EQ(d.curPlayer, 2);
+    EXPECT_EQ(d.state.curPlayer, 2);
     d.NextPlayer();
     Move(1, 1);
-    ASSERT_EQ(d.gameOver, 1);
+    ASSERT_EQ(d.state.gameOver, 1);
     // After the end the first finisher is curPlayer again: a further call adds nobody.
     d.CompleteTurn();
-    EXPECT_EQ(d.nFinished, 1);
-    EXPECT_EQ(d.finishOrder, (PerSeat<int>{0, -1, -1, -1}));
+    EXPECT_EQ(d.state.nFinished, 1);
+    EXPECT_EQ(d.state.finishOrder, (PerSeat<int>{0, -1, -1, -1}));
 }
 
 TEST_F(RulesTest, AllHomeAndCountOnCellUseOnlyThePiecesInPlay) {
     CVeskDoc& d = SetUpBoard({.pieces = 2});
-    d.curPlayer = 0;
+    d.state.curPlayer = 0;
     Place(0, {0, 0, 25, 25});
     EXPECT_EQ(d.AllHome(), 1);
     Place(0, {0, 1});
@@ -371,15 +371,16 @@ TEST_F(RulesTest, AllHomeAndCountOnCellUseOnlyThePiecesInPlay) {
 TEST_F(RulesTest, NewGameStartsAfresh) {
     CVeskDoc& d = SetUpBoard({.size = 3, .maxThrow = 11});
     EXPECT_EQ(d.maxThrow, 6);
-    d.gameStarted = d.gameOver = d.endShown = 1;
-    d.nFinished = 2;
-    d.finishOrder = {0, 2, -1, -1};
-    d.curThrow = d.undoThrow = d.selPiece = d.refusal = 3;
+    d.state.gameStarted = d.state.gameOver = d.endShown = 1;
+    d.state.nFinished = 2;
+    d.state.finishOrder = {0, 2, -1, -1};
+    d.state.curThrow = d.state.undo.curThrow = d.selPiece = d.refusal = 3;
     d.moveReady = 0;
-    d.awaitingMove = d.stepMove = d.probing = d.previewDone = 1;
+    d.stepMove = d.probing = d.previewDone = 1;
+    d.state.stage = TurnStage::Thrown;
     d.bumpPlayer = d.bumpPiece = d.savedPlayer = 1;
     d.movableCount = 2;
-    d.piecePos[1][5] = d.undoPos[0][0] = d.scratchPos[3][2] = 4;
+    d.state.piecePos[1][5] = d.state.undo.piecePos[0][0] = d.scratchPos[3][2] = 4;
     d.boardSize = 7;
     d.maxThrow = 11;
     d.animationSpeed = 0;
@@ -390,19 +391,20 @@ TEST_F(RulesTest, NewGameStartsAfresh) {
     EXPECT_EQ(d.nCells, 49);
     EXPECT_EQ(d.stepDelay, 40);
     EXPECT_EQ(d.numbersDelay, 0);
-    EXPECT_EQ(d.gameStarted + d.gameOver + d.endShown + d.nFinished, 0);
-    EXPECT_EQ(d.finishOrder, (PerSeat<int>{-1, -1, -1, -1}));
-    EXPECT_EQ(d.curThrow, 1);
-    EXPECT_EQ(d.undoThrow, -1);
+    EXPECT_EQ(d.state.gameStarted + d.state.gameOver + d.endShown + d.state.nFinished, 0);
+    EXPECT_EQ(d.state.finishOrder, (PerSeat<int>{-1, -1, -1, -1}));
+    EXPECT_EQ(d.state.curThrow, 1);
+    EXPECT_EQ(d.state.undo.curThrow, -1);
     EXPECT_EQ(d.selPiece, -1);
     EXPECT_EQ(d.refusal, -1);
     EXPECT_EQ(d.moveReady, 1);
-    EXPECT_EQ(d.awaitingMove + d.stepMove + d.probing + d.previewDone + d.movableCount, 0);
+    EXPECT_EQ(d.state.stage, TurnStage::BeforeThrow);
+    EXPECT_EQ(d.stepMove + d.probing + d.previewDone + d.movableCount, 0);
     EXPECT_EQ(d.bumpPlayer, -1);
     EXPECT_EQ(d.bumpPiece, -1);
     EXPECT_EQ(d.savedPlayer, -1);
-    EXPECT_EQ(d.curPlayer, d.firstPlayer);
-    for (const auto* table : {&d.piecePos, &d.undoPos, &d.scratchPos}) {
+    EXPECT_EQ(d.state.curPlayer, d.state.firstPlayer);
+    for (const auto* table : {&d.state.piecePos, &d.state.undo.piecePos, &d.scratchPos}) {
         for (const auto& seat : *table) {
             for (int pos : seat) {
                 EXPECT_EQ(pos, 49);
@@ -418,7 +420,7 @@ TEST_F(RulesTest, NewGameSeedsTheGeneratorWithTheLow32BitsOfTheTime) {
     Random reference;
     reference.srand(5);
     reference.rand(); // the first draw chose the first player
-    EXPECT_EQ(d.random.state(), reference.state());
+    EXPECT_EQ(d.state.randomState, reference.state());
 }
 
 TEST_F(RulesTest, FirstPlayerIsASeatInPlayWithTheRightOdds) {
@@ -434,7 +436,7 @@ TEST_F(RulesTest, FirstPlayerIsASeatInPlayWithTheRightOdds) {
         for (int g = 0; g < kGames; ++g) {
             harness.clock.calendar = 1'700'000'000 + g * 7919;
             d.NewGame();
-            ++seen[d.firstPlayer];
+            ++seen[d.state.firstPlayer];
         }
         for (int p = 0; p < kSeats; ++p) {
             const double share = static_cast<double>(seen[p]) / kGames;

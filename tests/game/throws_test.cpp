@@ -66,8 +66,8 @@ TEST_F(ThrowTest, DrawnValuesFollowTheDice) {
     for (int maxThrow : {2, 6, 11, 8}) {
         CVeskDoc& d = SetUpBoard({.maxThrow = maxThrow});
         d.PlayLevel = 0;
-        d.curPlayer = 0; // a human: no handicap
-        d.random.srand(2024);
+        d.state.curPlayer = 0; // a human: no handicap
+        d.state.randomState = 2024;
         std::array<int, 13> count{};
         for (int k = 0; k < kDraws; ++k) {
             const int v = d.DrawThrow();
@@ -123,21 +123,21 @@ TEST_P(HandicapTest, EightOfNineHomeThrowsAreSpoiled) {
     const HandicapCase& c = GetParam();
     CVeskDoc& d = SetUpBoard(c.board);
     d.PlayLevel = c.level;
-    d.curPlayer = c.seat;
+    d.state.curPlayer = c.seat;
     for (int i = 0; i < static_cast<int>(c.tracks.size()); ++i) {
-        d.piecePos[c.seat][i] = c.tracks[i];
+        d.state.piecePos[c.seat][i] = c.tracks[i];
     }
     // The previous turn's throw, with which no piece could move: the test must use the new value.
     constexpr int kPreviousThrow = 5;
     constexpr int kTrials = 27000;
     std::map<int, int> homeOutcomes;
-    d.random.srand(77);
+    d.state.randomState = 77;
     for (int trial = 0; trial < kTrials; ++trial) {
-        d.curThrow = kPreviousThrow;
-        Random probe = d.random;
+        d.state.curThrow = kPreviousThrow;
+        Random probe = Random(d.state.randomState);
         const int drawn = probe.rand() % c.board.maxThrow + 1;
         const int v = d.DrawThrow();
-        ASSERT_EQ(d.curThrow, kPreviousThrow) << "DrawThrow leaves curThrow to its caller";
+        ASSERT_EQ(d.state.curThrow, kPreviousThrow) << "DrawThrow leaves curThrow to its caller";
         if (drawn == c.homeThrow) {
             ++homeOutcomes[v];
         } else {

@@ -9,14 +9,14 @@ class UndoTest : public BoardTest {
     // Square 5, two players with two pieces; seat 0 has thrown 3 and the snapshot is taken.
     CVeskDoc& SnapshotAtThrow() {
         CVeskDoc& d = SetUpBoard({.pieces = 2});
-        d.piecePos[0] = {20, 25};
-        d.piecePos[2] = {17, 11};
+        d.state.piecePos[0] = {20, 25};
+        d.state.piecePos[2] = {17, 11};
         SettleEverything();
-        d.curPlayer = 0;
-        d.curThrow = 3;
-        d.awaitingMove = 1;
+        d.state.curPlayer = 0;
+        d.state.curThrow = 3;
+        d.state.stage = TurnStage::Thrown;
         d.SaveUndo();
-        saved = d.piecePos;
+        saved = d.state.piecePos;
         savedRects = d.pieceRect;
         return d;
     }
@@ -28,11 +28,11 @@ class UndoTest : public BoardTest {
         }
     }
     void ExpectSnapshotBack() {
-        EXPECT_EQ(doc().piecePos, saved);
+        EXPECT_EQ(doc().state.piecePos, saved);
         EXPECT_EQ(doc().pieceRect, savedRects);
-        EXPECT_EQ(doc().curPlayer, 0);
-        EXPECT_EQ(doc().curThrow, 3);
-        EXPECT_EQ(doc().awaitingMove, 1);
+        EXPECT_EQ(doc().state.curPlayer, 0);
+        EXPECT_EQ(doc().state.curThrow, 3);
+        EXPECT_EQ(doc().state.stage, TurnStage::Thrown);
     }
 
     PerPiece<int> saved{};
@@ -42,8 +42,8 @@ class UndoTest : public BoardTest {
 TEST_F(UndoTest, RestoreBringsBackEveryPieceAndTheThrow) {
     CVeskDoc& d = SnapshotAtThrow();
     ASSERT_TRUE(d.ApplyMove(0, 0, 3).legal); // 20 -> 17
-    d.piecePos[2][1] = 4;                    // the reply
-    d.curThrow = 5;
+    d.state.piecePos[2][1] = 4;              // the reply
+    d.state.curThrow = 5;
     d.RestoreUndo();
     ExpectSnapshotBack();
 }
@@ -52,15 +52,15 @@ TEST_F(UndoTest, RestoreUndoesACaptureBothWays) {
     CVeskDoc& d = SnapshotAtThrow();
     // Seat 0's piece at 20 lands, three ahead, on the cell of seat 2's piece.
     const int cell = d.ToCell(17, 0);
-    d.piecePos[2][0] = d.ToTrackPos(cell, 2);
+    d.state.piecePos[2][0] = d.ToTrackPos(cell, 2);
     SettleEverything();
     d.SaveUndo();
-    saved = d.piecePos;
+    saved = d.state.piecePos;
     savedRects = d.pieceRect;
     ASSERT_FALSE(d.IsSafe(cell));
     const MoveVerdict v = d.ApplyMove(0, 0, 3);
     ASSERT_TRUE(v.legal);
-    ASSERT_EQ(d.piecePos[2][0], d.nCells); // sent to its start
+    ASSERT_EQ(d.state.piecePos[2][0], d.nCells); // sent to its start
     d.RestoreUndo();
     ExpectSnapshotBack();
 }
@@ -76,39 +76,39 @@ TEST_F(UndoTest, TwoRestoresGoBackToTheSamePosition) {
 
 TEST_F(UndoTest, AFinisherStaysFinished) {
     CVeskDoc& d = SetUpBoard({.pieces = 1});
-    d.piecePos[0][0] = 2;
-    d.piecePos[2][0] = 20;
-    d.firstPlayer = 2; // seat 0 closes the round
-    d.curPlayer = 0;
-    d.curThrow = 2;
-    d.awaitingMove = 1;
+    d.state.piecePos[0][0] = 2;
+    d.state.piecePos[2][0] = 20;
+    d.state.firstPlayer = 2; // seat 0 closes the round
+    d.state.curPlayer = 0;
+    d.state.curThrow = 2;
+    d.state.stage = TurnStage::Thrown;
     d.SaveUndo();
     ASSERT_TRUE(d.ApplyMove(0, 0, 2).legal);
-    ASSERT_EQ(d.nFinished, 1);
+    ASSERT_EQ(d.state.nFinished, 1);
     d.RestoreUndo();
-    EXPECT_EQ(d.piecePos[0][0], 2); // back on the board
-    EXPECT_EQ(d.nFinished, 1);      // the finishing record is not part of the snapshot
-    EXPECT_EQ(d.finishOrder[0], 0);
-    EXPECT_EQ(d.gameOver, 1);
+    EXPECT_EQ(d.state.piecePos[0][0], 2); // back on the board
+    EXPECT_EQ(d.state.nFinished, 1);      // the finishing record is not part of the snapshot
+    EXPECT_EQ(d.state.finishOrder[0], 0);
+    EXPECT_EQ(d.state.gameOver, 1);
 }
 
 TEST_F(UndoTest, WithoutASnapshotEveryPieceGoesToItsStartAndTheTurnStays) {
     CVeskDoc& d = SetUpBoard({.players = 4, .pieces = 3});
-    d.piecePos[1][2] = 7;
+    d.state.piecePos[1][2] = 7;
     d.pieceRect[1][2] = {1, 2, 3, 4};
-    d.curPlayer = 3;
-    d.awaitingMove = 0;
-    d.curThrow = 4;
+    d.state.curPlayer = 3;
+    d.state.stage = TurnStage::BeforeThrow;
+    d.state.curThrow = 4;
     d.RestoreUndo();
     for (int seat = 0; seat < kSeats; ++seat) {
         for (int k = 0; k < d.nPieces; ++k) {
-            EXPECT_EQ(d.piecePos[seat][k], d.nCells);
+            EXPECT_EQ(d.state.piecePos[seat][k], d.nCells);
         }
     }
     EXPECT_EQ(d.pieceRect, d.undoRect); // NewGame's freshly placed rectangles
-    EXPECT_EQ(d.curPlayer, 3);
-    EXPECT_EQ(d.awaitingMove, 0);
-    EXPECT_EQ(d.curThrow, 4);
+    EXPECT_EQ(d.state.curPlayer, 3);
+    EXPECT_EQ(d.state.stage, TurnStage::BeforeThrow);
+    EXPECT_EQ(d.state.curThrow, 4);
 }
 
 struct AvailableCase {
@@ -124,9 +124,9 @@ class UndoAvailable : public BoardTest, public ::testing::WithParamInterface<Ava
 TEST_P(UndoAvailable, FollowsSnapshotThrowAndEnd) {
     const AvailableCase& c = GetParam();
     CVeskDoc& d = SetUpBoard({});
-    d.undoThrow = c.undoThrow;
-    d.awaitingMove = c.awaitingMove;
-    d.gameOver = c.gameOver;
+    d.state.undo.curThrow = c.undoThrow;
+    d.state.stage = (c.awaitingMove) != 0 ? TurnStage::Thrown : TurnStage::BeforeThrow;
+    d.state.gameOver = c.gameOver;
     EXPECT_EQ(d.UndoAvailable(), c.available);
 }
 
@@ -139,11 +139,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, UndoAvailable,
 
 TEST_F(UndoTest, NewGameLeavesNoSnapshot) {
     CVeskDoc& d = SnapshotAtThrow();
-    d.awaitingMove = 0;
+    d.state.stage = TurnStage::BeforeThrow;
     ASSERT_TRUE(d.UndoAvailable());
     d.NewGame();
     EXPECT_FALSE(d.UndoAvailable());
-    EXPECT_EQ(d.undoThrow, -1);
+    EXPECT_EQ(d.state.undo.curThrow, -1);
 }
 
 } // namespace

@@ -79,7 +79,7 @@ class GeometryTest : public ::testing::Test {
         d.Southpaw = 0;
         d.safeCell.fill(0);
         d.BuildSafeCells();
-        for (auto& seat : d.piecePos) {
+        for (auto& seat : d.state.piecePos) {
             seat.fill(b.cells);
         }
         return d;
@@ -93,7 +93,9 @@ class GeometryTest : public ::testing::Test {
     }
 
     // Puts piece k of seat p on board cell `cell` (0 Home, nCells the start).
-    void PutOnCell(int p, int k, int cell) { doc().piecePos[p][k] = doc().ToTrackPos(cell, p); }
+    void PutOnCell(int p, int k, int cell) {
+        doc().state.piecePos[p][k] = doc().ToTrackPos(cell, p);
+    }
 
     DocHarness harness;
 };

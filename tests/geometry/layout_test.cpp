@@ -267,8 +267,8 @@ TEST_F(GeometryTest, SouthpawMirrorsOnlyTheClickMeSquare) {
     for (const BoardKind& b : kAllBoards) {
         SCOPED_TRACE(BoardName(b));
         CVeskDoc& d = LayOut(b);
-        d.piecePos[0][0] = 1;
-        d.piecePos[1][1] = 0;
+        d.state.piecePos[0][0] = 1;
+        d.state.piecePos[1][1] = 0;
         d.PlacePiece(0, 0, 0);
         d.PlacePiece(1, 1, 0);
         const Tables before = TablesOf(d);
@@ -304,7 +304,7 @@ TEST_F(GeometryTest, ResizeInAFourPlayerGamePlacesEverySeat) {
         const std::array<int, 4> track{23, b.cells, 0, 5};
         for (int p = 0; p < kSeats; ++p) {
             for (int k = 0; k < 4; ++k) {
-                d.piecePos[p][k] = track[k];
+                d.state.piecePos[p][k] = track[k];
             }
         }
         d.pieceRect[3][4] = Rect{-7, -7, -7, -7}; // slot beyond nPieces: never placed
@@ -367,8 +367,8 @@ TEST_F(GeometryTest, TinyAndZeroWindowsStayCalmOnEveryBoard) {
             EXPECT_GE(d.pieceSize, 0);
             for (int p = 0; p < kSeats; ++p) {
                 for (int t = 0; t <= b.cells; ++t) {
-                    d.piecePos[p][0] = t;
-                    d.piecePos[p][1] = t;
+                    d.state.piecePos[p][0] = t;
+                    d.state.piecePos[p][1] = t;
                     d.PlacePiece(p, 1, 0);
                     d.SettlePiece(p, 0);
                     EXPECT_EQ(d.pieceRect[p][1].width(), d.pieceSize);

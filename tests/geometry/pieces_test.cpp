@@ -58,7 +58,7 @@ TEST_F(GeometryTest, StartAndHomeBlocksOnEveryBoard) {
                 EXPECT_EQ(m.x < d.centreX, p == 0 || p == 3) << p << "/" << k;
                 EXPECT_EQ(m.y > d.centreY, p == 0 || p == 1) << p << "/" << k;
                 start.push_back(r);
-                d.piecePos[p][k] = 0;
+                d.state.piecePos[p][k] = 0;
                 d.PlacePiece(p, k, 0);
                 const Rect h = d.pieceRect[p][k];
                 EXPECT_EQ(d.CellAtPoint(Centre(h).x, Centre(h).y), 0) << p << "/" << k;
@@ -86,7 +86,7 @@ TEST_F(GeometryTest, PlacementKeepsThePieceSizeAndHonoursTheOffset) {
         CVeskDoc& d = LayOut(b);
         for (int p = 0; p < kSeats; ++p) {
             for (int t = 0; t <= b.cells; ++t) {
-                d.piecePos[p][1] = t;
+                d.state.piecePos[p][1] = t;
                 d.PlacePiece(p, 1, 0);
                 const Rect here = d.pieceRect[p][1];
                 EXPECT_EQ(here.right, here.left + d.pieceSize);
@@ -102,7 +102,7 @@ TEST_F(GeometryTest, PlacementKeepsThePieceSizeAndHonoursTheOffset) {
                     if (t + offset < 0 || t + offset > b.cells) {
                         continue;
                     }
-                    d.piecePos[p][1] = t + offset;
+                    d.state.piecePos[p][1] = t + offset;
                     d.PlacePiece(p, 1, offset);
                     EXPECT_EQ(d.pieceRect[p][1], here) << "seat " << p << " at " << t;
                 }
@@ -116,13 +116,13 @@ TEST_F(GeometryTest, PositionsOutsideTheTrackAreShownAtTheEnds) {
     CVeskDoc& d = LayOut(kAllBoards[5]);
     d.PlaceAllAtStart();
     const Rect start = d.pieceRect[2][0];
-    d.piecePos[2][0] = 49 + 7;
+    d.state.piecePos[2][0] = 49 + 7;
     d.PlacePiece(2, 0, 0);
     EXPECT_EQ(d.pieceRect[2][0], start);
-    d.piecePos[2][1] = 0;
+    d.state.piecePos[2][1] = 0;
     d.PlacePiece(2, 1, 0);
     const Rect home = d.pieceRect[2][1];
-    d.piecePos[2][1] = 3;
+    d.state.piecePos[2][1] = 3;
     d.PlacePiece(2, 1, 10);
     EXPECT_EQ(d.pieceRect[2][1], home);
 }
@@ -241,7 +241,7 @@ TEST_F(GeometryTest, CircleSafeCellsFanPiecesOutByIndex) {
                 PutOnCell(seat, k, cell);
                 d.PlacePiece(seat, k, 0);
                 alone[k] = d.pieceRect[seat][k];
-                d.piecePos[seat][k] = d.nCells;
+                d.state.piecePos[seat][k] = d.nCells;
             }
             for (int k = 0; k < 4; ++k) {
                 PutOnCell(seat, k, cell);

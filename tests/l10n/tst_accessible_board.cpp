@@ -46,21 +46,21 @@ class AccessibleBoardTest : public QObject {
         QCOMPARE(Description(view), Q(text::kClickStart));
 
         view.OnStart();
-        for (int tick = 0; tick < 20 && doc.isHuman[doc.curPlayer] == 0; ++tick) {
+        for (int tick = 0; tick < 20 && doc.isHuman[doc.state.curPlayer] == 0; ++tick) {
             view.OnTurnTimer(); // the computer's turns, until the human's
         }
-        QCOMPARE(doc.isHuman[doc.curPlayer], 1);
-        const QString colour = Q(
-            text::kColourNames[static_cast<std::size_t>(paint::ColourIndexOf(doc, doc.curPlayer))]);
+        QCOMPARE(doc.isHuman[doc.state.curPlayer], 1);
+        const QString colour = Q(text::kColourNames[static_cast<std::size_t>(
+            paint::ColourIndexOf(doc, doc.state.curPlayer))]);
         const QString turn = Q(text::kSeatToPlay).arg(colour);
         view.OnHint(); // asks for a throw first
         QCOMPARE(Description(view), turn + QLatin1Char(' ') + Q(text::kClickSquare));
 
         view.controller().TakeThrow();
         QCoreApplication::processEvents();
-        QCOMPARE(doc.awaitingMove, 1);
+        QCOMPARE(doc.state.stage, TurnStage::Thrown);
         QVERIFY2(Description(view).startsWith(turn + QLatin1Char(' ') +
-                                              Q(text::kThrown).arg(doc.curThrow)),
+                                              Q(text::kThrown).arg(doc.state.curThrow)),
                  qPrintable(Description(view)));
     }
 

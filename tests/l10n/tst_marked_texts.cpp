@@ -86,7 +86,8 @@ class MarkedTextsTest : public QObject {
         note(); // a hint asked for before the start
         view.OnStart();
         note();
-        for (int tick = 0; tick < 20 && view.doc().isHuman[view.doc().curPlayer] == 0; ++tick) {
+        for (int tick = 0; tick < 20 && view.doc().isHuman[view.doc().state.curPlayer] == 0;
+             ++tick) {
             view.OnTurnTimer();
             note(); // the computer's turns, until the human's
         }

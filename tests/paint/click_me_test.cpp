@@ -247,14 +247,14 @@ class ClickMeTest : public QObject {
         if (humans < 0) {
             d.nHumans = 1;
         }
-        d.gameStarted = started;
-        d.curPlayer = seat;
-        d.awaitingMove = awaiting;
-        d.gameOver = over;
-        d.nFinished = finished;
+        d.state.gameStarted = started;
+        d.state.curPlayer = seat;
+        d.state.stage = (awaiting) != 0 ? TurnStage::Thrown : TurnStage::BeforeThrow;
+        d.state.gameOver = over;
+        d.state.nFinished = finished;
         d.demoPaused = paused;
         d.throwVisible = visible;
-        d.curThrow = 4;
+        d.state.curThrow = 4;
         rig.PaintAll();
 
         QStringList got;
@@ -290,8 +290,8 @@ class ClickMeTest : public QObject {
         QVERIFY2(d.clickMeSide * 9 / 10 < 8 * system.averageCharWidth(),
                  qPrintable(QString("square side %1 is not narrow").arg(d.clickMeSide)));
         rig.Start(0);
-        d.awaitingMove = 1;
-        d.curThrow = 3;
+        d.state.stage = TurnStage::Thrown;
+        d.state.curThrow = 3;
         rig.PaintAll();
         const int height = static_cast<int>(static_cast<double>(system.height()) /
                                             system.averageCharWidth() * (d.clickMeSide / 10));
@@ -338,8 +338,8 @@ class ClickMeTest : public QObject {
         CVeskDoc& d = rig.doc();
         QVERIFY(d.clickMeSide / 5 > 30);
         rig.Start(0);
-        d.awaitingMove = 1;
-        d.curThrow = 6;
+        d.state.stage = TurnStage::Thrown;
+        d.state.curThrow = 6;
         rig.PaintAll();
         const Rect& sq = d.clickMeRect;
         const int half = (sq.top + sq.bottom) / 2;

@@ -61,8 +61,8 @@ PaintRig::PaintRig(const GameSetup& s, bool withOpening) : setup(s) {
 
 void PaintRig::Start(int seat) {
     CVeskDoc& d = doc();
-    d.gameStarted = 1;
-    d.curPlayer = seat;
+    d.state.gameStarted = 1;
+    d.state.curPlayer = seat;
 }
 
 QColor ToColour(Rgb c) {

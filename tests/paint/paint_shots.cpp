@@ -56,13 +56,13 @@ int main(int argc, char** argv) {
                                      .clientWidth = 1024,
                                      .clientHeight = 708});
         play.Start(0);
-        play.doc().awaitingMove = 1;
-        play.doc().curThrow = 5;
+        play.doc().state.stage = tolvix::TurnStage::Thrown;
+        play.doc().state.curThrow = 5;
         play.PaintAll();
         const QString which = shape == 0 ? "square" : "circle";
         play.view().screen().copy(play.client()).save(folder.filePath("play-" + which + ".png"));
-        play.doc().curPlayer = 1;
-        play.doc().awaitingMove = 0;
+        play.doc().state.curPlayer = 1;
+        play.doc().state.stage = tolvix::TurnStage::BeforeThrow;
         play.PaintAll();
         play.host.onDelay = [&](int) {
             play.view()

@@ -45,7 +45,7 @@ class PaintSequenceTest : public QObject {
     void openingScreenOnce() {
         PaintRig rig({.shape = 0, .size = 5}, true);
         CVeskDoc& d = rig.doc();
-        Random expected = d.random;
+        Random expected = Random(d.state.randomState);
         for (int i = 0; i < 60 * 5; ++i) {
             expected.rand();
         }
@@ -66,7 +66,7 @@ class PaintSequenceTest : public QObject {
             return c.kind == Call::Invalidate && c.rect == rig.client();
         }));
         // 60 pieces of five draws each, from the document's one generator.
-        QCOMPARE(d.random.state(), expected.state());
+        QCOMPARE(d.state.randomState, expected.state());
 
         // While it waits: the blue panel in the middle over grey with a black edge.
         QCOMPARE(during.pixelColor(d.centreX, d.centreY), colours::kOpening.face);
@@ -261,11 +261,11 @@ class PaintSequenceTest : public QObject {
         rig.PaintAll();
         QCOMPARE(rig.doc().openingShown, 1);
         rig.Start(0);
-        rig.doc().awaitingMove = 1;
-        rig.doc().curThrow = 6;
+        rig.doc().state.stage = TurnStage::Thrown;
+        rig.doc().state.curThrow = 6;
         rig.PaintAll();
         rig.view().ShowNoMoves();
-        rig.doc().gameOver = 1;
+        rig.doc().state.gameOver = 1;
         rig.PaintAll();
         QCOMPARE(rig.view().screen().size(), QSize(1024, 768));
         QCOMPARE(rig.view().background().size(), QSize(1024, 768));
@@ -292,11 +292,11 @@ class PaintSequenceTest : public QObject {
         CVeskDoc& d = rig.doc();
         rig.Start(0);
         const bool high = beyond >= 0;
-        d.piecePos[seat][piece] = high ? d.nCells + beyond : beyond;
+        d.state.piecePos[seat][piece] = high ? d.nCells + beyond : beyond;
         rig.PaintAll();
 
         const int stored = high ? d.nCells : 0;
-        QCOMPARE(d.piecePos[seat][piece], stored);
+        QCOMPARE(d.state.piecePos[seat][piece], stored);
         const Point anchor = d.seatPoint[seat][stored];
         const int ps = d.pieceSize;
         const int column = piece % 2;

@@ -89,8 +89,6 @@ class PhotoLoaderTest : public QObject {
             QCOMPARE(t.photos.image[i].size(), QSize(128, 128));
             QCOMPARE(t.photos.size[i], 128);
             QVERIFY(!t.doc.packedImage[i].empty());
-            QVERIFY(t.doc.hasPalette[i]);
-            QCOMPARE(t.doc.photoPalette[i].size(), std::size_t{256});
         }
         QCOMPARE(t.photos.size[9], 32);
         QCOMPARE(t.photos.image[9].size(), QSize(32, 32));
@@ -98,7 +96,6 @@ class PhotoLoaderTest : public QObject {
             QVERIFY(t.photos.image[i].isNull());
             QCOMPARE(t.photos.size[i], 0);
             QVERIFY(t.doc.packedImage[i].empty());
-            QVERIFY(!t.doc.hasPalette[i]);
         }
         // The four built-in players look different from each other and from the computer.
         for (int a : {0, 1, 2, 3, 8}) {
@@ -122,10 +119,6 @@ class PhotoLoaderTest : public QObject {
         QCOMPARE(t.photos.size[5], 128);
         QVERIFY(ShowsCraftedPixels(t.photos.image[5], kPhoto));
         QVERIFY(t.doc.packedImage[5] == Bytes(file.begin() + 14, file.end()));
-        QVERIFY(t.doc.hasPalette[5]);
-        QCOMPARE(t.doc.photoPalette[5].size(), std::size_t{256});
-        const tolvix::Rgb c = CraftedColour(77);
-        QCOMPARE(t.doc.photoPalette[5][77], (tolvix::PaletteEntry{c.r, c.g, c.b, 0}));
         QCOMPARE(t.doc.player, (Players{1, 0, 0, 0, 0, 1, 0, 0}));
         QCOMPARE(t.doc.photoList, (tolvix::PerSeat<int>{0, 5, 1, 2}));
         QVERIFY(t.messages().empty());
@@ -242,7 +235,6 @@ class PhotoLoaderTest : public QObject {
         QVERIFY(t.doc.packedImage[1] == reference.doc.packedImage[1]);
         QVERIFY(t.photos.image[5].isNull());
         QVERIFY(t.doc.packedImage[5].empty());
-        QVERIFY(!t.doc.hasPalette[5]);
         QCOMPARE(t.doc.player[1], 1);
         QCOMPARE(t.doc.player[5], 0);
     }

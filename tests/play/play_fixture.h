@@ -103,7 +103,7 @@ class PlayFixture {
     void Put(int seat, std::initializer_list<int> positions) {
         int k = 0;
         for (int pos : positions) {
-            Doc().piecePos[seat][k++] = pos;
+            Doc().state.piecePos[seat][k++] = pos;
         }
     }
     void SettleAll() {
@@ -119,11 +119,11 @@ class PlayFixture {
     // The game runs and seat is to throw (throwValue < 0) or to move by throwValue.
     void TurnOf(int seat, int throwValue = -1) {
         CVeskDoc& d = Doc();
-        d.gameStarted = 1;
-        d.curPlayer = seat;
-        d.awaitingMove = throwValue > 0 ? 1 : 0;
+        d.state.gameStarted = 1;
+        d.state.curPlayer = seat;
+        d.state.stage = (throwValue > 0 ? 1 : 0) != 0 ? TurnStage::Thrown : TurnStage::BeforeThrow;
         if (throwValue > 0) {
-            d.curThrow = throwValue;
+            d.state.curThrow = throwValue;
         }
         d.moveReady = 1;
         d.selPiece = -1;
@@ -135,9 +135,9 @@ class PlayFixture {
     // The next DrawThrow gives value (no handicap applies to the seat that throws).
     void RigThrow(int value) {
         for (std::uint32_t seed = 0; seed < 100000; ++seed) {
-            Doc().random.srand(seed);
+            Doc().state.randomState = seed;
             if (Doc().DrawThrow() == value) {
-                Doc().random.srand(seed);
+                Doc().state.randomState = seed;
                 return;
             }
         }
@@ -157,7 +157,7 @@ class PlayFixture {
     }
     // The centre of the cell that lies steps ahead of the piece on its seat's track.
     QPoint AheadPoint(int seat, int piece, int steps) {
-        const int cell = Doc().ToCell(Doc().piecePos[seat][piece] - steps, seat);
+        const int cell = Doc().ToCell(Doc().state.piecePos[seat][piece] - steps, seat);
         const Point c = Doc().cellCentre[static_cast<std::size_t>(
             std::clamp(cell, 0, static_cast<int>(Doc().cellCentre.size()) - 1))];
         return {c.x, c.y};
@@ -222,7 +222,7 @@ class PlayFixture {
     // move tick.
     void FinishingMove(int mover, int humans) {
         Configure({.humans = humans, .pieces = 1});
-        Doc().firstPlayer = 2 - mover;
+        Doc().state.firstPlayer = 2 - mover;
         Put(mover, {3});
         TurnOf(mover, 3);
         if (Doc().isHuman[mover] != 0) {

@@ -20,7 +20,7 @@ struct TurnState {
 };
 
 TurnState StateOf(const CVeskDoc& d) {
-    return {d.curPlayer, d.awaitingMove, d.piecePos};
+    return {d.state.curPlayer, (d.state.stage == TurnStage::Thrown ? 1 : 0), d.state.piecePos};
 }
 
 } // namespace
@@ -42,10 +42,10 @@ class DemoTest : public test::PlaySuite {
     // Ticks until a throw is showing (a computer's throw tick has run).
     void TickToAThrow() {
         CVeskDoc& doc = fx_->Doc();
-        for (int tick = 0; tick < 4 && doc.awaitingMove == 0; ++tick) {
+        for (int tick = 0; tick < 4 && doc.state.stage == TurnStage::BeforeThrow; ++tick) {
             fx_->View().OnTurnTimer();
         }
-        QCOMPARE(doc.awaitingMove, 1);
+        QCOMPARE(doc.state.stage, TurnStage::Thrown);
     }
 
   private slots:
@@ -64,7 +64,7 @@ class DemoTest : public test::PlaySuite {
         CVeskDoc& doc = fx.Doc();
         fx.shell.questions.newGameAfterEnd = newGame;
         StartDemo({.players = 4, .humans = 2, .pieces = 2, .size = 3, .level = 0});
-        QCOMPARE(doc.gameStarted, 1);
+        QCOMPARE(doc.state.gameStarted, 1);
         QCOMPARE(doc.nHumans, 0);
         QCOMPARE(doc.isHuman, (PerSeat<int>{0, 0, 0, 0}));
         QVERIFY(!DemoItem()->isEnabled());
@@ -74,7 +74,7 @@ class DemoTest : public test::PlaySuite {
             const TurnState before = StateOf(doc);
             fx.View().OnTurnTimer();
             if (before.awaitingMove == 1 &&
-                doc.piecePos[before.curPlayer] != before.piecePos[before.curPlayer]) {
+                doc.state.piecePos[before.curPlayer] != before.piecePos[before.curPlayer]) {
                 movers.insert(before.curPlayer);
             }
         }
@@ -88,11 +88,11 @@ class DemoTest : public test::PlaySuite {
         QCOMPARE(doc.PlayLevel, 0);
         if (newGame) {
             QCOMPARE(doc.nHumans, 1);
-            QCOMPARE(doc.gameStarted, 0);
+            QCOMPARE(doc.state.gameStarted, 0);
             QCOMPARE(doc.isHuman, (PerSeat<int>{1, 0, 0, 0}));
             QVERIFY(DemoItem()->isEnabled());
         } else {
-            QCOMPARE(doc.gameOver, 1);
+            QCOMPARE(doc.state.gameOver, 1);
             QCOMPARE(doc.nHumans, 1);
             QCOMPARE(fx.Frame().TurnTimerActive(), false);
             QVERIFY(!DemoItem()->isEnabled()); // grey until the next reset
@@ -158,13 +158,13 @@ class DemoTest : public test::PlaySuite {
             QVERIFY(StateOf(doc) == before); // the key itself did nothing
             QCOMPARE(doc.selPiece, -1);
             QVERIFY(fx.shell.cursor.position == cursor);
-            QCOMPARE(doc.gameStarted, 1);
+            QCOMPARE(doc.state.gameStarted, 1);
         } else {
             fx.Settle();
             QCOMPARE(doc.nHumans, 1);
-            QCOMPARE(doc.gameStarted, 0);
+            QCOMPARE(doc.state.gameStarted, 0);
             QCOMPARE(doc.isHuman, (PerSeat<int>{1, 0, 0, 0}));
-            QCOMPARE(doc.piecePos[0][0], doc.nCells);
+            QCOMPARE(doc.state.piecePos[0][0], doc.nCells);
             QCOMPARE(fx.Pane(), QString::fromUtf8(paint::text::kStatusStart));
             QVERIFY(DemoItem()->isEnabled());
         }
@@ -228,12 +228,12 @@ class DemoTest : public test::PlaySuite {
         CVeskDoc& doc = fx.Doc();
         StartDemo({.humans = 1});
         TickToAThrow();
-        const int mover = doc.curPlayer;
-        const int throwValue = doc.curThrow;
+        const int mover = doc.state.curPlayer;
+        const int throwValue = doc.state.curThrow;
         const auto steps = [&doc, mover] {
             int sum = 0;
             for (int k = 0; k < doc.nPieces; ++k) {
-                sum += doc.nCells - doc.piecePos[mover][k];
+                sum += doc.nCells - doc.state.piecePos[mover][k];
             }
             return sum;
         };
@@ -242,7 +242,7 @@ class DemoTest : public test::PlaySuite {
         fx.shell.questions.continueDemo = goOn;
         fx.shell.questions.whileDemoAsked = [&] {
             movedWhileAsked = steps();
-            playerWhileAsked = doc.curPlayer;
+            playerWhileAsked = doc.state.curPlayer;
         };
         QCOMPARE(doc.tickPhase, 0); // the next tick moves
         fx.QueueKey(Qt::Key_Space);
@@ -255,14 +255,14 @@ class DemoTest : public test::PlaySuite {
         QCOMPARE(doc.computerBusy, 0);
         QCOMPARE(doc.pieceMoving, 0);
         if (goOn) {
-            QVERIFY(doc.curPlayer != mover);
+            QVERIFY(doc.state.curPlayer != mover);
             QCOMPARE(doc.nHumans, 0);
-            QCOMPARE(doc.awaitingMove, 0);
+            QCOMPARE(doc.state.stage, TurnStage::BeforeThrow);
             QCOMPARE(doc.moveReady, 1);
         } else {
-            QCOMPARE(doc.gameStarted, 0);
-            QCOMPARE(doc.curPlayer, doc.firstPlayer);
-            QCOMPARE(doc.awaitingMove, 0);
+            QCOMPARE(doc.state.gameStarted, 0);
+            QCOMPARE(doc.state.curPlayer, doc.state.firstPlayer);
+            QCOMPARE(doc.state.stage, TurnStage::BeforeThrow);
             QCOMPARE(doc.moveReady, 1);
             QCOMPARE(steps(), 0);
         }
@@ -276,7 +276,7 @@ class DemoTest : public test::PlaySuite {
         fx.Configure({.humans = 1});
         QVERIFY(DemoItem()->isEnabled());
         fx.Click(fx.SquarePoint());
-        QCOMPARE(doc.gameStarted, 1);
+        QCOMPARE(doc.state.gameStarted, 1);
         QVERIFY(!DemoItem()->isEnabled());
         const TurnState before = StateOf(doc);
 
@@ -286,7 +286,7 @@ class DemoTest : public test::PlaySuite {
         QCOMPARE(doc.isHuman, (PerSeat<int>{1, 0, 0, 0}));
         QVERIFY(StateOf(doc) == before);
         fx.Key(Qt::Key_F2); // asks, and starts afresh
-        QCOMPARE(doc.gameStarted, 0);
+        QCOMPARE(doc.state.gameStarted, 0);
         QVERIFY(DemoItem()->isEnabled());
     }
 };

@@ -45,10 +45,10 @@ class EndTest : public test::PlaySuite {
         doc.playSound = sound;
         fx_->FinishingMove(mover, humans);
 
-        QCOMPARE(doc.gameOver, 1);
+        QCOMPARE(doc.state.gameOver, 1);
         QCOMPARE(doc.endShown, 1);
-        QCOMPARE(doc.nFinished, 1);
-        QCOMPARE(doc.curPlayer, mover);
+        QCOMPARE(doc.state.nFinished, 1);
+        QCOMPARE(doc.state.curPlayer, mover);
         QCOMPARE(doc.moveReady, 0); // stays until the next game
         QVERIFY(fx.panes->Showed(Q(text::kCongratulations[static_cast<std::size_t>(colour)])));
         QCOMPARE(LastSound(fx), expectedSound);
@@ -61,17 +61,17 @@ class EndTest : public test::PlaySuite {
         test::PlayFixture& fx = *fx_;
         fx.Configure({.pieces = 1});
         CVeskDoc& doc = fx.Doc();
-        doc.firstPlayer = 0;
+        doc.state.firstPlayer = 0;
         fx.Put(0, {0});
-        doc.finishOrder[0] = 0;
-        doc.nFinished = 1;
+        doc.state.finishOrder[0] = 0;
+        doc.state.nFinished = 1;
         fx.Put(2, {2});
         fx.TurnOf(2, 2);
         fx.DoubleClick(fx.PiecePoint(2, 0));
 
-        QCOMPARE(doc.gameOver, 1);
-        QCOMPARE(doc.nFinished, 2);
-        QCOMPARE(doc.curPlayer, 0); // the first finisher
+        QCOMPARE(doc.state.gameOver, 1);
+        QCOMPARE(doc.state.nFinished, 2);
+        QCOMPARE(doc.state.curPlayer, 0); // the first finisher
         QCOMPARE(fx.Pane(), Q(text::kTied));
         QCOMPARE(LastSound(fx), Q(sound::kApplause));
         QCOMPARE(fx.shell.questions.endAsked, 1);
@@ -92,18 +92,18 @@ class EndTest : public test::PlaySuite {
         fx_->FinishingMove(0, 2);
         QCOMPARE(fx.shell.questions.endAsked, 1);
         if (yes) {
-            QCOMPARE(doc.gameOver, 0);
-            QCOMPARE(doc.gameStarted, 0);
-            QCOMPARE(doc.piecePos[0][0], doc.nCells);
+            QCOMPARE(doc.state.gameOver, 0);
+            QCOMPARE(doc.state.gameStarted, 0);
+            QCOMPARE(doc.state.piecePos[0][0], doc.nCells);
             QCOMPARE(fx.shell.questions.midGameAsked, 0);
             return;
         }
-        QCOMPARE(doc.gameOver, 1);
-        QCOMPARE(doc.piecePos[0][0], 0);
-        const int throwBefore = doc.curThrow;
+        QCOMPARE(doc.state.gameOver, 1);
+        QCOMPARE(doc.state.piecePos[0][0], 0);
+        const int throwBefore = doc.state.curThrow;
         fx.shell.player.played.clear();
         fx.Click(fx.SquarePoint());
-        QCOMPARE(doc.curThrow, throwBefore);
+        QCOMPARE(doc.state.curThrow, throwBefore);
         QVERIFY(fx.shell.player.played.empty());
         fx.Key(Qt::Key_F1);
         QCOMPARE(fx.Pane(), Q(text::kGameIsOver));
@@ -111,10 +111,10 @@ class EndTest : public test::PlaySuite {
 
         fx.Key(Qt::Key_F2);
         QCOMPARE(fx.shell.questions.midGameAsked, 0);
-        QCOMPARE(doc.gameOver, 0);
-        QCOMPARE(doc.gameStarted, 0);
+        QCOMPARE(doc.state.gameOver, 0);
+        QCOMPARE(doc.state.gameStarted, 0);
         QCOMPARE(doc.endShown, 0);
-        QCOMPARE(doc.piecePos[0][0], doc.nCells);
+        QCOMPARE(doc.state.piecePos[0][0], doc.nCells);
     }
 
     // On the finished board the keys that pick pieces find nothing to pick: the turn does
@@ -129,22 +129,22 @@ class EndTest : public test::PlaySuite {
         test::PlayFixture& fx = *fx_;
         fx.Configure({.players = 3, .humans = 3, .pieces = 1});
         CVeskDoc& doc = fx.Doc();
-        doc.firstPlayer = 0;
+        doc.state.firstPlayer = 0;
         fx.Put(0, {0});
-        doc.finishOrder[0] = 0;
-        doc.nFinished = 1;
+        doc.state.finishOrder[0] = 0;
+        doc.state.nFinished = 1;
         fx.Put(2, {10});
         fx.TurnOf(2, 3);
         fx.DoubleClick(fx.PiecePoint(2, 0)); // the last move of the round
-        QCOMPARE(doc.gameOver, 1);
-        QCOMPARE(doc.curPlayer, 0);
+        QCOMPARE(doc.state.gameOver, 1);
+        QCOMPARE(doc.state.curPlayer, 0);
 
         fx.Frame().SetPaneText(QStringLiteral("unchanged"));
         for (int i = 0; i < 3; ++i) {
             fx.Key(static_cast<Qt::Key>(key));
         }
-        QCOMPARE(doc.curPlayer, 0);
-        QCOMPARE(doc.gameOver, 1);
+        QCOMPARE(doc.state.curPlayer, 0);
+        QCOMPARE(doc.state.gameOver, 1);
         QCOMPARE(fx.Pane(), QStringLiteral("unchanged"));
     }
 
@@ -239,7 +239,7 @@ class EndTest : public test::PlaySuite {
                 fx.TurnOf(0, 3);
             } else if (state == "over") {
                 fx.TurnOf(0);
-                doc.gameOver = doc.endShown = 1;
+                doc.state.gameOver = doc.endShown = 1;
             }
             fx.shell.questions.abandonGame = abandon;
             fx.shell.questions.midGameAsked = 0;
@@ -250,10 +250,10 @@ class EndTest : public test::PlaySuite {
             }
             QCOMPARE(fx.shell.questions.midGameAsked, asks ? 1 : 0);
             const bool reset = !asks || abandon;
-            QCOMPARE(doc.piecePos[0][0], reset ? doc.nCells : 20);
-            QCOMPARE(doc.gameStarted, reset ? 0 : 1);
-            QCOMPARE(doc.awaitingMove, reset ? 0 : 1);
-            QCOMPARE(doc.gameOver, 0);
+            QCOMPARE(doc.state.piecePos[0][0], reset ? doc.nCells : 20);
+            QCOMPARE(doc.state.gameStarted, reset ? 0 : 1);
+            QCOMPARE(doc.state.stage == TurnStage::Thrown ? 1 : 0, reset ? 0 : 1);
+            QCOMPARE(doc.state.gameOver, 0);
         }
     }
 };

@@ -36,8 +36,8 @@ class KeysTest : public test::PlaySuite {
             QCOMPARE(fx.shell.cursor.position, fx.ToPoint(fx.PiecePoint(0, doc.selPiece)));
         }
         QCOMPARE(picked, expected);
-        QCOMPARE(doc.awaitingMove, 1); // picking moves nothing
-        QCOMPARE(doc.piecePos[0][2], 25);
+        QCOMPARE(doc.state.stage, TurnStage::Thrown); // picking moves nothing
+        QCOMPARE(doc.state.piecePos[0][2], 25);
     }
 
     // Picking keys with no throw showing prompt the throw; with nothing movable they pass.
@@ -55,8 +55,8 @@ class KeysTest : public test::PlaySuite {
         fx.TurnOf(0, 3);
         fx.Key(Qt::Key_Down);
         QCOMPARE(fx.Pane(), Q(text::kNoMovesForThrow));
-        QCOMPARE(doc.curPlayer, 2);
-        QCOMPARE(doc.awaitingMove, 0);
+        QCOMPARE(doc.state.curPlayer, 2);
+        QCOMPARE(doc.state.stage, TurnStage::BeforeThrow);
         QCOMPARE(doc.selPiece, -1);
     }
 
@@ -72,10 +72,10 @@ class KeysTest : public test::PlaySuite {
         QCOMPARE(doc.selPiece, 1);
         const auto before = fx.Now();
         fx.Key(Qt::Key_Enter);
-        QCOMPARE(doc.piecePos[0][1], 16);
-        QCOMPARE(doc.piecePos[0][0], 25);
+        QCOMPARE(doc.state.piecePos[0][1], 16);
+        QCOMPARE(doc.state.piecePos[0][0], 25);
         QCOMPARE(fx.Now() - before, 4 * doc.stepDelay * 10);
-        QCOMPARE(doc.curPlayer, 2);
+        QCOMPARE(doc.state.curPlayer, 2);
         // The prompt for seat 2's throw put the cursor back on the square.
         QCOMPARE(fx.shell.cursor.position, fx.ToPoint(fx.SquarePoint()));
     }
@@ -104,7 +104,7 @@ class KeysTest : public test::PlaySuite {
         fx.Frame().SetPaneText(QStringLiteral("unchanged"));
         fx.Key(static_cast<Qt::Key>(key));
         doc.pieceMoving = doc.computerBusy = 0;
-        QCOMPARE(doc.piecePos[0][0], 25);
+        QCOMPARE(doc.state.piecePos[0][0], 25);
         QCOMPARE(doc.selPiece, -1);
         QCOMPARE(fx.Pane(), QStringLiteral("unchanged"));
     }
@@ -150,12 +150,12 @@ class KeysTest : public test::PlaySuite {
         QCoreApplication::processEvents(); // whatever the pumps left
 
         QVERIFY(queued);
-        QCOMPARE(doc.piecePos[2][0], 0);
-        QCOMPARE(doc.piecePos[2][1], 2);
-        QCOMPARE(doc.curPlayer, 0); // seat 0 follows seat 2, as without the key
-        QCOMPARE(doc.awaitingMove, 0);
+        QCOMPARE(doc.state.piecePos[2][0], 0);
+        QCOMPARE(doc.state.piecePos[2][1], 2);
+        QCOMPARE(doc.state.curPlayer, 0); // seat 0 follows seat 2, as without the key
+        QCOMPARE(doc.state.stage, TurnStage::BeforeThrow);
         QCOMPARE(doc.moveReady, 1);
-        QCOMPARE(doc.gameOver, 0);
+        QCOMPARE(doc.state.gameOver, 0);
     }
 
     // The hint by command, F1 and the right button, in every state of the turn.
@@ -192,7 +192,7 @@ class KeysTest : public test::PlaySuite {
                 fx.TurnOf(0);
             } else if (state == "over") {
                 fx.TurnOf(0);
-                doc.gameOver = doc.endShown = 1;
+                doc.state.gameOver = doc.endShown = 1;
             } else if (state == "computer") {
                 fx.TurnOf(2, 3);
             }
@@ -216,8 +216,8 @@ class KeysTest : public test::PlaySuite {
                 QVERIFY2(fx.shell.cursor.position == away, way);
             }
             if (state == "no move") {
-                QCOMPARE(doc.curPlayer, 2);
-                QCOMPARE(doc.awaitingMove, 0);
+                QCOMPARE(doc.state.curPlayer, 2);
+                QCOMPARE(doc.state.stage, TurnStage::BeforeThrow);
             }
         }
     }
@@ -361,7 +361,7 @@ class KeysTest : public test::PlaySuite {
         if (glides) {
             QVERIFY(moved.size() >= 19);
         }
-        QCOMPARE(doc.curPlayer, 0);
+        QCOMPARE(doc.state.curPlayer, 0);
     }
 };
 

@@ -91,7 +91,7 @@ class MidGameTest : public test::PlaySuite {
             break;
         case Stage::Over:
             fx.TurnOf(0);
-            doc.gameOver = doc.endShown = 1;
+            doc.state.gameOver = doc.endShown = 1;
             break;
         }
     }
@@ -139,8 +139,8 @@ class MidGameTest : public test::PlaySuite {
         CVeskDoc& doc = fx.Doc();
         BringTo(stage);
         const OptionValues before = OptionsOf(doc);
-        const auto positions = doc.piecePos;
-        const int gameStarted = doc.gameStarted;
+        const auto positions = doc.state.piecePos;
+        const int gameStarted = doc.state.gameStarted;
 
         ModalScript script;
         OptionValues chosen;
@@ -169,9 +169,9 @@ class MidGameTest : public test::PlaySuite {
         QCOMPARE(fx.shell.questions.midGameAsked, 0); // "&New"'s question never comes
         const bool changed = ok && !(reply == Reply::Ignore || reply == Reply::Escape);
         QCOMPARE(OptionsOf(doc), changed ? chosen : before);
-        QCOMPARE(doc.gameStarted, newGame ? 0 : gameStarted);
-        QCOMPARE(doc.piecePos[0][0], newGame ? doc.nCells : positions[0][0]);
-        QCOMPARE(doc.piecePos == positions, !newGame);
+        QCOMPARE(doc.state.gameStarted, newGame ? 0 : gameStarted);
+        QCOMPARE(doc.state.piecePos[0][0], newGame ? doc.nCells : positions[0][0]);
+        QCOMPARE(doc.state.piecePos == positions, !newGame);
         if (newGame) {
             QCOMPARE(doc.nPieces, chosen.nPieces);
             QCOMPARE(doc.nCells, CellsOf(chosen.boardShape, chosen.boardSize));
@@ -193,7 +193,7 @@ class MidGameTest : public test::PlaySuite {
         Choose("&Options...");
         QCOMPARE(doc.PlayLevel, 2);
         QVERIFY(fx.View().display().screen() != before);
-        QCOMPARE(doc.awaitingMove, 1);
+        QCOMPARE(doc.state.stage, TurnStage::Thrown);
 
         // Back to Medium: the labels return exactly as they were.
         script.Then([](QDialog& dialog) {
@@ -225,7 +225,7 @@ class MidGameTest : public test::PlaySuite {
             test::PlayFixture& fx = *fx_;
             CVeskDoc& doc = fx.Doc();
             BringTo(stage);
-            const int awaiting = doc.awaitingMove;
+            const int awaiting = (doc.state.stage == TurnStage::Thrown ? 1 : 0);
             ModalScript script;
             if (reply != Reply::None) {
                 script.Then([reply](QDialog& dialog) { Give(dialog, reply); });
@@ -241,11 +241,11 @@ class MidGameTest : public test::PlaySuite {
             QVERIFY(script.AllAnswered());
             QCOMPARE(script.seen,
                      reply == Reply::None ? QStringList() : QStringList{kMidGameTitle});
-            QCOMPARE(doc.piecePos[0][0], newGame ? doc.nCells : 20);
-            QCOMPARE(doc.gameOver, 0);
+            QCOMPARE(doc.state.piecePos[0][0], newGame ? doc.nCells : 20);
+            QCOMPARE(doc.state.gameOver, 0);
             if (!newGame) {
-                QCOMPARE(doc.gameStarted, 1);
-                QCOMPARE(doc.awaitingMove, awaiting);
+                QCOMPARE(doc.state.gameStarted, 1);
+                QCOMPARE(doc.state.stage == TurnStage::Thrown ? 1 : 0, awaiting);
             }
         }
     }

@@ -14,8 +14,8 @@ namespace {
 // finisher's pieces back (undone), a recorded finisher may stand off Home.
 QString Broken(const CVeskDoc& d, bool dragging, bool undone) {
     const auto flag = [](int v) { return v == 0 || v == 1; };
-    if (!flag(d.gameStarted) || !flag(d.gameOver) || !flag(d.endShown) || !flag(d.awaitingMove) ||
-        !flag(d.moveReady)) {
+    if (!flag(d.state.gameStarted) || !flag(d.state.gameOver) || !flag(d.endShown) ||
+        !(flag(d.state.stage == TurnStage::Thrown ? 1 : 0)) || !flag(d.moveReady)) {
         return QStringLiteral("a flag outside 0 and 1");
     }
     if (d.computerBusy != 0 || d.pieceMoving != 0) {
@@ -23,8 +23,8 @@ QString Broken(const CVeskDoc& d, bool dragging, bool undone) {
             .arg(d.computerBusy)
             .arg(d.pieceMoving);
     }
-    if (!d.InPlay(d.curPlayer)) {
-        return QStringLiteral("curPlayer %1 not in play").arg(d.curPlayer);
+    if (!d.InPlay(d.state.curPlayer)) {
+        return QStringLiteral("curPlayer %1 not in play").arg(d.state.curPlayer);
     }
     if (d.demoPaused == 1 && d.nHumans != 1) {
         return QStringLiteral("a paused demonstration with nHumans %1").arg(d.nHumans);
@@ -32,32 +32,33 @@ QString Broken(const CVeskDoc& d, bool dragging, bool undone) {
     if (d.nHumans == 0 && std::count(d.isHuman.begin(), d.isHuman.end(), 1) != 0) {
         return QStringLiteral("a human seat in a demonstration");
     }
-    if (d.awaitingMove == 1 && d.gameStarted == 0) {
+    if (d.state.stage == TurnStage::Thrown && d.state.gameStarted == 0) {
         return QStringLiteral("awaitingMove before the start");
     }
-    if (d.gameOver == 0 && d.moveReady != 1) {
+    if (d.state.gameOver == 0 && d.moveReady != 1) {
         return QStringLiteral("moveReady 0 in a running game: no move can ever be made");
     }
-    if (d.gameOver == 1 && (d.endShown != 1 || d.gameStarted != 1 || d.nFinished < 1 ||
-                            d.curPlayer != d.finishOrder[0])) {
+    if (d.state.gameOver == 1 &&
+        (d.endShown != 1 || d.state.gameStarted != 1 || d.state.nFinished < 1 ||
+         d.state.curPlayer != d.state.finishOrder[0])) {
         return QStringLiteral("game over without its end (endShown %1, nFinished %2)")
             .arg(d.endShown)
-            .arg(d.nFinished);
+            .arg(d.state.nFinished);
     }
     if (!dragging && d.dragOutline.left != 8888) {
         return QStringLiteral("a drag outline left on the screen");
     }
     for (int seat = 0; seat < kSeats; ++seat) {
         for (int k = 0; k < d.nPieces; ++k) {
-            const int pos = d.piecePos[seat][k];
+            const int pos = d.state.piecePos[seat][k];
             if (pos < 0 || pos > d.nCells) {
                 return QStringLiteral("seat %1 piece %2 at %3").arg(seat).arg(k).arg(pos);
             }
-            if (d.gameStarted == 0 && pos != d.nCells) {
+            if (d.state.gameStarted == 0 && pos != d.nCells) {
                 return QStringLiteral("a piece off its start before the game");
             }
             for (int j = 0; j < k && d.InPlay(seat); ++j) {
-                if (pos > 0 && pos < d.nCells && d.piecePos[seat][j] == pos &&
+                if (pos > 0 && pos < d.nCells && d.state.piecePos[seat][j] == pos &&
                     !d.IsSafe(d.ToCell(pos, seat))) {
                     return QStringLiteral("seat %1: pieces %2 and %3 share ordinary cell %4")
                         .arg(seat)
@@ -68,8 +69,8 @@ QString Broken(const CVeskDoc& d, bool dragging, bool undone) {
             }
         }
     }
-    if (d.nFinished < 0 || d.nFinished > kSeats) {
-        return QStringLiteral("nFinished %1").arg(d.nFinished);
+    if (d.state.nFinished < 0 || d.state.nFinished > kSeats) {
+        return QStringLiteral("nFinished %1").arg(d.state.nFinished);
     }
     for (int seat = 0; seat < kSeats; ++seat) {
         if (!d.InPlay(seat)) {
@@ -77,10 +78,11 @@ QString Broken(const CVeskDoc& d, bool dragging, bool undone) {
         }
         bool home = true;
         for (int k = 0; k < d.nPieces; ++k) {
-            home = home && d.piecePos[seat][k] == 0;
+            home = home && d.state.piecePos[seat][k] == 0;
         }
-        const auto listed = std::find(d.finishOrder.begin(), d.finishOrder.begin() + d.nFinished,
-                                      seat) != d.finishOrder.begin() + d.nFinished;
+        const auto listed =
+            std::find(d.state.finishOrder.begin(), d.state.finishOrder.begin() + d.state.nFinished,
+                      seat) != d.state.finishOrder.begin() + d.state.nFinished;
         if (home ? !listed : listed && !undone) {
             return QStringLiteral("seat %1 all Home %2 but finished %3")
                 .arg(seat)
@@ -88,8 +90,8 @@ QString Broken(const CVeskDoc& d, bool dragging, bool undone) {
                 .arg(listed);
         }
     }
-    for (int i = d.nFinished; i < kSeats; ++i) {
-        if (d.finishOrder[static_cast<std::size_t>(i)] != -1) {
+    for (int i = d.state.nFinished; i < kSeats; ++i) {
+        if (d.state.finishOrder[static_cast<std::size_t>(i)] != -1) {
             return QStringLiteral("finishOrder has a stray entry");
         }
     }
@@ -117,7 +119,7 @@ class MonkeyTest : public test::PlaySuite {
         switch (Below(5)) {
         case 0:
         case 1:
-            return fx.PiecePoint(d.curPlayer, Below(d.nPieces));
+            return fx.PiecePoint(d.state.curPlayer, Below(d.nPieces));
         case 2: {
             const Point c = d.cellCentre[static_cast<std::size_t>(Below(d.nCells))];
             return {c.x, c.y};
@@ -160,11 +162,11 @@ class MonkeyTest : public test::PlaySuite {
         }
         if (kind < 52) {
             const int piece = Below(d.nPieces);
-            const QPoint from = fx.PiecePoint(d.curPlayer, piece);
-            const int pos = d.piecePos[d.curPlayer][piece];
-            const int steps = std::clamp(d.curThrow + Below(3) - 1, 0, pos);
+            const QPoint from = fx.PiecePoint(d.state.curPlayer, piece);
+            const int pos = d.state.piecePos[d.state.curPlayer][piece];
+            const int steps = std::clamp(d.state.curThrow + Below(3) - 1, 0, pos);
             const QPoint to =
-                Below(3) == 0 ? Somewhere() : fx.AheadPoint(d.curPlayer, piece, steps);
+                Below(3) == 0 ? Somewhere() : fx.AheadPoint(d.state.curPlayer, piece, steps);
             fx.Drag(from, to);
             return QStringLiteral("drag piece %1 by %2").arg(piece).arg(steps);
         }
@@ -274,13 +276,13 @@ class MonkeyTest : public test::PlaySuite {
         bool undone = false; // an undo has run since the game's first finisher
         QStringList recent;
         for (int i = 0; i < events; ++i) {
-            const bool wasOver = d.gameOver == 1;
+            const bool wasOver = d.state.gameOver == 1;
             const bool couldUndo = d.UndoAvailable();
             undoAsked_ = false;
             QString what = Poke();
-            undone = d.nFinished > 0 && (undone || (couldUndo && undoAsked_));
+            undone = d.state.nFinished > 0 && (undone || (couldUndo && undoAsked_));
             // Keep the games going: start a game, or a new one after an end left standing.
-            if (++idleStreak > 40 && (d.gameStarted == 0 || d.gameOver == 1)) {
+            if (++idleStreak > 40 && (d.state.gameStarted == 0 || d.state.gameOver == 1)) {
                 fx.Key(Qt::Key_F2);
                 fx.Click(fx.SquarePoint());
                 what += QStringLiteral(" + F2 and start");
@@ -288,10 +290,10 @@ class MonkeyTest : public test::PlaySuite {
             }
             fx.Frame().StopTurnTimer(); // ticks come from this loop only
             QCoreApplication::processEvents();
-            if (d.gameOver == 1 && !wasOver) {
+            if (d.state.gameOver == 1 && !wasOver) {
                 ++gamesEnded;
             }
-            if (d.gameStarted == 1 && d.gameOver == 0) {
+            if (d.state.gameStarted == 1 && d.state.gameOver == 0) {
                 idleStreak = 0;
             }
             recent << what;

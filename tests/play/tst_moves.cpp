@@ -25,6 +25,13 @@ std::vector<int> Range(int from, int to) { // inclusive, either direction
     return r;
 }
 
+// The track position of the cell the piece is shown on: where the centre of its rectangle
+// lies (off the board: the start).
+int ShownTrackPos(const tolvix::CVeskDoc& doc, int seat, int piece) {
+    const tolvix::Rect& r = doc.pieceRect[seat][piece];
+    return doc.ToTrackPos(doc.CellAtPoint((r.left + r.right) / 2, (r.top + r.bottom) / 2), seat);
+}
+
 } // namespace
 
 class MovesTest : public test::PlaySuite {
@@ -90,11 +97,11 @@ class MovesTest : public test::PlaySuite {
             QCOMPARE(fx.Pane(), pane); // the reason stays readable after the board's repaint
         }
         QCOMPARE(fx.shell.beeper.beeps, beeps);
-        QCOMPARE(doc.piecePos[0][0], p0After);
-        QCOMPARE(doc.piecePos[0][1], p1);
-        QCOMPARE(doc.curPlayer, passes ? 2 : 0);
-        QCOMPARE(doc.awaitingMove, passes ? 0 : 1);
-        QCOMPARE(doc.curThrow, throwValue);
+        QCOMPARE(doc.state.piecePos[0][0], p0After);
+        QCOMPARE(doc.state.piecePos[0][1], p1);
+        QCOMPARE(doc.state.curPlayer, passes ? 2 : 0);
+        QCOMPARE(doc.state.stage == TurnStage::Thrown ? 1 : 0, passes ? 0 : 1);
+        QCOMPARE(doc.state.curThrow, throwValue);
         QCOMPARE(doc.selPiece, -1);
         QCOMPARE(doc.moveReady, 1);
         QCOMPARE(doc.dragOutline.left, 8888);
@@ -110,7 +117,7 @@ class MovesTest : public test::PlaySuite {
         const QPoint grip = fx.PiecePoint(0, 0) + QPoint(doc.pieceSize / 3, doc.pieceSize / 3);
         const QPoint target = fx.AheadPoint(0, 0, 4);
         fx.Drag(grip, target + QPoint(doc.pieceSize / 3, doc.pieceSize / 3));
-        QCOMPARE(doc.piecePos[0][0], 21);
+        QCOMPARE(doc.state.piecePos[0][0], 21);
         QCOMPARE(fx.shell.beeper.beeps, 0);
     }
 
@@ -134,16 +141,16 @@ class MovesTest : public test::PlaySuite {
         CVeskDoc& doc = SeatZeroToMove(from, 25, throwValue);
         const int perCell = std::array{400, 200, 50}[static_cast<std::size_t>(speed)];
         QCOMPARE(doc.stepDelay * 10, perCell);
-        fx.SampleDuringWaits([&doc] { return doc.piecePos[0][0]; });
+        fx.SampleDuringWaits([&doc] { return ShownTrackPos(doc, 0, 0); });
         const auto before = fx.Now();
 
         fx.DoubleClick(fx.PiecePoint(0, 0));
 
-        QCOMPARE(doc.piecePos[0][0], from - throwValue);
+        QCOMPARE(doc.state.piecePos[0][0], from - throwValue);
         QCOMPARE(fx.Now() - before, throwValue * perCell);
         QCOMPARE(fx.samples, Range(from - 1, from - throwValue)); // one cell per Delay
         QCOMPARE(Count(fx, sound::kPluck), from == throwValue ? 1 : 0);
-        QCOMPARE(doc.curPlayer, 2);
+        QCOMPARE(doc.state.curPlayer, 2);
         QCOMPARE(fx.shell.beeper.beeps, 0);
     }
 
@@ -196,9 +203,9 @@ class MovesTest : public test::PlaySuite {
             }
             QCOMPARE(doc.selPiece, 1);
         }
-        QCOMPARE(doc.piecePos[2][0], q);
+        QCOMPARE(doc.state.piecePos[2][0], q);
         fx.shell.player.played.clear();
-        fx.SampleDuringWaits([&doc] { return doc.piecePos[2][0]; });
+        fx.SampleDuringWaits([&doc] { return ShownTrackPos(doc, 2, 0); });
 
         const QPoint piece = fx.PiecePoint(0, 1);
         if (how == "double") {
@@ -212,9 +219,9 @@ class MovesTest : public test::PlaySuite {
             fx.Release(piece, Qt::RightButton);
         }
 
-        QCOMPARE(doc.piecePos[0][1], 13);
-        QCOMPARE(doc.piecePos[2][0], doc.nCells);
-        QCOMPARE(doc.piecePos[2][1], 21);
+        QCOMPARE(doc.state.piecePos[0][1], 13);
+        QCOMPARE(doc.state.piecePos[2][0], doc.nCells);
+        QCOMPARE(doc.state.piecePos[2][1], 21);
         QCOMPARE(Count(fx, sound::kTada), 1);
         // The captured piece stood on cell 13 while the mover travelled, then went back one cell
         // per Delay.
@@ -225,7 +232,7 @@ class MovesTest : public test::PlaySuite {
         QCOMPARE(fx.samples, back);
         QCOMPARE(doc.bumpPlayer, -1);
         QCOMPARE(doc.bumpPiece, -1);
-        QCOMPARE(doc.curPlayer, 2);
+        QCOMPARE(doc.state.curPlayer, 2);
     }
 
     // "TADA" sounds before the captured piece starts back.
@@ -239,11 +246,11 @@ class MovesTest : public test::PlaySuite {
         fx.shell.idle = [&](int ms) {
             const auto& played = fx.shell.player.played;
             const bool tada = std::find(played.begin(), played.end(), "TADA") != played.end();
-            walkedBeforeTada = walkedBeforeTada || (doc.piecePos[2][0] != q && !tada);
+            walkedBeforeTada = walkedBeforeTada || (doc.state.piecePos[2][0] != q && !tada);
             fx.shell.clock.millis += ms;
         };
         fx.Drag(fx.PiecePoint(0, 1), fx.AheadPoint(0, 1, 2));
-        QCOMPARE(doc.piecePos[2][0], doc.nCells);
+        QCOMPARE(doc.state.piecePos[2][0], doc.nCells);
         QVERIFY(!walkedBeforeTada);
     }
 
@@ -309,9 +316,9 @@ class MovesTest : public test::PlaySuite {
         QVERIFY(!fx.View().input().Dragging());
         QCOMPARE(doc.dragOutline.left, 8888);
         QCOMPARE(doc.pieceRect[0][0], settled);
-        QCOMPARE(doc.piecePos[0][0], 25);
-        QCOMPARE(doc.awaitingMove, 1);
-        QCOMPARE(doc.curPlayer, 0);
+        QCOMPARE(doc.state.piecePos[0][0], 25);
+        QCOMPARE(doc.state.stage, TurnStage::Thrown);
+        QCOMPARE(doc.state.curPlayer, 0);
         QCOMPARE(fx.shell.beeper.beeps, 0);
         QVERIFY(fx.Pane() != Q(text::kWrongSquare));
     }
@@ -324,14 +331,14 @@ class MovesTest : public test::PlaySuite {
         const QPoint target = fx.AheadPoint(0, 1, 5);
         fx.Click(piece);
         QVERIFY(fx.View().input().Dragging());
-        QCOMPARE(doc.piecePos[0][1], 25);
+        QCOMPARE(doc.state.piecePos[0][1], 25);
         fx.MoveTo(target);
         fx.Click(target);
         QVERIFY(!fx.View().input().Dragging());
-        QCOMPARE(doc.piecePos[0][1], 20);
-        QCOMPARE(doc.piecePos[0][0], 25);
+        QCOMPARE(doc.state.piecePos[0][1], 20);
+        QCOMPARE(doc.state.piecePos[0][0], 25);
         QCOMPARE(fx.shell.beeper.beeps, 0);
-        QCOMPARE(doc.curPlayer, 2);
+        QCOMPARE(doc.state.curPlayer, 2);
     }
 
     // Presses that pick nothing up: on a piece at Home, on an empty cell, with no throw.
@@ -354,7 +361,7 @@ class MovesTest : public test::PlaySuite {
         fx.Press(fx.AheadPoint(0, 1, 1)); // an empty cell
         QVERIFY(!fx.View().input().Dragging());
         fx.Release(fx.AheadPoint(0, 1, 1));
-        QCOMPARE(fx.Doc().piecePos[0][0], p0);
+        QCOMPARE(fx.Doc().state.piecePos[0][0], p0);
         QCOMPARE(fx.shell.beeper.beeps, 0);
     }
 };

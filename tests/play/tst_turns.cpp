@@ -42,11 +42,11 @@ class TurnsTest : public test::PlaySuite {
         fx.Configure({});
         CVeskDoc& doc = fx.Doc();
         fx.Put(0, {seat0[0], seat0[1]});
-        doc.firstPlayer = 2;
+        doc.state.firstPlayer = 2;
         if (seat2Finished) {
             fx.Put(2, {0, 0});
-            doc.finishOrder[0] = 2;
-            doc.nFinished = 1;
+            doc.state.finishOrder[0] = 2;
+            doc.state.nFinished = 1;
         }
         fx.TurnOf(0);
         fx.RigThrow(throwValue);
@@ -54,19 +54,19 @@ class TurnsTest : public test::PlaySuite {
 
         fx.Click(fx.SquarePoint());
 
-        QCOMPARE(doc.curThrow, throwValue);
+        QCOMPARE(doc.state.curThrow, throwValue);
         QVERIFY(Played(fx, sound::kDice));
         QCOMPARE(fx.Now() - before, passes ? 1000 : 0); // the "Sorry!" panel stands a second
-        QCOMPARE(doc.curPlayer, passes ? 2 : 0);
-        QCOMPARE(doc.awaitingMove, passes ? 0 : 1);
-        QCOMPARE(doc.gameOver, ends ? 1 : 0);
+        QCOMPARE(doc.state.curPlayer, passes ? 2 : 0);
+        QCOMPARE(doc.state.stage == TurnStage::Thrown ? 1 : 0, passes ? 0 : 1);
+        QCOMPARE(doc.state.gameOver, ends ? 1 : 0);
         QCOMPARE(doc.endShown, ends ? 1 : 0);
         QCOMPARE(fx.shell.questions.endAsked, ends ? 1 : 0);
         if (ends) {
             QCOMPARE(fx.Pane(), Q(text::kCongratulations[2]));
         }
-        QCOMPARE(doc.piecePos[0][0], seat0[0]); // a throw moves nothing by itself
-        QCOMPARE(doc.piecePos[0][1], seat0[1]);
+        QCOMPARE(doc.state.piecePos[0][0], seat0[0]); // a throw moves nothing by itself
+        QCOMPARE(doc.state.piecePos[0][1], seat0[1]);
     }
 
     // Clicks on the square that must not throw.
@@ -83,15 +83,15 @@ class TurnsTest : public test::PlaySuite {
         CVeskDoc& doc = fx.Doc();
         fx.TurnOf(0, state == "awaiting move" ? 4 : -1);
         if (state == "over") {
-            doc.gameOver = 1;
+            doc.state.gameOver = 1;
             doc.endShown = 1;
         }
-        const int throwBefore = doc.curThrow;
+        const int throwBefore = doc.state.curThrow;
         const QPoint at = state == "outside" ? QPoint(doc.clickMeRect.left - 3, doc.clickMeRect.top)
                                              : fx.SquarePoint();
         fx.Click(at);
-        QCOMPARE(doc.curThrow, throwBefore);
-        QCOMPARE(doc.awaitingMove, state == "awaiting move" ? 1 : 0);
+        QCOMPARE(doc.state.curThrow, throwBefore);
+        QCOMPARE(doc.state.stage == TurnStage::Thrown ? 1 : 0, state == "awaiting move" ? 1 : 0);
         QVERIFY(!Played(fx, sound::kDice));
     }
 
@@ -100,15 +100,16 @@ class TurnsTest : public test::PlaySuite {
         test::PlayFixture& fx = *fx_;
         fx.Configure({});
         CVeskDoc& doc = fx.Doc();
-        QCOMPARE(doc.gameStarted, 0);
+        QCOMPARE(doc.state.gameStarted, 0);
         fx.Click(fx.SquarePoint());
         fx.Frame().StopTurnTimer();
-        QCOMPARE(doc.gameStarted, 1);
-        QCOMPARE(doc.awaitingMove, 0);
+        QCOMPARE(doc.state.gameStarted, 1);
+        QCOMPARE(doc.state.stage, TurnStage::BeforeThrow);
         QVERIFY(!Played(fx, sound::kDice));
         QCOMPARE(fx.Pane(), QString());
         fx.Click(fx.SquarePoint());
-        QCOMPARE(doc.awaitingMove, doc.isHuman[doc.curPlayer] != 0 ? 1 : 0);
+        QCOMPARE(doc.state.stage == TurnStage::Thrown ? 1 : 0,
+                 doc.isHuman[doc.state.curPlayer] != 0 ? 1 : 0);
     }
 
     // A computer throws only on a tick of phase 1 and moves only on a tick of phase 0.
@@ -138,10 +139,10 @@ class TurnsTest : public test::PlaySuite {
 
         QCOMPARE(doc.tickPhase, 1 - phase);
         QCOMPARE(Played(fx, sound::kDice), throws);
-        const bool moved = doc.piecePos[2][0] != 25 || doc.piecePos[2][1] != 20;
+        const bool moved = doc.state.piecePos[2][0] != 25 || doc.state.piecePos[2][1] != 20;
         QCOMPARE(moved, moves);
-        QCOMPARE(doc.curPlayer, moves ? 0 : 2);
-        QCOMPARE(doc.awaitingMove, throws ? 1 : (moves ? 0 : awaiting));
+        QCOMPARE(doc.state.curPlayer, moves ? 0 : 2);
+        QCOMPARE(doc.state.stage == TurnStage::Thrown ? 1 : 0, throws ? 1 : (moves ? 0 : awaiting));
         QCOMPARE(doc.computerBusy, 0);
         if (throws) {
             QCOMPARE(fx.Pane(), QString()); // the throw's own text after "Computer's turn to throw"
@@ -158,17 +159,17 @@ class TurnsTest : public test::PlaySuite {
         int throwTick = -1;
         int moveTick = -1;
         for (int tick = 0; tick < 6 && moveTick < 0; ++tick) {
-            const int awaitingBefore = doc.awaitingMove;
+            const int awaitingBefore = (doc.state.stage == TurnStage::Thrown ? 1 : 0);
             fx.View().OnTurnTimer();
-            if (awaitingBefore == 0 && doc.awaitingMove == 1) {
+            if (awaitingBefore == 0 && doc.state.stage == TurnStage::Thrown) {
                 throwTick = tick;
-            } else if (awaitingBefore == 1 && doc.curPlayer == 0) {
+            } else if (awaitingBefore == 1 && doc.state.curPlayer == 0) {
                 moveTick = tick;
             }
         }
         QCOMPARE(throwTick, 1);
         QCOMPARE(moveTick, 2);
-        QCOMPARE(doc.curPlayer, 0);
+        QCOMPARE(doc.state.curPlayer, 0);
         QCOMPARE(doc.moveReady, 1);
     }
 
@@ -191,13 +192,13 @@ class TurnsTest : public test::PlaySuite {
         fx.Put(2, {3, 1});
         fx.Put(0, {6, 8});
         fx.TurnOf(2, 1);
-        doc.firstPlayer = 0;
+        doc.state.firstPlayer = 0;
         doc.EvaluateAll();
         doc.tickPhase = 0;
         fx.View().OnTurnTimer();
-        QCOMPARE((QList<int>{doc.piecePos[2][0], doc.piecePos[2][1]}), computerAfter);
-        QCOMPARE((QList<int>{doc.piecePos[0][0], doc.piecePos[0][1]}), humanAfter);
-        QCOMPARE(doc.curPlayer, 0);
+        QCOMPARE((QList<int>{doc.state.piecePos[2][0], doc.state.piecePos[2][1]}), computerAfter);
+        QCOMPARE((QList<int>{doc.state.piecePos[0][0], doc.state.piecePos[0][1]}), humanAfter);
+        QCOMPARE(doc.state.curPlayer, 0);
     }
 
     // A computer without a move says so on its move tick and passes.
@@ -210,10 +211,10 @@ class TurnsTest : public test::PlaySuite {
         doc.tickPhase = 0;
         fx.View().OnTurnTimer();
         QCOMPARE(fx.Pane(), Q(text::kNoMovesForThrow));
-        QCOMPARE(doc.curPlayer, 0);
-        QCOMPARE(doc.awaitingMove, 0);
+        QCOMPARE(doc.state.curPlayer, 0);
+        QCOMPARE(doc.state.stage, TurnStage::BeforeThrow);
         QCOMPARE(doc.selPiece, -1);
-        QCOMPARE(doc.piecePos[2][1], 3);
+        QCOMPARE(doc.state.piecePos[2][1], 3);
         QCOMPARE(doc.computerBusy, 0);
     }
 
@@ -226,13 +227,13 @@ class TurnsTest : public test::PlaySuite {
         fx.TurnOf(2);
         fx.RigThrow(5);
         fx.Click(fx.SquarePoint());
-        QCOMPARE(doc.awaitingMove, 1);
-        QCOMPARE(doc.curThrow, 5);
-        QCOMPARE(doc.curPlayer, 2);
+        QCOMPARE(doc.state.stage, TurnStage::Thrown);
+        QCOMPARE(doc.state.curThrow, 5);
+        QCOMPARE(doc.state.curPlayer, 2);
         doc.tickPhase = 0;
         fx.View().OnTurnTimer();
-        QCOMPARE(doc.piecePos[2][0] + doc.piecePos[2][1], 2 * doc.nCells - 5);
-        QCOMPARE(doc.curPlayer, 0);
+        QCOMPARE(doc.state.piecePos[2][0] + doc.state.piecePos[2][1], 2 * doc.nCells - 5);
+        QCOMPARE(doc.state.curPlayer, 0);
     }
 
     // Enter acts where the cursor is: on the square it throws, elsewhere nothing.
@@ -248,7 +249,7 @@ class TurnsTest : public test::PlaySuite {
         fx.TurnOf(0);
         fx.shell.cursor.position = onSquare ? fx.ToPoint(fx.SquarePoint()) : Point{5, 5};
         fx.Key(Qt::Key_Return);
-        QCOMPARE(fx.Doc().awaitingMove, onSquare ? 1 : 0);
+        QCOMPARE(fx.Doc().state.stage == TurnStage::Thrown ? 1 : 0, onSquare ? 1 : 0);
         QCOMPARE(Played(fx, sound::kDice), onSquare);
     }
 };

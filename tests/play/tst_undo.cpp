@@ -49,10 +49,10 @@ class UndoTest : public test::PlaySuite {
     // The computer's throw tick and move tick.
     void ComputerReplies() {
         CVeskDoc& doc = fx_->Doc();
-        for (int tick = 0; tick < 4 && doc.curPlayer == 2; ++tick) {
+        for (int tick = 0; tick < 4 && doc.state.curPlayer == 2; ++tick) {
             fx_->View().OnTurnTimer();
         }
-        QCOMPARE(doc.curPlayer, 0);
+        QCOMPARE(doc.state.curPlayer, 0);
     }
 
   private slots:
@@ -73,22 +73,22 @@ class UndoTest : public test::PlaySuite {
         QFETCH(bool, reply);
         test::PlayFixture& fx = *fx_;
         CVeskDoc& doc = HumanThrows({20, 25}, {25, 18}, 3);
-        const PerPiece<int> atThrow = doc.piecePos;
+        const PerPiece<int> atThrow = doc.state.piecePos;
         QVERIFY(!UndoOffered()); // a throw is waiting for its move
         fx.DoubleClick(fx.PiecePoint(0, 0));
-        QCOMPARE(doc.piecePos[0][0], 17);
+        QCOMPARE(doc.state.piecePos[0][0], 17);
         if (reply) {
             ComputerReplies();
-            QCOMPARE(doc.awaitingMove, 0);
+            QCOMPARE(doc.state.stage, TurnStage::BeforeThrow);
         }
         QVERIFY(UndoOffered());
 
         Undo(way);
 
-        QCOMPARE(doc.piecePos, atThrow);
-        QCOMPARE(doc.curPlayer, 0);
-        QCOMPARE(doc.curThrow, 3);
-        QCOMPARE(doc.awaitingMove, 1);
+        QCOMPARE(doc.state.piecePos, atThrow);
+        QCOMPARE(doc.state.curPlayer, 0);
+        QCOMPARE(doc.state.curThrow, 3);
+        QCOMPARE(doc.state.stage, TurnStage::Thrown);
         for (int seat : {0, 2}) {
             for (int k = 0; k < 2; ++k) {
                 const Rect r = doc.pieceRect[seat][k];
@@ -98,8 +98,8 @@ class UndoTest : public test::PlaySuite {
         }
         QVERIFY(!UndoOffered());
         fx.DoubleClick(fx.PiecePoint(0, 1)); // the same throw, another piece
-        QCOMPARE(doc.piecePos[0][1], 22);
-        QCOMPARE(doc.curPlayer, 2);
+        QCOMPARE(doc.state.piecePos[0][1], 22);
+        QCOMPARE(doc.state.curPlayer, 2);
     }
 
     // A capture taken back returns both the capturing and the captured piece.
@@ -110,17 +110,17 @@ class UndoTest : public test::PlaySuite {
         QVERIFY(!doc.IsSafe(cell));
         fx.Put(2, {doc.ToTrackPos(cell, 2)}); // in the way of seat 0's piece 0
         fx.SettleAll();
-        const PerPiece<int> atThrow = doc.piecePos;
+        const PerPiece<int> atThrow = doc.state.piecePos;
         Throw(2);
         fx.DoubleClick(fx.PiecePoint(0, 0));
-        QCOMPARE(doc.piecePos[0][0], 13);
-        QCOMPARE(doc.piecePos[2][0], doc.nCells); // sent back
+        QCOMPARE(doc.state.piecePos[0][0], 13);
+        QCOMPARE(doc.state.piecePos[2][0], doc.nCells); // sent back
 
         fx.Key(Qt::Key_Escape);
 
-        QCOMPARE(doc.piecePos, atThrow);
-        QCOMPARE(doc.curPlayer, 0);
-        QCOMPARE(doc.awaitingMove, 1);
+        QCOMPARE(doc.state.piecePos, atThrow);
+        QCOMPARE(doc.state.curPlayer, 0);
+        QCOMPARE(doc.state.stage, TurnStage::Thrown);
     }
 
     // A throw without a move is taken back like any other: the same throw, still no move,
@@ -128,19 +128,19 @@ class UndoTest : public test::PlaySuite {
     void undoAfterAThrowWithoutAMove() {
         test::PlayFixture& fx = *fx_;
         CVeskDoc& doc = HumanThrows({2, 1}, {25, 25}, 6);
-        QCOMPARE(doc.curPlayer, 2); // passed at once
-        QCOMPARE(doc.awaitingMove, 0);
+        QCOMPARE(doc.state.curPlayer, 2); // passed at once
+        QCOMPARE(doc.state.stage, TurnStage::BeforeThrow);
         QVERIFY(UndoOffered());
 
         fx.Trigger("actionUndo");
 
-        QCOMPARE(doc.curPlayer, 0);
-        QCOMPARE(doc.curThrow, 6);
-        QCOMPARE(doc.awaitingMove, 1);
-        QCOMPARE(doc.piecePos[0][0], 2);
+        QCOMPARE(doc.state.curPlayer, 0);
+        QCOMPARE(doc.state.curThrow, 6);
+        QCOMPARE(doc.state.stage, TurnStage::Thrown);
+        QCOMPARE(doc.state.piecePos[0][0], 2);
         fx.Key(Qt::Key_Tab);
         QCOMPARE(fx.Pane(), Q(text::kNoMovesForThrow));
-        QCOMPARE(doc.curPlayer, 2);
+        QCOMPARE(doc.state.curPlayer, 2);
     }
 
     // Without a snapshot, with a throw waiting, and after the end, neither the command nor
@@ -164,18 +164,18 @@ class UndoTest : public test::PlaySuite {
         } else {
             // Seat 0 opens the round and finishes; seat 2's throw without a move ends it.
             HumanThrows({3, 0}, {1, 2}, 3);
-            doc.firstPlayer = 0;
+            doc.state.firstPlayer = 0;
             fx.DoubleClick(fx.PiecePoint(0, 0));
             fx.RigThrow(6);
             doc.tickPhase = 1;
             fx.View().OnTurnTimer(); // throws
             fx.View().OnTurnTimer(); // no move: the pass ends the game
-            QCOMPARE(doc.gameOver, 1);
-            QCOMPARE(doc.awaitingMove, 0);
+            QCOMPARE(doc.state.gameOver, 1);
+            QCOMPARE(doc.state.stage, TurnStage::BeforeThrow);
         }
-        const PerPiece<int> before = doc.piecePos;
-        const int player = doc.curPlayer;
-        const int awaiting = doc.awaitingMove;
+        const PerPiece<int> before = doc.state.piecePos;
+        const int player = doc.state.curPlayer;
+        const int awaiting = (doc.state.stage == TurnStage::Thrown ? 1 : 0);
         fx.Frame().SetPaneText(QStringLiteral("unchanged"));
         QVERIFY(!UndoOffered());
 
@@ -183,9 +183,9 @@ class UndoTest : public test::PlaySuite {
         Undo("ctrl+z");
         fx.Frame().Dispatch(cmd::kUndo); // the handler itself, greyed or not
 
-        QCOMPARE(doc.piecePos, before);
-        QCOMPARE(doc.curPlayer, player);
-        QCOMPARE(doc.awaitingMove, awaiting);
+        QCOMPARE(doc.state.piecePos, before);
+        QCOMPARE(doc.state.curPlayer, player);
+        QCOMPARE(doc.state.stage == TurnStage::Thrown ? 1 : 0, awaiting);
         QCOMPARE(fx.Pane(), QStringLiteral("unchanged"));
     }
 
@@ -194,40 +194,40 @@ class UndoTest : public test::PlaySuite {
     void ctrlZUndoesByTheRuleOfTheMoment() {
         test::PlayFixture& fx = *fx_;
         CVeskDoc& doc = HumanThrows({20, 25}, {25, 18}, 3);
-        const PerPiece<int> atThrow = doc.piecePos;
+        const PerPiece<int> atThrow = doc.state.piecePos;
         QVERIFY(!UndoOffered()); // the menu opened while the throw waited
         fx.DoubleClick(fx.PiecePoint(0, 0));
-        QCOMPARE(doc.piecePos[0][0], 17);
+        QCOMPARE(doc.state.piecePos[0][0], 17);
 
         Undo("ctrl+z");
-        QCOMPARE(doc.piecePos, atThrow);
-        QCOMPARE(doc.awaitingMove, 1);
+        QCOMPARE(doc.state.piecePos, atThrow);
+        QCOMPARE(doc.state.stage, TurnStage::Thrown);
 
         fx.DoubleClick(fx.PiecePoint(0, 1));
-        QCOMPARE(doc.piecePos[0][1], 22);
+        QCOMPARE(doc.state.piecePos[0][1], 22);
         ComputerReplies();
         Undo("ctrl+z"); // the undo before left the item grey, with a throw waiting again
-        QCOMPARE(doc.piecePos, atThrow);
+        QCOMPARE(doc.state.piecePos, atThrow);
         Undo("ctrl+z"); // a throw is waiting now: nothing to take back
-        QCOMPARE(doc.piecePos, atThrow);
-        QCOMPARE(doc.curThrow, 3);
-        QCOMPARE(doc.awaitingMove, 1);
+        QCOMPARE(doc.state.piecePos, atThrow);
+        QCOMPARE(doc.state.curThrow, 3);
+        QCOMPARE(doc.state.stage, TurnStage::Thrown);
     }
 
     // The snapshot stays after an undo: undo, another move, undo again, the same position.
     void undoTwice() {
         test::PlayFixture& fx = *fx_;
         CVeskDoc& doc = HumanThrows({20, 25}, {25, 18}, 3);
-        const PerPiece<int> atThrow = doc.piecePos;
+        const PerPiece<int> atThrow = doc.state.piecePos;
         fx.DoubleClick(fx.PiecePoint(0, 0));
         fx.Key(Qt::Key_Escape);
-        QCOMPARE(doc.piecePos, atThrow);
+        QCOMPARE(doc.state.piecePos, atThrow);
         fx.DoubleClick(fx.PiecePoint(0, 1));
         ComputerReplies();
         fx.Key(Qt::Key_Escape);
-        QCOMPARE(doc.piecePos, atThrow);
-        QCOMPARE(doc.curPlayer, 0);
-        QCOMPARE(doc.awaitingMove, 1);
+        QCOMPARE(doc.state.piecePos, atThrow);
+        QCOMPARE(doc.state.curPlayer, 0);
+        QCOMPARE(doc.state.stage, TurnStage::Thrown);
     }
 
     // A player who finished after the snapshot gets the pieces back on the board but stays
@@ -235,22 +235,22 @@ class UndoTest : public test::PlaySuite {
     void aFinishedPlayerStaysFinished() {
         test::PlayFixture& fx = *fx_;
         CVeskDoc& doc = HumanThrows({3, 0}, {20, 25}, 3);
-        doc.firstPlayer = 0; // seat 2 still has its turn in this round
+        doc.state.firstPlayer = 0; // seat 2 still has its turn in this round
         fx.DoubleClick(fx.PiecePoint(0, 0));
-        QCOMPARE(doc.nFinished, 1);
-        QCOMPARE(doc.gameOver, 0);
+        QCOMPARE(doc.state.nFinished, 1);
+        QCOMPARE(doc.state.gameOver, 0);
 
         fx.Key(Qt::Key_Escape);
 
-        QCOMPARE(doc.piecePos[0][0], 3);
-        QCOMPARE(doc.nFinished, 1);
-        QCOMPARE(doc.finishOrder[0], 0);
+        QCOMPARE(doc.state.piecePos[0][0], 3);
+        QCOMPARE(doc.state.nFinished, 1);
+        QCOMPARE(doc.state.finishOrder[0], 0);
         fx.DoubleClick(fx.PiecePoint(0, 0)); // Home again: not recorded twice
-        QCOMPARE(doc.nFinished, 1);
-        QCOMPARE(doc.finishOrder[1], -1);
+        QCOMPARE(doc.state.nFinished, 1);
+        QCOMPARE(doc.state.finishOrder[1], -1);
         ComputerReplies();
-        QCOMPARE(doc.gameOver, 1);
-        QCOMPARE(doc.curPlayer, 0);
+        QCOMPARE(doc.state.gameOver, 1);
+        QCOMPARE(doc.state.curPlayer, 0);
     }
 };
 

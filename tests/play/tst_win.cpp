@@ -118,7 +118,7 @@ class WinTest : public test::PlaySuite {
         fx.Frame().activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&fx.Frame()));
         fx.Key(Qt::Key_F2);
-        QCOMPARE(doc.gameOver, 0);
+        QCOMPARE(doc.state.gameOver, 0);
         int second = 0;
         script.Then(TypeName(secondStarts, secondTyped, &second));
         script.Then(NoMoreGames([&] {
@@ -176,17 +176,17 @@ class WinTest : public test::PlaySuite {
         test::PlayFixture& fx = *fx_;
         fx.Configure({.pieces = 1});
         CVeskDoc& doc = fx.Doc();
-        doc.firstPlayer = 0;
+        doc.state.firstPlayer = 0;
         fx.Put(0, {0});
-        doc.finishOrder[0] = 0;
-        doc.nFinished = 1;
+        doc.state.finishOrder[0] = 0;
+        doc.state.nFinished = 1;
         fx.Put(2, {2});
         fx.TurnOf(2, 2);
         ModalScript script;
         script.Then([](QDialog& dialog) { test::Press(dialog, "rejectButton"); });
         fx.DoubleClick(fx.PiecePoint(2, 0));
 
-        QCOMPARE(doc.nFinished, 2);
+        QCOMPARE(doc.state.nFinished, 2);
         QCOMPARE(script.seen, QStringList{kGameOverTitle});
         QCOMPARE(TablesOf(doc).allTime, kFirstRun);
         QCOMPARE(doc.sessionScore, (std::array<int, 3>{0, 0, 0}));

@@ -170,22 +170,6 @@ class LifecycleTest : public test::ShellSuite {
         QVERIFY(!Frame().TurnTimerActive());
     }
 
-    // Once the game is over, the window coming back to the front takes the winner's photo.
-    void paletteChoiceOnActivation() {
-        fx_->Start();
-        CVeskDoc& doc = fx_->session->doc();
-        doc.gameOver = 1;
-        doc.winnerPhoto = 5;
-
-        QWidget other;
-        other.show();
-        other.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&other));
-        Frame().activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&Frame()));
-        QCOMPARE(Frame().LastPaletteSlot(), 5);
-    }
-
     // The square is shown again at once as a paint composes it: photo on or off, and its
     // caption ("Start" before play, "Click Me" during it) still written on it.
     void displayPhotosFlipsAndRepaintsTheSquare_data() {
@@ -199,8 +183,8 @@ class LifecycleTest : public test::ShellSuite {
         CVeskView& view = Frame().view();
         QTRY_VERIFY(view.PendingRegion().isEmpty()); // the opening screen has come and gone
         CVeskDoc& doc = fx_->session->doc();
-        doc.gameStarted = started;
-        doc.curPlayer = 0;
+        doc.state.gameStarted = started;
+        doc.state.curPlayer = 0;
         doc.throwVisible = 1;
         const QRect square(doc.clickMeRect.left, doc.clickMeRect.top, doc.clickMeRect.width(),
                            doc.clickMeRect.height());

@@ -79,7 +79,7 @@ class PlayerCommandsTest : public test::ShellSuite {
         CVeskDoc& d = Doc();
         QCOMPARE(d.player, (Flags{1, 0, 0, 0, 0, 0, 0, 0}));
         QCOMPARE(d.nPlayers, 2);
-        d.gameStarted = running ? 1 : 0;
+        d.state.gameStarted = running ? 1 : 0;
         d.color = {1, 1, 2, 3}; // the dialog's clicks make them distinct, and that stays
         d.UpdateSeatColours();
         Frame().RepaintScores();
@@ -105,13 +105,13 @@ class PlayerCommandsTest : public test::ShellSuite {
             QCOMPARE(d.nPlayers, 4);
             QCOMPARE(d.nHumans, 2);
             QCOMPARE(d.isHuman, (PerSeat<int>{1, 0, 1, 0})); // the new game has both humans
-            QCOMPARE(d.gameStarted, 0);
+            QCOMPARE(d.state.gameStarted, 0);
         } else {
             QCOMPARE(d.player, (Flags{1, 0, 0, 0, 0, 0, 0, 0}));
             QCOMPARE(d.nPlayers, 2);
             QCOMPARE(d.nHumans, 1);
             QCOMPARE(d.isHuman, (PerSeat<int>{1, 0, 0, 0}));
-            QCOMPARE(d.gameStarted, running ? 1 : 0);
+            QCOMPARE(d.state.gameStarted, running ? 1 : 0);
         }
     }
 

@@ -49,8 +49,8 @@ class StatusBarTest : public test::SettingsSuite {
         doc_->nPlayers = 2;
         doc_->standing = {12.37, 5.0, -0.46, 7.0};
         doc_->seatColour = {Rgb{255, 0, 0}, Rgb{0, 255, 255}, Rgb{255, 255, 0}, Rgb{255, 0, 255}};
-        doc_->firstPlayer = 2;
-        doc_->gameStarted = 0;
+        doc_->state.firstPlayer = 2;
+        doc_->state.gameStarted = 0;
         doc_->numbersPiece = -1;
         doc_->movable = {-1, -1, -1, -1};
     }
@@ -102,7 +102,7 @@ class StatusBarTest : public test::SettingsSuite {
         QFETCH(QStringList, texts);
         TwoPlayerPosition();
         doc_->nPlayers = players;
-        doc_->gameStarted = started;
+        doc_->state.gameStarted = started;
         const auto cells = ScoreTexts(*doc_);
         for (int k = 0; k < kSeats; ++k) {
             QCOMPARE(QString::fromStdString(cells[k]), texts[k]);

@@ -32,18 +32,20 @@ class BoardTest : public ::testing::Test {
     }
     CVeskDoc& doc() { return *harness.doc; }
     // Puts piece i of seat p on board cell `cell` (0 Home, nCells the start).
-    void PlaceOnCell(int p, int i, int cell) { doc().piecePos[p][i] = doc().ToTrackPos(cell, p); }
+    void PlaceOnCell(int p, int i, int cell) {
+        doc().state.piecePos[p][i] = doc().ToTrackPos(cell, p);
+    }
 
     // The hand-computed capture position (square 5, 2 players, 2 pieces each): seat 0 to move
     // with a throw of 2, evaluated. Expert captures with piece 1; Novice and Medium move piece 0.
     CVeskDoc& SetUpCapturePosition() {
         CVeskDoc& d = SetUpBoard({0, 5, 2, 2, 6});
-        d.piecePos[0][0] = 25;
-        d.piecePos[0][1] = 15;
-        d.piecePos[2][0] = 13;
-        d.piecePos[2][1] = 21;
-        d.curPlayer = 0;
-        d.curThrow = 2;
+        d.state.piecePos[0][0] = 25;
+        d.state.piecePos[0][1] = 15;
+        d.state.piecePos[2][0] = 13;
+        d.state.piecePos[2][1] = 21;
+        d.state.curPlayer = 0;
+        d.state.curThrow = 2;
         d.EvaluateAll();
         return d;
     }

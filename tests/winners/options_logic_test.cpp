@@ -159,7 +159,7 @@ class OptionsFlowTest : public ::testing::Test {
     CVeskDoc& Doc() {
         CVeskDoc& d = h.MakeDoc();
         SetOptions(d, kStart);
-        d.gameStarted = 1; // whether the flow may ask is its argument
+        d.state.gameStarted = 1; // whether the flow may ask is its argument
         return d;
     }
     OptionsFlowHooks Hooks(std::function<void(OptionChoices&)> choose, bool ok = true) {
@@ -302,7 +302,7 @@ TEST_F(OptionsFlowTest, ANewGameStartedFromTheDialogIsNotAskedAboutAgain) {
     CVeskDoc& d = Doc();
     // Select Players, opened from the dialog, answered dialog 120 with a new game.
     RunOptionsFlow(d, true, Hooks([&d](OptionChoices& c) {
-                       d.gameStarted = 0;
+                       d.state.gameStarted = 0;
                        c.pieces = 1;
                    }));
     EXPECT_EQ(asked, 0);

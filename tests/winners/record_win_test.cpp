@@ -72,10 +72,10 @@ class RecordWinTest : public ::testing::Test {
         d.NewGame();
         d.isHuman = {0, 0, 0, 0};
         d.isHuman[winner] = human ? 1 : 0;
-        d.gameStarted = d.gameOver = 1;
-        d.nFinished = 1;
-        d.finishOrder = {winner, -1, -1, -1};
-        d.curPlayer = winner;
+        d.state.gameStarted = d.state.gameOver = 1;
+        d.state.nFinished = 1;
+        d.state.finishOrder = {winner, -1, -1, -1};
+        d.state.curPlayer = winner;
         d.standing = {0.0, 0.0, 0.0, 0.0};
         d.standing[winner] = 20.0;
         d.standing[2 - winner] = 7.04;
@@ -223,8 +223,8 @@ TEST_F(RecordWinTest, NoSingleWinnerRecordsNothing) {
                           Case{"negative seat", 1, -1}}) {
         SCOPED_TRACE(c.name);
         CVeskDoc& d = FinishGame(0, true);
-        d.nFinished = c.finished;
-        d.curPlayer = c.curPlayer;
+        d.state.nFinished = c.finished;
+        d.state.curPlayer = c.curPlayer;
         const WinnersTables before = TablesOf(d);
         RecordWin(d, dialogs);
         EXPECT_EQ(dialogs.repaints + dialogs.winnerDialogs + dialogs.computerDialogs, 0);

@@ -210,7 +210,7 @@ class TestOptionsDialog : public QObject {
             CVeskDoc& d = Doc(1, 2, 0);
             d.nPieces = 4;
             d.PlayLevel = 0;
-            d.gameStarted = 1; // a game runs
+            d.state.gameStarted = 1; // a game runs
             int resets = 0;
             int asked = 0;
             const bool ok = c.ok;

@@ -44,10 +44,10 @@ class TestWinnersFlow : public QObject {
     CVeskDoc& WonGame(bool human) {
         CVeskDoc& d = harness->MakeDoc();
         d.isHuman = {human ? 1 : 0, 0, 0, 0};
-        d.gameStarted = d.gameOver = 1;
-        d.nFinished = 1;
-        d.finishOrder = {0, -1, -1, -1};
-        d.curPlayer = 0;
+        d.state.gameStarted = d.state.gameOver = 1;
+        d.state.nFinished = 1;
+        d.state.finishOrder = {0, -1, -1, -1};
+        d.state.curPlayer = 0;
         d.standing = {20.0, 0.0, 7.04, 0.0};
         return d;
     }

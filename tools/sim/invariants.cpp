@@ -121,7 +121,7 @@ Result CheckPositions(const CVeskDoc& d) {
     seatOnCell.fill(-1);
     for (int p = 0; p < kSeats; ++p) {
         for (int i = 0; i < d.nPieces; ++i) {
-            const int pos = d.piecePos[p][i];
+            const int pos = d.state.piecePos[p][i];
             if (pos < 0 || pos > d.nCells) {
                 return Broken("position-range", Piece(p, i) + " at track position " +
                                                     std::to_string(pos) + ", outside 0.." +
@@ -152,27 +152,27 @@ Result CheckPositions(const CVeskDoc& d) {
 }
 
 Result CheckFinishes(const CVeskDoc& d) {
-    if (d.nFinished < 0 || d.nFinished > d.nPlayers) {
-        return Broken("finish-order", "nFinished is " + std::to_string(d.nFinished));
+    if (d.state.nFinished < 0 || d.state.nFinished > d.nPlayers) {
+        return Broken("finish-order", "nFinished is " + std::to_string(d.state.nFinished));
     }
     for (int k = 0; k < kSeats; ++k) {
-        const int seat = d.finishOrder[k];
-        if (k >= d.nFinished) {
+        const int seat = d.state.finishOrder[k];
+        if (k >= d.state.nFinished) {
             if (seat != -1) {
                 return Broken("finish-order", "entry " + std::to_string(k) + " is " +
                                                   std::to_string(seat) + " after " +
-                                                  std::to_string(d.nFinished) + " finishers");
+                                                  std::to_string(d.state.nFinished) + " finishers");
             }
-        } else if (!SeatInPlay(seat, d.nPlayers) || Finished(d.finishOrder, k, seat)) {
+        } else if (!SeatInPlay(seat, d.nPlayers) || Finished(d.state.finishOrder, k, seat)) {
             return Broken("finish-order", "entry " + std::to_string(k) + " names seat " +
                                               std::to_string(seat) + ", not in play or twice");
         }
     }
     for (int p = 0; p < kSeats; ++p) {
-        if (SeatInPlay(p, d.nPlayers) &&
-            AllHome(d.piecePos, p, d.nPieces) != Finished(d.finishOrder, d.nFinished, p)) {
+        if (SeatInPlay(p, d.nPlayers) && AllHome(d.state.piecePos, p, d.nPieces) !=
+                                             Finished(d.state.finishOrder, d.state.nFinished, p)) {
             return Broken("finish-home", "seat " + std::to_string(p) +
-                                             (Finished(d.finishOrder, d.nFinished, p)
+                                             (Finished(d.state.finishOrder, d.state.nFinished, p)
                                                   ? " is recorded as finished with pieces out"
                                                   : " has every piece Home but no finish record"));
         }
@@ -181,25 +181,25 @@ Result CheckFinishes(const CVeskDoc& d) {
 }
 
 Result CheckSeatToMove(const CVeskDoc& d) {
-    if (d.gameOver != 0 && d.gameOver != 1) {
-        return Broken("game-end", "gameOver is " + std::to_string(d.gameOver));
+    if (d.state.gameOver != 0 && d.state.gameOver != 1) {
+        return Broken("game-end", "gameOver is " + std::to_string(d.state.gameOver));
     }
-    if (d.gameOver == 1) {
-        if (d.nFinished < 1 || d.curPlayer != d.finishOrder[0]) {
+    if (d.state.gameOver == 1) {
+        if (d.state.nFinished < 1 || d.state.curPlayer != d.state.finishOrder[0]) {
             return Broken("game-end", "the game is over but curPlayer " +
-                                          std::to_string(d.curPlayer) +
+                                          std::to_string(d.state.curPlayer) +
                                           " is not the first finisher");
         }
         return std::nullopt;
     }
-    if (!SeatInPlay(d.curPlayer, d.nPlayers)) {
-        return Broken("current-seat", "curPlayer " + std::to_string(d.curPlayer) +
+    if (!SeatInPlay(d.state.curPlayer, d.nPlayers)) {
+        return Broken("current-seat", "curPlayer " + std::to_string(d.state.curPlayer) +
                                           " is not in play with " + std::to_string(d.nPlayers) +
                                           " players");
     }
-    if (Finished(d.finishOrder, d.nFinished, d.curPlayer)) {
+    if (Finished(d.state.finishOrder, d.state.nFinished, d.state.curPlayer)) {
         return Broken("current-seat",
-                      "seat " + std::to_string(d.curPlayer) + " is to move after finishing");
+                      "seat " + std::to_string(d.state.curPlayer) + " is to move after finishing");
     }
     return std::nullopt;
 }
@@ -257,16 +257,16 @@ Result CheckMove(const CVeskDoc& d, const TurnStart& before, const TurnRecord& t
     }
     for (int p = 0; p < kSeats; ++p) {
         for (int i = 0; i < d.nPieces; ++i) {
-            if (d.piecePos[p][i] != expected[p][i]) {
+            if (d.state.piecePos[p][i] != expected[p][i]) {
                 // A capture missed, or one made where none was due, is a capture fault.
                 const bool capture =
-                    expected[p][i] != before.piecePos[p][i] || d.piecePos[p][i] == d.nCells;
+                    expected[p][i] != before.piecePos[p][i] || d.state.piecePos[p][i] == d.nCells;
                 const bool mover = p == turn.seat && i == turn.piece;
                 return Broken(mover     ? "move-step"
                               : capture ? "capture"
                                         : "still-piece",
                               Piece(p, i) + " went from " + std::to_string(before.piecePos[p][i]) +
-                                  " to " + std::to_string(d.piecePos[p][i]) + ", expected " +
+                                  " to " + std::to_string(d.state.piecePos[p][i]) + ", expected " +
                                   std::to_string(expected[p][i]) + " (throw " +
                                   std::to_string(turn.throwValue) + ")");
             }
@@ -280,25 +280,25 @@ Result CheckMove(const CVeskDoc& d, const TurnStart& before, const TurnRecord& t
 // that seat opened the game after someone has finished.
 Result CheckRecordAndOrder(const CVeskDoc& d, const TurnStart& before, const TurnRecord& turn) {
     const bool newFinisher = !AllHome(before.piecePos, turn.seat, d.nPieces) &&
-                             AllHome(d.piecePos, turn.seat, d.nPieces);
+                             AllHome(d.state.piecePos, turn.seat, d.nPieces);
     PerSeat<int> order = before.finishOrder;
     int finished = before.nFinished;
     if (newFinisher && finished < kSeats) {
         order[finished++] = turn.seat;
     }
-    if (d.nFinished != finished || d.finishOrder != order) {
+    if (d.state.nFinished != finished || d.state.finishOrder != order) {
         return Broken("finish-order", "after seat " + std::to_string(turn.seat) + "'s turn " +
-                                          std::to_string(d.nFinished) + " finishers, expected " +
-                                          std::to_string(finished));
+                                          std::to_string(d.state.nFinished) +
+                                          " finishers, expected " + std::to_string(finished));
     }
     const int next = NextSeat(turn.seat, d.nPlayers);
-    const int over = finished > 0 && next == d.firstPlayer ? 1 : 0;
-    if (d.gameOver != over) {
+    const int over = finished > 0 && next == d.state.firstPlayer ? 1 : 0;
+    if (d.state.gameOver != over) {
         return Broken("game-end", over == 1 ? "the round is complete but the game goes on"
                                             : "the game ended before the round was complete");
     }
-    if (over == 0 && d.curPlayer != next) {
-        return Broken("turn-order", "seat " + std::to_string(d.curPlayer) + " follows seat " +
+    if (over == 0 && d.state.curPlayer != next) {
+        return Broken("turn-order", "seat " + std::to_string(d.state.curPlayer) + " follows seat " +
                                         std::to_string(turn.seat) + ", expected seat " +
                                         std::to_string(next));
     }
@@ -332,7 +332,8 @@ int LargestThrow(int maxThrow) {
 }
 
 TurnStart TurnStart::Of(const CVeskDoc& doc) {
-    return {doc.curPlayer, doc.gameOver, doc.nFinished, doc.finishOrder, doc.piecePos};
+    return {doc.state.curPlayer, doc.state.gameOver, doc.state.nFinished, doc.state.finishOrder,
+            doc.state.piecePos};
 }
 
 std::optional<Violation> CheckSetUp(const CVeskDoc& d) {
@@ -362,12 +363,13 @@ std::optional<Violation> CheckSetUp(const CVeskDoc& d) {
     }
     for (int p = 0; p < kSeats; ++p) {
         for (int i = 0; i < d.nPieces; ++i) {
-            if (d.piecePos[p][i] != d.nCells) {
+            if (d.state.piecePos[p][i] != d.nCells) {
                 return Broken("set-up", Piece(p, i) + " does not begin at its start");
             }
         }
     }
-    if (d.gameOver != 0 || d.nFinished != 0 || d.curPlayer != d.firstPlayer) {
+    if (d.state.gameOver != 0 || d.state.nFinished != 0 ||
+        d.state.curPlayer != d.state.firstPlayer) {
         return Broken("set-up", "a new game is over, has finishers or a seat other than the "
                                 "opener to move");
     }
@@ -387,9 +389,9 @@ std::optional<Violation> CheckState(const CVeskDoc& d) {
     if (auto broken = CheckSeatToMove(d)) {
         return broken;
     }
-    if (d.curThrow < 1 || d.curThrow > LargestThrow(d.maxThrow)) {
-        return Broken("throw-range", "throw " + std::to_string(d.curThrow) + " with maxThrow " +
-                                         std::to_string(d.maxThrow));
+    if (d.state.curThrow < 1 || d.state.curThrow > LargestThrow(d.maxThrow)) {
+        return Broken("throw-range", "throw " + std::to_string(d.state.curThrow) +
+                                         " with maxThrow " + std::to_string(d.maxThrow));
     }
     return std::nullopt;
 }
@@ -403,10 +405,10 @@ std::optional<Violation> CheckTurn(const TurnStart& before, const TurnRecord& tu
         return Broken("turn-order", "seat " + std::to_string(turn.seat) + " played in seat " +
                                         std::to_string(before.curPlayer) + "'s turn");
     }
-    if (turn.throwValue != after.curThrow || turn.throwValue < 1 ||
+    if (turn.throwValue != after.state.curThrow || turn.throwValue < 1 ||
         turn.throwValue > LargestThrow(after.maxThrow)) {
         return Broken("throw-range", "throw " + std::to_string(turn.throwValue) + " (curThrow " +
-                                         std::to_string(after.curThrow) + ") with maxThrow " +
+                                         std::to_string(after.state.curThrow) + ") with maxThrow " +
                                          std::to_string(after.maxThrow));
     }
     if (auto broken = CheckState(after)) {

@@ -57,7 +57,7 @@ void TraceHeader(std::ostream& out, std::int64_t game, std::int64_t seed, const 
     if (o.humans > 0) {
         out << " humans " << doc.nHumans;
     }
-    out << " first " << doc.firstPlayer << '\n';
+    out << " first " << doc.state.firstPlayer << '\n';
 }
 
 // The options that play game g of a configuration again on its own.
@@ -84,11 +84,11 @@ void TraceState(std::ostream& out, const CVeskDoc& doc) {
             out << " |";
         }
         for (int i = 0; i < doc.nPieces; ++i) {
-            out << ' ' << doc.piecePos[p][i];
+            out << ' ' << doc.state.piecePos[p][i];
         }
     }
     out << " standing" << SeatDoubles(doc.standing) << " finished "
-        << List(doc.finishOrder, doc.nFinished) << '\n';
+        << List(doc.state.finishOrder, doc.state.nFinished) << '\n';
 }
 
 } // namespace
@@ -105,16 +105,16 @@ void Simulator::SetUpGame(std::int64_t game) {
     d.nHumans = options_.humans; // 0: every seat is the computer's
     env_.clock().calendar = options_.seed + game;
     d.NewGame();
-    d.gameStarted = 1;
+    d.state.gameStarted = 1;
 }
 
 TurnRecord Simulator::PlayTurn(int turnNumber, std::ostream* trace) {
     CVeskDoc& d = doc();
     if (options_.humans > 0) {
         // The level of the seat to move, so that a Novice seat's throws get the handicap.
-        d.PlayLevel = static_cast<int>(options_.levels[d.curPlayer]);
+        d.PlayLevel = static_cast<int>(options_.levels[d.state.curPlayer]);
     }
-    const TurnRecord turn = PlayComputerTurn(d, options_.levels[d.curPlayer]);
+    const TurnRecord turn = PlayComputerTurn(d, options_.levels[d.state.curPlayer]);
     if (turn.piece >= 0 && !turn.verdict.legal && !options_.check) {
         // The choice comes from the movable list, so this would be a fault of the rules;
         // with --check it is reported with its game and turn (the piece did not move).
@@ -149,7 +149,7 @@ GameResult Simulator::PlayGame(std::int64_t game, std::ostream* trace,
     if (options_.check) {
         result.violation = CheckSetUp(d);
     }
-    while (d.gameOver == 0 && !result.violation) {
+    while (d.state.gameOver == 0 && !result.violation) {
         if (result.turns == options_.turnCap) {
             result.capped = true;
             break;
@@ -167,12 +167,13 @@ GameResult Simulator::PlayGame(std::int64_t game, std::ostream* trace,
             result.violation = CheckTurn(before, turn, d);
         }
     }
-    result.nFinished = d.nFinished;
-    result.finishOrder = d.finishOrder;
-    result.winner = d.nFinished == 1 ? d.finishOrder[0] : -1;
+    result.nFinished = d.state.nFinished;
+    result.finishOrder = d.state.finishOrder;
+    result.winner = d.state.nFinished == 1 ? d.state.finishOrder[0] : -1;
     if (trace != nullptr) {
-        *trace << "end turns " << result.turns << " finished " << List(d.finishOrder, d.nFinished)
-               << " winner " << result.winner << '\n';
+        *trace << "end turns " << result.turns << " finished "
+               << List(d.state.finishOrder, d.state.nFinished) << " winner " << result.winner
+               << '\n';
     }
     return result;
 }
