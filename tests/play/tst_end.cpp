@@ -184,16 +184,16 @@ class EndTest : public test::PlaySuite {
         if (next == "F2") {
             fx.Key(Qt::Key_F2);
         } else {
-            doc.firstPlayer = 0;
+            doc.state.firstPlayer = 0;
             fx.Put(0, {next == "tie" ? 0 : doc.nCells});
-            doc.finishOrder[0] = next == "tie" ? 0 : -1;
-            doc.nFinished = next == "tie" ? 1 : 0;
+            doc.state.finishOrder[0] = next == "tie" ? 0 : -1;
+            doc.state.nFinished = next == "tie" ? 1 : 0;
             fx.Put(2, {2});
             fx.TurnOf(2, 2);
             fx.DoubleClick(fx.PiecePoint(2, 0)); // the end of the round, then "&Yes"
             QCOMPARE(fx.shell.questions.endAsked, 1);
         }
-        QCOMPARE(doc.gameOver, 0); // the next game, not started
+        QCOMPARE(doc.state.gameOver, 0); // the next game, not started
         QCOMPARE(doc.nHumans, 2);
         QCOMPARE(doc.nPlayers, 2);
         QCOMPARE(doc.isHuman, (PerSeat<int>{1, 0, 1, 0}));
@@ -201,13 +201,13 @@ class EndTest : public test::PlaySuite {
         const test::ScriptedWinners& winners = fx.shell.questions.winners;
         const int asked = winners.winnerAsked;
         fx.shell.questions.newGameAfterEnd = false;
-        doc.firstPlayer = 0;
+        doc.state.firstPlayer = 0;
         fx.Put(0, {doc.nCells});
         fx.Put(2, {3});
         fx.TurnOf(2, 3);
         fx.DoubleClick(fx.PiecePoint(2, 0));
-        QCOMPARE(doc.gameOver, 1);
-        QCOMPARE(doc.nFinished, 1);
+        QCOMPARE(doc.state.gameOver, 1);
+        QCOMPARE(doc.state.nFinished, 1);
         QCOMPARE(fx.Pane(), Q(text::kCongratulations[2]));
         QCOMPARE(winners.winnerAsked, asked + 1);
         QCOMPARE(winners.computerShown, 0);
