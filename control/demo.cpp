@@ -10,8 +10,7 @@ void PlayController::StartDemo() {
     if (doc_.state.gameStarted != 0 || Closing()) {
         return; // the item is greyed from the start of a game until the next reset
     }
-    doc_.nHumans = 0; // NewGame makes every seat a computer seat; they play at Expert
-    doc_.NewGame();
+    doc_.NewGame(GameMode::Demonstration); // every seat the computer's, played at Expert
     ++gameSerial_;
     frame_.RepaintScores();
     StartGame(false);
@@ -19,14 +18,12 @@ void PlayController::StartDemo() {
 }
 
 void PlayController::PauseDemo() {
-    doc_.nHumans = 1;
-    doc_.demoPaused = 1; // the turn timer starts no computer turn now
+    doc_.PauseDemonstration(true); // the turn timer starts no computer turn now
     SetPane(text::kDemoGo);
 }
 
 void PlayController::ContinueDemo() {
-    doc_.nHumans = 0;
-    doc_.demoPaused = 0;
+    doc_.PauseDemonstration(false);
     SetPane(text::kDemoPause);
 }
 
@@ -39,7 +36,7 @@ void PlayController::InterruptDemo() {
     if (goOn) {
         ContinueDemo();
     } else {
-        ResetGame(); // with nHumans 1: a normal game with one human seat, not started
+        ResetGame(); // a normal game with one human seat, not started
     }
 }
 

@@ -24,16 +24,11 @@ void PlayController::EndOfGame() {
         if (!Closing()) {
             RecordWin(doc_, services_.questions.Winners());
         }
-    } else if (doc_.nHumans > 0) {
+    } else if (!doc_.Demonstrating()) {
         SetPane(text::kTied);
         if (doc_.playSound != 0) {
             services_.sound.PlaySound(sound::kApplause);
         }
-    }
-    // A demonstration that ended on a pass is over too: one human seat before the question,
-    // so that "&No" (and then F2, or leaving) never keeps a game or TOLVIX.INI without a person.
-    if (doc_.nHumans == 0) {
-        doc_.nHumans = 1;
     }
     if (Closing() || !services_.questions.StartNewGameAfterEnd() || Closing()) {
         return; // "&No": the finished board stays

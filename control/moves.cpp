@@ -52,12 +52,7 @@ void PlayController::AttemptMove(std::optional<DropPoint> drop) {
             reason = text::kWrongSquare;
             SetPane(reason);
         } else {
-            SetPane(text::kNoLuckWrongSquare);
-            doc_.NextPlayer();
-            doc_.state.stage = TurnStage::BeforeThrow;
-            if (doc_.state.gameOver == 1 && doc_.endShown == 0) {
-                EndOfGame();
-            }
+            PassForWantOfMove(text::kNoLuckWrongSquare, PassShown::AfterRefusal);
         }
     } else if (doc_.CheckMove(seat, piece, doc_.state.curThrow) == 0) {
         doc_.PlacePiece(seat, piece, 0);
@@ -66,13 +61,11 @@ void PlayController::AttemptMove(std::optional<DropPoint> drop) {
             reason = doc_.refusal == 0 ? text::kTooHigh : text::kOccupied;
             SetPane(reason);
         } else {
-            SetPane(text::kNoLuckRefused);
-            doc_.NextPlayer();
-            if (doc_.state.gameOver == 1) {
-                CloseFinishedGame();
-                return;
+            const int game = gameSerial_;
+            PassForWantOfMove(text::kNoLuckRefused, PassShown::AfterRefusal);
+            if (doc_.endShown == 1 || game != gameSerial_) {
+                return; // the pass ended the game: its end has shown the board
             }
-            doc_.state.stage = TurnStage::BeforeThrow;
         }
     } else {
         // The game makes the move and its capture at once; the screen then shows it, the
@@ -120,7 +113,7 @@ void PlayController::AttemptMove(std::optional<DropPoint> drop) {
             return;
         }
         const int game = gameSerial_;
-        services_.pump.Pump(doc_.nHumans > 0 ? kPumpedAfterMove : kPumpedAfterDemoMove);
+        services_.pump.Pump(doc_.Demonstrating() ? kPumpedAfterDemoMove : kPumpedAfterMove);
         if (game != gameSerial_ || Closing()) {
             return; // a new game was set up meanwhile ("&Quit Demo", F2): this move is gone
         }

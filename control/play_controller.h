@@ -7,6 +7,7 @@
 
 #include <QRect>
 #include <QString>
+#include <cstdint>
 #include <optional>
 #include <string_view>
 
@@ -46,9 +47,15 @@ class PlayController {
     void Delay(int milliseconds);
     // The bookkeeping after an executed move; true when it ended the game.
     bool FinishTurn();
-    // A throw that allows no move, noticed by a key, the hint or the computer's move tick:
-    // the turn passes, and the end follows when that pass completed the round.
-    void PassForWantOfMove();
+    // How a pass for want of a move shows, which depends on where it was found.
+    enum class PassShown : std::uint8_t {
+        SorryPanel,   // a person's throw that moves nothing: the "Sorry!" panel, then the prompt
+        Board,        // a key, the hint or the computer's move tick: the board repainted at once
+        AfterRefusal, // a refused move that left nothing movable: the move's own repaint follows
+    };
+    // A throw that allows no move: `pane` says so (shown after the prompt with the panel), the
+    // turn passes, and the end of the game follows when that pass completed the round.
+    void PassForWantOfMove(std::string_view pane, PassShown shown);
 
     // ---- Moves (control/moves.cpp) ------------------------------------------------------
     // Moves selPiece of curPlayer by curThrow: to the cell under a drop point (a jump), or
@@ -78,6 +85,7 @@ class PlayController {
     void UndoCommand();
 
     // ---- End and new game (control/game_end.cpp) ----------------------------------------
+    // The congratulations or the tie, its sound, and the "Game Over" question.
     void EndOfGame();
     // "&New" and F2: asks first while a game runs.
     void NewGameCommand();
@@ -91,9 +99,12 @@ class PlayController {
     void RepaintScores() { frame_.RepaintScores(); }
 
   private:
-    void RefreshClickMe();    // the square invalidated and shown at once
-    void FlashHiddenThrow();  // the square once without its texts, then with them
-    void CloseFinishedGame(); // the closing steps of a game that ended after a move
+    void RefreshClickMe();   // the square invalidated and shown at once
+    void FlashHiddenThrow(); // the square once without its texts, then with them
+    // The end of a game, however it came (gameOver set): the throw square shown without its
+    // throw when `hideThrow` (after a move or a refusal), the turn timer stopped, the
+    // demonstration over, and EndOfGame once.
+    void CloseFinishedGame(bool hideThrow);
     void RedrawSharers(int cell, int seat, int piece, int trackPos);
     void SettleAll();
     bool PlayableSelection() const;

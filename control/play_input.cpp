@@ -319,7 +319,7 @@ void PlayInput::UpdateHoverSizes(Point p) {
 void PlayInput::PickNextPiece() {
     doc_.BuildMovableList();
     if (doc_.movableCount == 0) {
-        controller_.PassForWantOfMove();
+        controller_.PassForWantOfMove(text::kNoMovesForThrow, PlayController::PassShown::Board);
         return;
     }
     if (doc_.selPiece == -1) {
@@ -346,7 +346,7 @@ bool PlayInput::KeyPress(const QKeyEvent& event) {
         }
         return true; // other keys are swallowed while a piece is held
     }
-    if (doc_.nHumans == 0 && doc_.demoPaused == 0) {
+    if (doc_.Demonstrating()) {
         // Any key interrupts a running demonstration, and that is all it does: the question
         // answers it, so a P does not pause again what "&Continue Demo" continued.
         controller_.InterruptDemo();
@@ -389,7 +389,7 @@ bool PlayInput::KeyPress(const QKeyEvent& event) {
         return true;
     }
     case Qt::Key_Escape:
-        if (doc_.nHumans > 0 && doc_.demoPaused == 1) {
+        if (doc_.DemonstrationPaused()) {
             controller_.ContinueDemo();
             return true;
         }
@@ -410,12 +410,12 @@ bool PlayInput::KeyPress(const QKeyEvent& event) {
 }
 
 bool PlayInput::TypeCharacter(const QString& typed) {
-    if (typed.compare(QStringLiteral("p"), Qt::CaseInsensitive) == 0 && doc_.nHumans == 0) {
+    if (typed.compare(QStringLiteral("p"), Qt::CaseInsensitive) == 0 && doc_.Demonstrating()) {
         controller_.PauseDemo();
         return true;
     }
-    if (typed.compare(QStringLiteral("g"), Qt::CaseInsensitive) == 0 && doc_.nHumans > 0 &&
-        doc_.demoPaused == 1) {
+    if (typed.compare(QStringLiteral("g"), Qt::CaseInsensitive) == 0 &&
+        doc_.DemonstrationPaused()) {
         controller_.ContinueDemo();
         return true;
     }
@@ -449,11 +449,11 @@ void PlayInput::Hint() {
         return;
     }
     if (doc_.SuggestMove() < 0) {
-        controller_.PassForWantOfMove();
+        controller_.PassForWantOfMove(text::kNoMovesForThrow, PlayController::PassShown::Board);
         return;
     }
     const Point target = doc_.PieceCentre(doc_.state.curPlayer);
-    if (LevelOf(doc_.PlayLevel) != Level::Novice && doc_.nHumans > 0) {
+    if (LevelOf(doc_.PlayLevel) != Level::Novice && !doc_.Demonstrating()) {
         services_.cursor.MoveTo(target);
     } else {
         controller_.GlideCursor(target, kMoveGlidePauseMs);

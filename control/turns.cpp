@@ -107,21 +107,15 @@ void PlayController::TakeThrow() {
         doc_.SaveUndo();
         doc_.BuildMovableList();
         if (doc_.movableCount == 0) {
-            view_.display().ShowNoMoves();
-            doc_.NextPlayer();
-            doc_.state.stage = TurnStage::BeforeThrow;
-            RefreshClickMe();
-            PromptThrow();
+            PassForWantOfMove(text::kEmpty, PassShown::SorryPanel);
+            return;
         }
     }
     SetPane(text::kEmpty);
-    if (doc_.state.gameOver == 1 && doc_.endShown == 0) {
-        EndOfGame();
-    }
 }
 
 void PlayController::OnTurnTimer() {
-    if (!Closing() && doc_.demoPaused == 0 && doc_.isHuman[doc_.state.curPlayer] == 0 &&
+    if (!Closing() && !doc_.DemonstrationPaused() && doc_.isHuman[doc_.state.curPlayer] == 0 &&
         doc_.computerBusy == 0) {
         ComputerTurn();
     }
@@ -148,11 +142,11 @@ void PlayController::ComputerTurn() {
     }
     SetPane(text::kComputerMoves);
     if (doc_.DecideMove(doc_.ComputerLevel()) < 0) {
-        PassForWantOfMove();
+        PassForWantOfMove(text::kNoMovesForThrow, PassShown::Board);
         return;
     }
     const Point target = doc_.PieceCentre(doc_.state.curPlayer);
-    if (LevelOf(doc_.PlayLevel) != Level::Novice && doc_.nHumans > 0) {
+    if (LevelOf(doc_.PlayLevel) != Level::Novice && !doc_.Demonstrating()) {
         services_.cursor.MoveTo(target);
     } else {
         GlideCursor(target, kMoveGlidePauseMs);
@@ -165,7 +159,7 @@ bool PlayController::FinishTurn() {
     doc_.CompleteTurn(); // a finisher recorded, the turn passed, the standings re-evaluated
     frame_.RepaintScores();
     if (doc_.state.gameOver == 1) {
-        CloseFinishedGame();
+        CloseFinishedGame(true);
         return true;
     }
     doc_.state.stage = TurnStage::BeforeThrow;
@@ -173,27 +167,40 @@ bool PlayController::FinishTurn() {
     return false;
 }
 
-void PlayController::CloseFinishedGame() {
-    FlashHiddenThrow();
-    RefreshClickMe();
-    if (doc_.nHumans == 0) {
-        doc_.nHumans = 1; // a demonstration is over
+void PlayController::CloseFinishedGame(bool hideThrow) {
+    if (hideThrow) {
+        FlashHiddenThrow();
+        RefreshClickMe();
     }
+    doc_.CloseGame();
     frame_.StopTurnTimer();
     if (doc_.endShown == 0) {
         EndOfGame();
     }
 }
 
-void PlayController::PassForWantOfMove() {
-    SetPane(text::kNoMovesForThrow);
-    doc_.NextPlayer();
-    doc_.state.stage = TurnStage::BeforeThrow;
-    doc_.selPiece = -1;
-    view_.InvalidateAll();
-    view_.UpdateNow(); // the square shows whose turn it is before any end-of-game question
-    if (doc_.state.gameOver == 1 && doc_.endShown == 0) {
-        EndOfGame();
+void PlayController::PassForWantOfMove(std::string_view pane, PassShown shown) {
+    if (shown == PassShown::SorryPanel) {
+        view_.display().ShowNoMoves();
+    } else {
+        SetPane(pane);
+    }
+    doc_.PassTurn();
+    switch (shown) {
+    case PassShown::SorryPanel:
+        RefreshClickMe();
+        PromptThrow();
+        SetPane(pane);
+        break;
+    case PassShown::Board:
+        view_.InvalidateAll();
+        view_.UpdateNow(); // the square shows whose turn it is before any end-of-game question
+        break;
+    case PassShown::AfterRefusal:
+        break;
+    }
+    if (doc_.state.gameOver == 1) {
+        CloseFinishedGame(shown == PassShown::AfterRefusal);
     }
 }
 
@@ -203,7 +210,7 @@ void PlayController::PromptThrow() {
         return;
     }
     const Point centre = SquareCentre(doc_);
-    if (LevelOf(doc_.PlayLevel) != Level::Novice && doc_.nHumans > 0) {
+    if (LevelOf(doc_.PlayLevel) != Level::Novice && !doc_.Demonstrating()) {
         services_.cursor.MoveTo(centre);
         return;
     }

@@ -186,7 +186,7 @@ bool LabelsGoAtStart(int playLevel) {
 }
 
 bool LabelsInBackground(const CVeskDoc& doc) {
-    return doc.nHumans == 0 || !LabelsGoAtStart(doc.PlayLevel);
+    return doc.Demonstrating() || !LabelsGoAtStart(doc.PlayLevel);
 }
 
 void DrawLabels(QPainter& painter, const CVeskDoc& doc) {

@@ -39,7 +39,7 @@ QFont CaptionFont(const CVeskDoc& doc) {
 } // namespace
 
 void DrawClickMeTexts(QPainter& painter, const CVeskDoc& doc, DisplayHost& host) {
-    if (doc.demoPaused != 0) {
+    if (doc.DemonstrationPaused()) {
         host.SetStatusText(Words(text::kStatusContinueDemo));
     }
     painter.save();
@@ -79,7 +79,7 @@ void DrawClickMeTexts(QPainter& painter, const CVeskDoc& doc, DisplayHost& host)
             DrawTextTopCentre(painter, x, y1, Words(text::kClickMe));
         } else {
             DrawTextTopCentre(painter, x, y1, Words(text::kMyClick));
-            if (doc.nHumans == 0) {
+            if (doc.Demonstrating()) {
                 host.SetStatusText(Words(text::kStatusPauseDemo));
             }
         }

@@ -206,7 +206,7 @@ int CVeskDoc::DecideMove(Level level) {
 }
 
 Level CVeskDoc::ComputerLevel() const {
-    return nHumans > 0 ? LevelOf(PlayLevel) : Level::Expert;
+    return Demonstrating() ? Level::Expert : LevelOf(PlayLevel);
 }
 
 } // namespace tolvix

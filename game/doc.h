@@ -119,8 +119,21 @@ class CVeskDoc {
     PerPiece<int> scratchPos{};
     int previewDone = 0;
 
+    // The seats people play: nHumans of them in a normal game, none in a demonstration.
     void SetHumans();
-    void NewGame();
+    // A fresh game in the given mode. A demonstration gives every seat to the computer and
+    // leaves one person's seat for the games after it.
+    void NewGame(GameMode mode = GameMode::Normal);
+    // The demonstration runs: the computer plays every seat, at Expert, with the gliding cursor.
+    bool Demonstrating() const { return state.mode == GameMode::Demonstration; }
+    bool DemonstrationPaused() const { return state.mode == GameMode::DemonstrationPaused; }
+    // Pauses or continues a demonstration; nothing in a normal game.
+    void PauseDemonstration(bool paused);
+    // The pass for want of a move: the turn goes on to the next seat (which may end the game)
+    // and nothing is selected.
+    void PassTurn();
+    // The rule part of a game's end, once gameOver is set: a demonstration is over with it.
+    void CloseGame();
     // The rule for moving piece of seat by throwValue, on the position as it stands; changes
     // nothing. A seat or piece out of range, or a throw below 1, is refused with no reason.
     MoveVerdict JudgeMove(int seat, int piece, int throwValue) const;
@@ -174,7 +187,6 @@ class CVeskDoc {
     int computerBusy = 0;
     int tickPhase = 0;
     int pieceMoving = 0;
-    int demoPaused = 0;
     int throwVisible = 1;
     int winnerPhoto = -1;
     int reasonShown = 0; // the status pane holds why a move was refused; the captions leave it

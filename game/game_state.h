@@ -7,8 +7,9 @@
 
 namespace tolvix {
 
-// Whether people play, or the computer plays every seat for the demonstration.
-enum class GameMode : std::uint8_t { Normal = 0, Demonstration = 1 };
+// Whether people play, or the computer plays every seat for the demonstration, which a key
+// pauses: while paused, no computer turn starts and the game is played as a normal one.
+enum class GameMode : std::uint8_t { Normal = 0, Demonstration = 1, DemonstrationPaused = 2 };
 
 // Where the current turn stands: waiting for its throw, or thrown and waiting for its move.
 enum class TurnStage : std::uint8_t { BeforeThrow = 0, Thrown = 1 };

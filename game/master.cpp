@@ -54,7 +54,9 @@ struct LookAheadGame {
         doc.nPlayers = live.nPlayers;
         doc.nHumans = live.nHumans;
         doc.maxThrow = live.maxThrow;
-        doc.NewGame();
+        // A paused demonstration plays as a normal game: its seats are as nHumans says.
+        doc.NewGame(live.Demonstrating() ? GameMode::Demonstration : GameMode::Normal);
+        doc.nHumans = live.nHumans;
         doc.state.piecePos = live.state.piecePos;
         doc.state.curPlayer = live.state.curPlayer;
         doc.state.firstPlayer = live.state.firstPlayer;

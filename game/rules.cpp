@@ -26,14 +26,21 @@ void CVeskDoc::SetHumans() {
     } else if (nPlayers == 3 && nHumans == 4) {
         nHumans = 3;
     }
-    if (nHumans >= 0 && nHumans < static_cast<int>(kHumanSeats.size())) {
+    if (Demonstrating()) {
+        isHuman = kHumanSeats[0];
+    } else if (nHumans >= 0 && nHumans < static_cast<int>(kHumanSeats.size())) {
         isHuman = kHumanSeats[nHumans];
     } else {
         isHuman = {};
     }
 }
 
-void CVeskDoc::NewGame() {
+void CVeskDoc::NewGame(GameMode mode) {
+    // A game starts running: a demonstration quit while paused leaves no computer waiting.
+    state.mode = mode == GameMode::DemonstrationPaused ? GameMode::Demonstration : mode;
+    if (state.mode == GameMode::Demonstration) {
+        nHumans = 1; // the seat the game after the demonstration gives a person
+    }
     if (boardSize == 3 && maxThrow > 6) {
         maxThrow = 6;
     }
@@ -69,8 +76,6 @@ void CVeskDoc::NewGame() {
     previewDone = 0;
     keySelect = reasonShown = 0;
     numbersPiece = -1;
-    // A demonstration quit while paused must not leave the next game's computers waiting.
-    demoPaused = 0;
     tickPhase = 0;
 
     ComputeGeometry();
@@ -271,6 +276,24 @@ int CVeskDoc::SeatAfter(int seat) const {
         next = 0;
     }
     return next;
+}
+
+void CVeskDoc::PauseDemonstration(bool paused) {
+    if (state.mode != GameMode::Normal) {
+        state.mode = paused ? GameMode::DemonstrationPaused : GameMode::Demonstration;
+    }
+}
+
+void CVeskDoc::PassTurn() {
+    NextPlayer();
+    state.stage = TurnStage::BeforeThrow;
+    selPiece = -1;
+}
+
+void CVeskDoc::CloseGame() {
+    if (state.gameOver == 1) {
+        state.mode = GameMode::Normal;
+    }
 }
 
 void CVeskDoc::NextPlayer() {

@@ -230,7 +230,7 @@ void CVeskDoc::DeriveDelays() {
 }
 
 int CVeskDoc::SeatPhoto(int seat) const {
-    if (nHumans > 0 && isHuman[seat] == 0) {
+    if (!Demonstrating() && isHuman[seat] == 0) {
         return kComputerPhoto;
     }
     return photoList[seatImage[seat]];

@@ -23,7 +23,7 @@ int CVeskDoc::DrawThrow() {
     // piece exactly Home. The test asks about the new value v, so the list is built with
     // curThrow = v for the moment and curThrow is given back unchanged.
     if (PlayLevel == static_cast<int>(Level::Novice) && isHuman[state.curPlayer] == 0 &&
-        nHumans > 0) {
+        !Demonstrating()) {
         const int keptThrow = state.curThrow;
         state.curThrow = v;
         BuildMovableList();

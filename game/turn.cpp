@@ -12,7 +12,7 @@ TurnRecord PlayComputerTurn(CVeskDoc& doc, Level level) {
     record.movable = doc.movable;
     record.movableCount = doc.movableCount;
     if (record.piece < 0) {
-        doc.NextPlayer();
+        doc.PassTurn();
     } else {
         record.verdict = doc.ApplyMove(record.seat, record.piece, record.throwValue);
     }

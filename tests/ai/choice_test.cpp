@@ -411,9 +411,11 @@ TEST_F(ChoiceTest, ComputerLevelIsExpertOnlyInADemonstration) {
         {0, Level::Novice}, {1, Level::Medium}, {2, Level::Expert}, {7, Level::Expert}};
     for (const auto& [setting, level] : levels) {
         d.PlayLevel = setting;
-        d.nHumans = 1;
+        d.state.mode = GameMode::Normal;
         EXPECT_EQ(d.ComputerLevel(), level) << setting;
-        d.nHumans = 0;
+        d.state.mode = GameMode::DemonstrationPaused; // paused, it is played as a normal game
+        EXPECT_EQ(d.ComputerLevel(), level) << setting;
+        d.state.mode = GameMode::Demonstration;
         EXPECT_EQ(d.ComputerLevel(), Level::Expert) << setting;
     }
 }

@@ -270,7 +270,8 @@ TEST_F(RulesTest, InPlayAndHumanSeats) {
     const Case cases[] = {
         {2, 4, 2, {1, 0, 1, 0}}, {2, 3, 2, {1, 0, 1, 0}}, {2, 1, 1, {1, 0, 0, 0}},
         {3, 4, 3, {1, 1, 1, 0}}, {3, 2, 2, {1, 0, 1, 0}}, {4, 4, 4, {1, 1, 1, 1}},
-        {4, 3, 3, {1, 1, 1, 0}}, {4, 0, 0, {0, 0, 0, 0}},
+        {4, 3, 3, {1, 1, 1, 0}}, {4, 0, 1, {0, 0, 0, 0}}, // a demonstration: no person's seat, one
+                                                          // left for after it
     };
     const std::array<PerSeat<int>, 5> inPlay{{{}, {}, {1, 0, 1, 0}, {1, 1, 1, 0}, {1, 1, 1, 1}}};
     for (const Case& c : cases) {

@@ -273,8 +273,7 @@ TEST(SeatPhoto, ComputerSeatsShowTheComputerWhilePeoplePlay) {
     EXPECT_EQ(d.SeatPhoto(1), kComputerPhoto);
     EXPECT_EQ(d.SeatPhoto(3), kComputerPhoto);
 
-    d.nHumans = 0; // a demonstration shows every seat's own photo
-    d.NewGame();
+    d.NewGame(GameMode::Demonstration); // a demonstration shows every seat's own photo
     EXPECT_EQ(d.SeatPhoto(1), 0);
     EXPECT_EQ(d.SeatPhoto(3), 1);
 }

@@ -245,14 +245,16 @@ class ClickMeTest : public QObject {
         PaintRig rig({.shape = 0, .size = 5, .humans = humans < 0 ? 0 : humans, .photos = 0});
         CVeskDoc& d = rig.doc();
         if (humans < 0) {
-            d.nHumans = 1;
+            d.state.mode = GameMode::Normal; // every seat the computer's, after a demonstration
         }
         d.state.gameStarted = started;
         d.state.curPlayer = seat;
         d.state.stage = (awaiting) != 0 ? TurnStage::Thrown : TurnStage::BeforeThrow;
         d.state.gameOver = over;
         d.state.nFinished = finished;
-        d.demoPaused = paused;
+        if (paused != 0) {
+            d.state.mode = GameMode::DemonstrationPaused;
+        }
         d.throwVisible = visible;
         d.state.curThrow = 4;
         rig.PaintAll();

@@ -52,10 +52,8 @@ PaintRig::PaintRig(const GameSetup& s, bool withOpening) : setup(s) {
     display = std::make_unique<ViewDisplay>(doc(), host);
     display->CreateSurfaces(s.devicePixelRatio);
     if (s.humans == 0) {
-        // A demonstration: the profile never holds 0 humans (and loading the photos counts
-        // them again); the Demo command sets it and starts a new game.
-        doc().nHumans = 0;
-        doc().NewGame();
+        // A demonstration: a mode of the game, which the Demo command starts with a new game.
+        doc().NewGame(GameMode::Demonstration);
     }
 }
 

@@ -65,7 +65,7 @@ class DemoTest : public test::PlaySuite {
         fx.shell.questions.newGameAfterEnd = newGame;
         StartDemo({.players = 4, .humans = 2, .pieces = 2, .size = 3, .level = 0});
         QCOMPARE(doc.state.gameStarted, 1);
-        QCOMPARE(doc.nHumans, 0);
+        QVERIFY(doc.Demonstrating());
         QCOMPARE(doc.isHuman, (PerSeat<int>{0, 0, 0, 0}));
         QVERIFY(!DemoItem()->isEnabled());
 
@@ -132,7 +132,7 @@ class DemoTest : public test::PlaySuite {
         bool turnWhileAsked = true;
         fx.shell.questions.continueDemo = goOn;
         fx.shell.questions.whileDemoAsked = [&] {
-            pausedWhileAsked = doc.demoPaused;
+            pausedWhileAsked = doc.DemonstrationPaused() ? 1 : 0;
             humansWhileAsked = doc.nHumans;
             const int phase = doc.tickPhase;
             for (int tick = 0; tick < 3; ++tick) {
@@ -151,9 +151,9 @@ class DemoTest : public test::PlaySuite {
         QCOMPARE(pausedWhileAsked, 1);
         QCOMPARE(humansWhileAsked, 1);
         QVERIFY2(!turnWhileAsked, "a computer turn ran, or the phase stood, while asking");
-        QCOMPARE(doc.demoPaused, paused);
+        QCOMPARE(doc.DemonstrationPaused() ? 1 : 0, paused);
         if (goOn) {
-            QCOMPARE(doc.nHumans, paused == 1 ? 1 : 0);
+            QCOMPARE(doc.Demonstrating(), paused == 0);
             QCOMPARE(fx.Pane(), Q(paused == 1 ? text::kDemoGo : text::kDemoPause));
             QVERIFY(StateOf(doc) == before); // the key itself did nothing
             QCOMPARE(doc.selPiece, -1);
@@ -186,7 +186,7 @@ class DemoTest : public test::PlaySuite {
         CVeskDoc& doc = fx.Doc();
         StartDemo({.humans = 1});
         fx.View().controller().PauseDemo();
-        QCOMPARE(doc.demoPaused, 1);
+        QVERIFY(doc.DemonstrationPaused());
         QCOMPARE(fx.Pane(), Q(text::kDemoGo));
         const TurnState before = StateOf(doc);
         fx.shell.player.played.clear();
@@ -204,8 +204,7 @@ class DemoTest : public test::PlaySuite {
             fx.Key(Qt::Key(key));
         }
 
-        QCOMPARE(doc.demoPaused, 0);
-        QCOMPARE(doc.nHumans, 0);
+        QVERIFY(doc.Demonstrating());
         QCOMPARE(fx.Pane(), Q(text::kDemoPause));
         QCOMPARE(fx.shell.questions.demoAsked, 0); // going on asks nothing
         for (int tick = 0; tick < 2 && StateOf(doc) == before; ++tick) {
@@ -256,7 +255,7 @@ class DemoTest : public test::PlaySuite {
         QCOMPARE(doc.pieceMoving, 0);
         if (goOn) {
             QVERIFY(doc.state.curPlayer != mover);
-            QCOMPARE(doc.nHumans, 0);
+            QVERIFY(doc.Demonstrating());
             QCOMPARE(doc.state.stage, TurnStage::BeforeThrow);
             QCOMPARE(doc.moveReady, 1);
         } else {

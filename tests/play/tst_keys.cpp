@@ -2,6 +2,8 @@
 #include "control/play_texts.h"
 #include "play_suite.h"
 
+#include <algorithm>
+
 using namespace tolvix;
 using test::Q;
 
@@ -291,7 +293,7 @@ class KeysTest : public test::PlaySuite {
     }
 
     // The throw prompt: Medium or Expert with a human jumps onto the square's centre;
-    // Novice, or no human, glides in 20 steps of 1 ms to within 35% of the side.
+    // Novice, or a demonstration (humans 0), glides in 20 steps of 1 ms to within 35% of the side.
     void promptCursor_data() {
         QTest::addColumn<int>("level");
         QTest::addColumn<int>("humans");
@@ -299,19 +301,24 @@ class KeysTest : public test::PlaySuite {
         QTest::newRow("Novice") << 0 << 1 << true;
         QTest::newRow("Medium") << 1 << 1 << false;
         QTest::newRow("Expert") << 2 << 2 << false;
-        QTest::newRow("no human") << 2 << 0 << true;
+        QTest::newRow("demonstration") << 2 << 0 << true;
     }
     void promptCursor() {
         QFETCH(int, level);
         QFETCH(int, humans);
         QFETCH(bool, glides);
         test::PlayFixture& fx = *fx_;
-        fx.Configure({.humans = humans, .level = level});
+        fx.Configure({.humans = std::max(humans, 1), .level = level});
         const Point start{4, 4};
         fx.shell.cursor.position = start;
         fx.SampleDuringWaits([&fx] { return fx.shell.cursor.position.x; });
         const auto before = fx.Now();
-        fx.Trigger("actionNew"); // not started: a new game at once, then the prompt
+        if (humans == 0) {
+            fx.Doc().NewGame(GameMode::Demonstration);
+            fx.View().controller().PromptThrow();
+        } else {
+            fx.Trigger("actionNew"); // not started: a new game at once, then the prompt
+        }
 
         const Point centre = fx.ToPoint(fx.SquarePoint());
         const Point at = fx.shell.cursor.position;

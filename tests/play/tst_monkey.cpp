@@ -26,11 +26,12 @@ QString Broken(const CVeskDoc& d, bool dragging, bool undone) {
     if (!d.InPlay(d.state.curPlayer)) {
         return QStringLiteral("curPlayer %1 not in play").arg(d.state.curPlayer);
     }
-    if (d.demoPaused == 1 && d.nHumans != 1) {
-        return QStringLiteral("a paused demonstration with nHumans %1").arg(d.nHumans);
-    }
-    if (d.nHumans == 0 && std::count(d.isHuman.begin(), d.isHuman.end(), 1) != 0) {
+    const bool demonstration = d.Demonstrating() || d.DemonstrationPaused();
+    if (demonstration && std::count(d.isHuman.begin(), d.isHuman.end(), 1) != 0) {
         return QStringLiteral("a human seat in a demonstration");
+    }
+    if (demonstration && d.state.gameOver == 1) {
+        return QStringLiteral("a demonstration still on after its game ended");
     }
     if (d.state.stage == TurnStage::Thrown && d.state.gameStarted == 0) {
         return QStringLiteral("awaitingMove before the start");

@@ -13,7 +13,7 @@ struct BoardSetup {
     int players = 2;
     int pieces = 4;
     int maxThrow = 6;
-    int humans = 1;
+    int humans = 1; // 0: a demonstration
 };
 
 class BoardTest : public ::testing::Test {
@@ -27,7 +27,7 @@ class BoardTest : public ::testing::Test {
         d.nHumans = board.humans;
         d.nPieces = board.pieces;
         d.maxThrow = board.maxThrow;
-        d.NewGame();
+        d.NewGame(board.humans == 0 ? GameMode::Demonstration : GameMode::Normal);
         return d;
     }
     CVeskDoc& doc() { return *harness.doc; }

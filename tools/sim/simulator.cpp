@@ -102,9 +102,9 @@ void Simulator::SetUpGame(std::int64_t game) {
     d.nPlayers = options_.players;
     d.nPieces = options_.pieces;
     d.maxThrow = options_.maxThrow;
-    d.nHumans = options_.humans; // 0: every seat is the computer's
+    d.nHumans = options_.humans;
     env_.clock().calendar = options_.seed + game;
-    d.NewGame();
+    d.NewGame(options_.humans == 0 ? GameMode::Demonstration : GameMode::Normal);
     d.state.gameStarted = 1;
 }
 
