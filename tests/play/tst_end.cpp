@@ -77,6 +77,40 @@ class EndTest : public test::PlaySuite {
         QCOMPARE(fx.shell.questions.endAsked, 1);
     }
 
+    // A round that ends on a pass for want of a move ends the game as a move would: the
+    // question once, and the turn timer stopped, whoever noticed the pass.
+    void endOnAPass_data() {
+        QTest::addColumn<QString>("by");
+        QTest::addColumn<int>("humans");
+        QTest::newRow("Tab") << "Tab" << 2;
+        QTest::newRow("hint") << "F1" << 2;
+        QTest::newRow("computer's move tick") << "tick" << 1;
+    }
+    void endOnAPass() {
+        QFETCH(QString, by);
+        QFETCH(int, humans);
+        test::PlayFixture& fx = *fx_;
+        fx.Configure({.humans = humans, .pieces = 1});
+        CVeskDoc& doc = fx.Doc();
+        doc.state.firstPlayer = 0;
+        fx.Put(0, {0});
+        doc.state.finishOrder[0] = 0;
+        doc.state.nFinished = 1;
+        fx.Put(2, {2});
+        fx.TurnOf(2, 5); // Home needs exactly 2: nothing can move
+        fx.Frame().StartTurnTimer();
+        if (by == "tick") {
+            doc.tickPhase = 0;
+            fx.View().OnTurnTimer();
+        } else {
+            fx.Key(by == "Tab" ? Qt::Key_Tab : Qt::Key_F1);
+        }
+        QCOMPARE(doc.state.gameOver, 1);
+        QCOMPARE(doc.state.curPlayer, 0); // the one finisher
+        QCOMPARE(fx.shell.questions.endAsked, 1);
+        QVERIFY(!fx.Frame().TurnTimerActive());
+    }
+
     // "&No" keeps the finished board: the square does nothing, the hint points at New, and
     // New then starts afresh without asking. "&Yes" starts the new game at once.
     void gameOverAnswer_data() {
