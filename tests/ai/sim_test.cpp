@@ -223,6 +223,9 @@ TEST(SimOptions, GoodValuesAreTaken) {
               (std::array<Level, 4>{Level::Novice, Level::Medium, Level::Expert, Level::Medium}));
     EXPECT_TRUE(p.options.quiet);
     EXPECT_FALSE(p.options.trace);
+    EXPECT_EQ(p.options.resumeAfter, 0);
+    EXPECT_EQ(sim::ParseSimOptions({"--resume-after", "9", "--humans", "2"}).options.resumeAfter,
+              9);
 
     const sim::ParsedOptions none = sim::ParseSimOptions({});
     EXPECT_EQ(none.error, "");
@@ -231,28 +234,32 @@ TEST(SimOptions, GoodValuesAreTaken) {
 }
 
 TEST(SimOptions, BadValuesExitWithCode2AndAMessage) {
-    const std::vector<std::vector<std::string>> bad{{"--games", "0"},
-                                                    {"--games", "ten"},
-                                                    {"--games", "5x"},
-                                                    {"--games"},
-                                                    {"--seed", "-1"},
-                                                    {"--shape", "hexagon"},
-                                                    {"--size", "4"},
-                                                    {"--size", "9"},
-                                                    {"--players", "1"},
-                                                    {"--players", "5"},
-                                                    {"--pieces", "0"},
-                                                    {"--pieces", "5"},
-                                                    {"--max-throw", "1"},
-                                                    {"--max-throw", "12"},
-                                                    {"--levels", "0,1,2"},
-                                                    {"--levels", "0,1,2,3"},
-                                                    {"--levels", "0,1,2,2,2"},
-                                                    {"--levels", "0,,1,2"},
-                                                    {"--levels", "genius,0,0,0"},
-                                                    {"--colour", "red"},
-                                                    {"games"},
-                                                    {"--trace=yes"}};
+    const std::vector<std::vector<std::string>> bad{
+        {"--games", "0"},
+        {"--games", "ten"},
+        {"--games", "5x"},
+        {"--games"},
+        {"--seed", "-1"},
+        {"--shape", "hexagon"},
+        {"--size", "4"},
+        {"--size", "9"},
+        {"--players", "1"},
+        {"--players", "5"},
+        {"--pieces", "0"},
+        {"--pieces", "5"},
+        {"--max-throw", "1"},
+        {"--max-throw", "12"},
+        {"--levels", "0,1,2"},
+        {"--levels", "0,1,2,3"},
+        {"--levels", "0,1,2,2,2"},
+        {"--levels", "0,,1,2"},
+        {"--levels", "genius,0,0,0"},
+        {"--colour", "red"},
+        {"games"},
+        {"--trace=yes"},
+        {"--resume-after", "0"},
+        {"--resume-after", "5"},
+        {"--resume-after", "5", "--humans", "1", "--sweep"}};
     for (const auto& args : bad) {
         SCOPED_TRACE(args[0] + (args.size() > 1 ? " " + args[1] : ""));
         EXPECT_NE(sim::ParseSimOptions(args).error, "");
