@@ -16,7 +16,13 @@ namespace tolvix {
 
 namespace {
 
-constexpr int kPollMs = 50; // how often the start looks whether the opening screen is over
+constexpr int kPollMs = 50;    // how often the start looks whether the opening screen is over
+constexpr int kSettleMs = 100; // how often the game between moves is noted
+
+// A move has begun and not yet been booked (moveReady 0), or a piece travels.
+bool MoveUnderway(const CVeskDoc& doc) {
+    return doc.moveReady == 0 || doc.pieceMoving != 0;
+}
 
 } // namespace
 
@@ -24,6 +30,11 @@ UnfinishedGame::UnfinishedGame(std::filesystem::path path, WaitLoop& waits, QObj
     : QObject(parent), path_(std::move(path)), waits_(waits) {}
 
 void UnfinishedGame::Offer(GameSession& session) {
+    session_ = &session;
+    settle_ = new QTimer(this);
+    settle_->setInterval(kSettleMs);
+    connect(settle_, &QTimer::timeout, this, &UnfinishedGame::NoteSettledGame);
+    settle_->start();
     const SavedGameFile file = ReadSavedGameFile(path_);
     if (file.kind == SavedGameFile::Kind::Missing) {
         return;
@@ -38,7 +49,6 @@ void UnfinishedGame::Offer(GameSession& session) {
         SetAsideSavedGame(path_);
         return;
     }
-    session_ = &session;
     offered_ = reading.game;
     poll_ = new QTimer(this);
     poll_->setInterval(kPollMs);
@@ -78,12 +88,23 @@ void UnfinishedGame::AskWhenOpeningIsOver() {
     frame.view().controller().StartGame(false); // the timer, the Demo item, the prompt
 }
 
-void UnfinishedGame::Keep(GameSession& session) {
-    const CVeskDoc& doc = session.doc();
+void UnfinishedGame::NoteSettledGame() {
+    const CVeskDoc& doc = session_->doc();
+    if (!MoveUnderway(doc)) {
+        settled_ = GameInProgress(doc) ? std::optional(SavedGameOf(doc)) : std::nullopt;
+    }
+}
+
+void UnfinishedGame::Keep() {
+    if (session_ == nullptr) {
+        return;
+    }
+    const CVeskDoc& doc = session_->doc();
     if (!GameInProgress(doc)) {
         return;
     }
-    if (!WriteSavedGameFile(path_, WriteSavedGame(SavedGameOf(doc)))) {
+    const std::optional<SavedGame> game = MoveUnderway(doc) ? settled_ : SavedGameOf(doc);
+    if (game && !WriteSavedGameFile(path_, WriteSavedGame(*game))) {
         std::fprintf(stderr, "tolvix: the unfinished game could not be saved to %s\n",
                      path_.c_str());
     }

@@ -83,7 +83,7 @@ int CVeskApp::Run() {
 
 int CVeskApp::ExitInstance() {
     if (session_ && unfinished_ != nullptr) {
-        unfinished_->Keep(*session_);
+        unfinished_->Keep();
     }
     session_.reset();
     return 0;
