@@ -234,32 +234,28 @@ TEST(SimOptions, GoodValuesAreTaken) {
 }
 
 TEST(SimOptions, BadValuesExitWithCode2AndAMessage) {
-    const std::vector<std::vector<std::string>> bad{
-        {"--games", "0"},
-        {"--games", "ten"},
-        {"--games", "5x"},
-        {"--games"},
-        {"--seed", "-1"},
-        {"--shape", "hexagon"},
-        {"--size", "4"},
-        {"--size", "9"},
-        {"--players", "1"},
-        {"--players", "5"},
-        {"--pieces", "0"},
-        {"--pieces", "5"},
-        {"--max-throw", "1"},
-        {"--max-throw", "12"},
-        {"--levels", "0,1,2"},
-        {"--levels", "0,1,2,3"},
-        {"--levels", "0,1,2,2,2"},
-        {"--levels", "0,,1,2"},
-        {"--levels", "genius,0,0,0"},
-        {"--colour", "red"},
-        {"games"},
-        {"--trace=yes"},
-        {"--resume-after", "0"},
-        {"--resume-after", "5"},
-        {"--resume-after", "5", "--humans", "1", "--sweep"}};
+    const std::vector<std::vector<std::string>> bad{{"--games", "0"},
+                                                    {"--games", "ten"},
+                                                    {"--games", "5x"},
+                                                    {"--games"},
+                                                    {"--seed", "-1"},
+                                                    {"--shape", "hexagon"},
+                                                    {"--size", "4"},
+                                                    {"--size", "9"},
+                                                    {"--players", "1"},
+                                                    {"--players", "5"},
+                                                    {"--pieces", "0"},
+                                                    {"--pieces", "5"},
+                                                    {"--max-throw", "1"},
+                                                    {"--max-throw", "12"},
+                                                    {"--levels", "0,1,2"},
+                                                    {"--levels", "0,1,2,3"},
+                                                    {"--levels", "0,1,2,2,2"},
+                                                    {"--levels", "0,,1,2"},
+                                                    {"--levels", "genius,0,0,0"},
+                                                    {"--colour", "red"},
+                                                    {"games"},
+                                                    {"--trace=yes"}};
     for (const auto& args : bad) {
         SCOPED_TRACE(args[0] + (args.size() > 1 ? " " + args[1] : ""));
         EXPECT_NE(sim::ParseSimOptions(args).error, "");
@@ -273,6 +269,22 @@ TEST(SimOptions, BadValuesExitWithCode2AndAMessage) {
 
 // An option the tool does not know is named as unknown, whatever follows it; a known option
 // without its value is told so.
+// A continued game needs people in it (a game of computers alone is a demonstration, which is
+// never kept) and one configuration.
+TEST(SimOptions, ResumeAfterIsRefusedWithoutPeopleOrWithTheSweep) {
+    const std::vector<std::vector<std::string>> bad{
+        {"--resume-after", "0", "--humans", "1"},
+        {"--resume-after", "5"},
+        {"--resume-after", "5", "--humans", "1", "--sweep"}};
+    for (const auto& args : bad) {
+        SCOPED_TRACE(args[0] + " " + args[1] + (args.size() > 2 ? " " + args[2] : ""));
+        std::ostringstream out;
+        std::ostringstream err;
+        EXPECT_EQ(sim::RunSim(args, out, err), sim::kExitBadOption);
+        EXPECT_NE(err.str(), "");
+    }
+}
+
 TEST(SimOptions, UnknownOptionsAreReportedAsUnknown) {
     const std::pair<std::vector<std::string>, std::string> cases[] = {
         {{"--bogus"}, "tolvix-sim: unknown option --bogus (see --help)"},
