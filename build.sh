@@ -105,7 +105,7 @@ run_fuzzers() {
     -DTOLVIX_BUILD_BENCH=OFF -DTOLVIX_BUILD_FUZZ=ON
   cmake --build build-fuzz -j "$JOBS" --target fuzzers
   local pids=() status=0 name
-  for name in fuzz_profile fuzz_photo; do
+  for name in fuzz_profile fuzz_photo fuzz_saved_game; do
     local fuzzer="build-fuzz/fuzz/$name" corpus
     corpus="build-fuzz/corpus/$name"
     mkdir -p "$corpus"

@@ -4,8 +4,10 @@
 #include "app/dialog_colours.h"
 #include "app/quit_signals.h"
 #include "app/translations.h"
+#include "app/unfinished_game.h"
 #include "control/veskview.h"
 #include "dialogs/about_box.h"
+#include "platform/saved_game_file.h"
 
 #include <QMenuBar>
 #include <QMessageBox>
@@ -63,6 +65,8 @@ bool CVeskApp::InitInstance() {
     connect(&frame, &CMainFrame::closed, this, &CVeskApp::EndProgram);
     if (!ending_) {                 // a quit signal during the construction's message boxes
         session_->Show(showState_); // 6. shown, and captioned "Tolvix: Orbel!"
+        unfinished_ = new UnfinishedGame(DefaultSavedGamePath(), services_->waits, this);
+        unfinished_->Offer(*session_); // asked once the opening screen is over
     }
     return true; // 7.
 }
@@ -80,6 +84,9 @@ int CVeskApp::Run() {
 }
 
 int CVeskApp::ExitInstance() {
+    if (session_ && unfinished_ != nullptr) {
+        unfinished_->Keep();
+    }
     session_.reset();
     return 0;
 }

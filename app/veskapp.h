@@ -10,6 +10,7 @@
 namespace tolvix {
 
 class QuitSignals;
+class UnfinishedGame;
 
 inline constexpr const char* kApplicationName = "Tolvix";
 
@@ -25,7 +26,8 @@ class CVeskApp : public QApplication {
     bool InitInstance();
     // Runs the event loop until the main window has closed, then ExitInstance.
     int Run();
-    // Destroys the frame and then the document (which saves the settings); exit code 0.
+    // Saves a game in progress, then destroys the frame and then the document (which saves
+    // the settings); exit code 0.
     int ExitInstance();
 
     GameSession* session() { return session_.get(); }
@@ -40,6 +42,7 @@ class CVeskApp : public QApplication {
     std::unique_ptr<RealServices> services_;
     std::unique_ptr<GameSession> session_;
     QuitSignals* quitSignals_ = nullptr;
+    UnfinishedGame* unfinished_ = nullptr; // the game kept across runs
     bool ending_ = false;
 };
 

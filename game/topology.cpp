@@ -71,11 +71,11 @@ double CircleCellAngleDegrees(int cell) {
 }
 
 // Each seat's track is the board's numbering turned back by seat quarters of every ring.
-int CVeskDoc::ComputeCell(int trackPos, int seat) const {
-    if (trackPos == 0 || trackPos == nCells) {
+int CellOfTrack(int shape, int cells, int trackPos, int seat) {
+    if (trackPos == 0 || trackPos == cells) {
         return trackPos;
     }
-    const int s = ShapeIndex(boardShape);
+    const int s = ShapeIndex(shape);
     const int r = RingOf(s, trackPos);
     if (r == 0) {
         return trackPos; // no position of this board: left as it is
@@ -87,6 +87,26 @@ int CVeskDoc::ComputeCell(int trackPos, int seat) const {
         c += length;
     }
     return c;
+}
+
+bool IsSafeCellOn(int shape, int size, int cell) {
+    if (cell == 0 || cell == CellCount(shape, size)) {
+        return true;
+    }
+    const int sizeIndex = SizeIndex(size);
+    if (sizeIndex < 0) {
+        return false;
+    }
+    for (int c : kSafeCells[ShapeIndex(shape)][sizeIndex]) {
+        if (c == cell) {
+            return true;
+        }
+    }
+    return false;
+}
+
+int CVeskDoc::ComputeCell(int trackPos, int seat) const {
+    return CellOfTrack(boardShape, nCells, trackPos, seat);
 }
 
 int CVeskDoc::ComputeTrackPos(int cell, int seat) const {

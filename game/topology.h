@@ -9,6 +9,14 @@ namespace tolvix {
 // position of the start. Sizes other than 3, 5, 7 are not boards.
 int CellCount(int shape, int size);
 
+// The cell under track position trackPos of seat, on a board of that shape with `cells` cells
+// (CellCount): Home and the start are the same for every seat. A number in no ring is left as
+// it is.
+int CellOfTrack(int shape, int cells, int trackPos, int seat);
+
+// Whether the cell is Home, the start or one of the board's "Safe" cells, where pieces share.
+bool IsSafeCellOn(int shape, int size, int cell);
+
 // The ring 1..3 that holds cell number c (1..48) on that shape; 0 for Home and for numbers
 // that lie in no ring.
 int RingOfCell(int shape, int cell);

@@ -1,4 +1,5 @@
 // Profile on disk: reading TOLVIX.INI, replacing it atomically, and where it lives.
+#include "platform/atomic_file.h"
 #include "platform/profile.h"
 
 #include <algorithm>
@@ -19,48 +20,6 @@ namespace tolvix {
 namespace {
 
 namespace fs = std::filesystem;
-
-// A file descriptor closed when it goes out of scope.
-class Fd {
-  public:
-    explicit Fd(int fd) : fd_(fd) {}
-    ~Fd() {
-        if (fd_ >= 0) {
-            ::close(fd_);
-        }
-    }
-    Fd(const Fd&) = delete;
-    Fd& operator=(const Fd&) = delete;
-
-    int get() const { return fd_; }
-    bool valid() const { return fd_ >= 0; }
-    // Closes now and reports whether the close succeeded (it may report a late write error).
-    bool Close() {
-        const int fd = fd_;
-        fd_ = -1;
-        return fd < 0 || ::close(fd) == 0;
-    }
-
-  private:
-    int fd_;
-};
-
-// Removes a temporary file unless it has been renamed into place.
-class TempFileGuard {
-  public:
-    explicit TempFileGuard(std::string path) : path_(std::move(path)) {}
-    ~TempFileGuard() {
-        if (!path_.empty()) {
-            ::unlink(path_.c_str());
-        }
-    }
-    TempFileGuard(const TempFileGuard&) = delete;
-    TempFileGuard& operator=(const TempFileGuard&) = delete;
-    void Keep() { path_.clear(); }
-
-  private:
-    std::string path_;
-};
 
 enum class ReadStatus { Ok, Missing, Refused };
 
@@ -104,25 +63,6 @@ Contents ReadContents(const fs::path& path) {
     return out;
 }
 
-// Creates the folder and any missing parents with mode 0700, as XDG asks for config folders.
-bool MakeFolders(const fs::path& dir) {
-    struct stat info {};
-    if (::stat(dir.c_str(), &info) == 0) {
-        return S_ISDIR(info.st_mode);
-    }
-    if (errno != ENOENT) {
-        return false;
-    }
-    const fs::path parent = dir.parent_path();
-    if (!parent.empty() && parent != dir && !MakeFolders(parent)) {
-        return false;
-    }
-    if (::mkdir(dir.c_str(), 0700) == 0) {
-        return true;
-    }
-    return errno == EEXIST && ::stat(dir.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
-}
-
 // Two copies of the game saving at once must not lose each other's keys: each holds the
 // folder's lock from reading the file to renaming the new one. Waits at most about 2 s for
 // a copy that has stopped while holding it, then goes ahead without the lock; a holder that
@@ -153,11 +93,6 @@ bool LockFolder(int dirFd, const fs::path& target) {
         }
     }
     return false;
-}
-
-// Our temporaries are "." + the file's name + "." + the six letters or digits mkostemp adds.
-std::string TempPrefix(const fs::path& target) {
-    return "." + target.filename().string() + ".";
 }
 
 bool IsOurTempName(std::string_view name, std::string_view prefix) {
@@ -210,20 +145,6 @@ void RemoveStaleTemps(int dirFd, const fs::path& target) {
     }
 }
 
-bool WriteAll(int fd, std::string_view data) {
-    while (!data.empty()) {
-        const ssize_t put = ::write(fd, data.data(), data.size());
-        if (put < 0 && errno == EINTR) {
-            continue;
-        }
-        if (put <= 0) {
-            return false;
-        }
-        data.remove_prefix(static_cast<std::size_t>(put));
-    }
-    return true;
-}
-
 struct Replaced {
     fs::path file;       // the file to replace or create
     bool linked = false; // reached through a symbolic link
@@ -247,36 +168,6 @@ std::optional<Replaced> ReplacedFile(const fs::path& path) {
         out.linked = true;
     }
     return std::nullopt;
-}
-
-// Writes text to a new file in dir and renames it over target.
-bool ReplaceFile(const fs::path& dir, int dirFd, const fs::path& target, std::string_view text,
-                 const Contents& old) {
-    std::string name = (dir / (TempPrefix(target) + "XXXXXX")).string();
-    Fd fd(::mkostemp(name.data(), O_CLOEXEC));
-    if (!fd.valid()) {
-        return false;
-    }
-    TempFileGuard guard(name);
-    // Marks it as being written, so that no other copy's save takes it for stale.
-    ::flock(fd.get(), LOCK_EX | LOCK_NB);
-    const bool existed = old.status == ReadStatus::Ok;
-    const mode_t mode = existed ? (old.info.st_mode & 07777) : 0644;
-    if (existed && (old.info.st_uid != ::geteuid() || old.info.st_gid != ::getegid())) {
-        if (::fchown(fd.get(), old.info.st_uid, old.info.st_gid) != 0) {
-            // Not allowed for us: the new file simply stays ours.
-        }
-    }
-    if (::fchmod(fd.get(), mode) != 0 || !WriteAll(fd.get(), text) || ::fsync(fd.get()) != 0 ||
-        !fd.Close()) {
-        return false;
-    }
-    if (::rename(name.c_str(), target.c_str()) != 0) {
-        return false;
-    }
-    guard.Keep();
-    ::fsync(dirFd); // the rename itself reaches the disk; the new file is in place either way
-    return true;
 }
 
 } // namespace
@@ -332,7 +223,8 @@ bool ProfileFile::Write(std::string_view section, const ProfileWrites& writes) {
     if (text.size() > kMaxProfileBytes) {
         return false;
     }
-    return ReplaceFile(dir, dirFd.get(), target, text, old);
+    return ReplaceFileAtomically(dir, dirFd.get(), target, text,
+                                 old.status == ReadStatus::Ok ? &old.info : nullptr);
 }
 
 std::filesystem::path DefaultProfilePath() {

@@ -223,6 +223,9 @@ TEST(SimOptions, GoodValuesAreTaken) {
               (std::array<Level, 4>{Level::Novice, Level::Medium, Level::Expert, Level::Medium}));
     EXPECT_TRUE(p.options.quiet);
     EXPECT_FALSE(p.options.trace);
+    EXPECT_EQ(p.options.resumeAfter, 0);
+    EXPECT_EQ(sim::ParseSimOptions({"--resume-after", "9", "--humans", "2"}).options.resumeAfter,
+              9);
 
     // The Master by name or number; the replay line of a failed game names it back.
     const sim::ParsedOptions master = sim::ParseSimOptions({"--levels", "master,3,Master,2"});
@@ -275,6 +278,22 @@ TEST(SimOptions, BadValuesExitWithCode2AndAMessage) {
 
 // An option the tool does not know is named as unknown, whatever follows it; a known option
 // without its value is told so.
+// A continued game needs people in it (a game of computers alone is a demonstration, which is
+// never kept) and one configuration.
+TEST(SimOptions, ResumeAfterIsRefusedWithoutPeopleOrWithTheSweep) {
+    const std::vector<std::vector<std::string>> bad{
+        {"--resume-after", "0", "--humans", "1"},
+        {"--resume-after", "5"},
+        {"--resume-after", "5", "--humans", "1", "--sweep"}};
+    for (const auto& args : bad) {
+        SCOPED_TRACE(args[0] + " " + args[1] + (args.size() > 2 ? " " + args[2] : ""));
+        std::ostringstream out;
+        std::ostringstream err;
+        EXPECT_EQ(sim::RunSim(args, out, err), sim::kExitBadOption);
+        EXPECT_NE(err.str(), "");
+    }
+}
+
 TEST(SimOptions, UnknownOptionsAreReportedAsUnknown) {
     const std::pair<std::vector<std::string>, std::string> cases[] = {
         {{"--bogus"}, "tolvix-sim: unknown option --bogus (see --help)"},

@@ -41,6 +41,7 @@ e2e_init() {
   export XDG_CONFIG_HOME="$E2E_WORK/config"
   export XDG_RUNTIME_DIR="$E2E_WORK/runtime"
   export XDG_CACHE_HOME="$E2E_WORK/cache"
+  export XDG_STATE_HOME="$E2E_WORK/state" # where an unfinished game is kept
   mkdir -p "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR" "$XDG_CACHE_HOME" "$E2E_RUN"
   chmod 700 "$XDG_RUNTIME_DIR"
   E2E_PROFILE="$XDG_CONFIG_HOME/tolvix/TOLVIX.INI"

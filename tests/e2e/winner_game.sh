@@ -15,7 +15,7 @@ e2e_need openbox xprop xdotool xwininfo import convert compare
 e2e_start_x 1280x1024
 
 name="Ada Orbel 7"
-deadline=$((SECONDS + 100))
+deadline=$((SECONDS + 240)) # two people play every game now, a tie may come first, and a loaded machine is slow
 in_time() {
   [ "$SECONDS" -lt "$deadline" ] || e2e_fail "the test ran out of time ($*)"
 }

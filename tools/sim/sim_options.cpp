@@ -127,6 +127,9 @@ std::string Apply(SimOptions& o, std::string_view name, std::string_view value) 
     if (name == "turn-cap") {
         return setInt(o.turnCap, 1, kMaxGames, "a whole number from 1 to 1000000000");
     }
+    if (name == "resume-after") {
+        return setInt(o.resumeAfter, 1, kMaxGames, "a whole number from 1 to 1000000000");
+    }
     if (name == "levels") {
         const auto levels = ParseLevels(value);
         if (!levels) {
@@ -149,7 +152,8 @@ constexpr std::array<std::string_view, 7> kConfigOptions{"shape",     "size",   
                                                          "max-throw", "levels", "humans"};
 
 bool TakesValue(std::string_view name) {
-    static constexpr std::array<std::string_view, 3> kOthers{"games", "seed", "turn-cap"};
+    static constexpr std::array<std::string_view, 4> kOthers{"games", "seed", "turn-cap",
+                                                             "resume-after"};
     return std::find(kOthers.begin(), kOthers.end(), name) != kOthers.end() ||
            std::find(kConfigOptions.begin(), kConfigOptions.end(), name) != kConfigOptions.end();
 }
@@ -244,6 +248,10 @@ ParsedOptions ParseSimOptions(const std::vector<std::string>& args) {
     if (parsed.options.sweep && !configOption.empty()) {
         parsed.error =
             "tolvix-sim: --sweep plays every configuration; it takes no --" + configOption;
+    } else if (parsed.options.resumeAfter > 0 &&
+               (parsed.options.sweep || parsed.options.humans == 0)) {
+        // A game without people is a demonstration, which is never saved.
+        parsed.error = "tolvix-sim: --resume-after needs --humans 1 or more, and no --sweep";
     }
     return parsed;
 }
@@ -271,6 +279,8 @@ std::string SimUsage() {
            "                     the seats (0,1,2,0 / 1,2,0,1 / 2,0,1,2), with one human\n"
            "                     (seat 0, played at expert) the computer seats share a\n"
            "                     level; game g keeps seed S + g, so each has its own seed\n"
+           "  --resume-after K   save every game after turn K, read it back into a new\n"
+           "                     document and play on there (needs --humans 1 or more)\n"
            "  --trace            print every turn instead of the summary\n"
            "  --quiet            print only the summary, no progress\n"
            "  --help             show this text\n";

@@ -23,8 +23,11 @@ struct SimOptions {
     // a Novice computer seat then gets the Novice handicap on its throws.
     int humans = 0;
     int turnCap = 100000; // a game still going after this many turns is a failure
-    bool check = false;   // verify the invariants after set-up and after every turn
-    bool sweep = false;   // divide the games over every configuration (SweepConfigurations)
+    // After this many turns (0 = never) the game is saved as text, read back into a new
+    // document and played on there, as a game continued at the next start.
+    int resumeAfter = 0;
+    bool check = false; // verify the invariants after set-up and after every turn
+    bool sweep = false; // divide the games over every configuration (SweepConfigurations)
     bool trace = false;
     bool quiet = false;
 };

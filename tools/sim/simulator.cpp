@@ -1,6 +1,7 @@
 // Playing and tracing games between computer seats, and the summary of a run.
 #include "simulator.h"
 
+#include "game/saved_game.h"
 #include "game/turn.h"
 
 #include <array>
@@ -93,7 +94,18 @@ void TraceState(std::ostream& out, const CVeskDoc& doc) {
 
 } // namespace
 
-Simulator::Simulator(const SimOptions& options) : options_(options) {}
+Simulator::Simulator(const SimOptions& options)
+    : options_(options), env_(std::make_unique<SimEnvironment>()) {}
+
+void Simulator::ResumeInNewDocument() {
+    const std::string text = WriteSavedGame(SavedGameOf(doc()));
+    const SaveReading reading = ReadSavedGame(text);
+    if (!reading.game) {
+        throw std::logic_error("the saved game was refused: " + reading.detail);
+    }
+    env_ = std::make_unique<SimEnvironment>();
+    RestoreSavedGame(doc(), *reading.game);
+}
 
 void Simulator::SetUpGame(std::int64_t game) {
     CVeskDoc& d = doc();
@@ -103,7 +115,7 @@ void Simulator::SetUpGame(std::int64_t game) {
     d.nPieces = options_.pieces;
     d.maxThrow = options_.maxThrow;
     d.nHumans = options_.humans;
-    env_.clock().calendar = options_.seed + game;
+    env_->clock().calendar = options_.seed + game;
     d.NewGame(options_.humans == 0 ? GameMode::Demonstration : GameMode::Normal);
     d.state.gameStarted = 1;
 }
@@ -138,35 +150,38 @@ TurnRecord Simulator::PlayTurn(int turnNumber, std::ostream* trace) {
 GameResult Simulator::PlayGame(std::int64_t game, std::ostream* trace,
                                const TurnObserver& afterTurn) {
     SetUpGame(game);
-    CVeskDoc& d = doc();
     if (trace != nullptr) {
-        TraceHeader(*trace, game, options_.seed + game, d, options_);
+        TraceHeader(*trace, game, options_.seed + game, doc(), options_);
     }
     GameResult result;
     if (tamper_) {
-        tamper_(d, 0);
+        tamper_(doc(), 0);
     }
     if (options_.check) {
-        result.violation = CheckSetUp(d);
+        result.violation = CheckSetUp(doc());
     }
-    while (d.state.gameOver == 0 && !result.violation) {
+    while (doc().state.gameOver == 0 && !result.violation) {
         if (result.turns == options_.turnCap) {
             result.capped = true;
             break;
         }
-        const TurnStart before = TurnStart::Of(d);
+        const TurnStart before = TurnStart::Of(doc());
         ++result.turns;
         const TurnRecord turn = PlayTurn(result.turns, trace);
         if (afterTurn) {
-            afterTurn(d);
+            afterTurn(doc());
         }
         if (tamper_) {
-            tamper_(d, result.turns);
+            tamper_(doc(), result.turns);
         }
         if (options_.check) {
-            result.violation = CheckTurn(before, turn, d);
+            result.violation = CheckTurn(before, turn, doc());
+        }
+        if (result.turns == options_.resumeAfter && doc().state.gameOver == 0) {
+            ResumeInNewDocument(); // the document before is gone, as at the end of a run
         }
     }
+    const CVeskDoc& d = doc();
     result.nFinished = d.state.nFinished;
     result.finishOrder = d.state.finishOrder;
     result.winner = d.state.nFinished == 1 ? d.state.finishOrder[0] : -1;

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <iosfwd>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -46,12 +47,15 @@ class Simulator {
 
     void SetTamper(TurnTamper tamper) { tamper_ = std::move(tamper); }
 
-    CVeskDoc& doc() { return env_.doc(); }
+    CVeskDoc& doc() { return env_->doc(); }
     const SimOptions& options() const { return options_; }
 
   private:
+    // Continues the game in a new environment from its saved text (--resume-after).
+    void ResumeInNewDocument();
+
     SimOptions options_;
-    SimEnvironment env_;
+    std::unique_ptr<SimEnvironment> env_;
     TurnTamper tamper_;
 };
 
