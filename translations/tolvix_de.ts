@@ -855,4 +855,11 @@
         <translation>Tolvix-Hilfe</translation>
     </message>
 </context>
+<context>
+    <name>tolvix::UnfinishedGame</name>
+    <message>
+        <source>Continue the unfinished game?</source>
+        <translation>Die unterbrochene Partie fortsetzen?</translation>
+    </message>
+</context>
 </TS>

@@ -855,4 +855,11 @@
         <translation>Ayuda de Tolvix</translation>
     </message>
 </context>
+<context>
+    <name>tolvix::UnfinishedGame</name>
+    <message>
+        <source>Continue the unfinished game?</source>
+        <translation>¿Continuar la partida sin terminar?</translation>
+    </message>
+</context>
 </TS>

@@ -855,4 +855,11 @@
         <translation>Aide de Tolvix</translation>
     </message>
 </context>
+<context>
+    <name>tolvix::UnfinishedGame</name>
+    <message>
+        <source>Continue the unfinished game?</source>
+        <translation>Reprendre la partie inachevée ?</translation>
+    </message>
+</context>
 </TS>
