@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Builds Tolvix: Orbel! on Debian 12: `./build.sh play` starts the game, `./build.sh test` runs every test.
+# SPDX-License-Identifier: GPL-3.0-or-later
 set -euo pipefail
 cd "$(dirname "$0")"
 

@@ -1,4 +1,5 @@
 // Command numbers of the menu items and accelerators.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 namespace tolvix::cmd {

@@ -1,4 +1,5 @@
 // The colours every dialog of the program wears: light grey face, black text.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QColor>

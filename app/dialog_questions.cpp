@@ -1,4 +1,5 @@
 // The play controller's questions asked through the game's modal dialogs.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/dialog_questions.h"
 
 #include "dialogs/positions_dlg.h"

@@ -1,4 +1,5 @@
 // The play controller's questions asked through the game's modal dialogs.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "control/play_questions.h"

@@ -1,4 +1,5 @@
 // The program's entry: the application object's start-up, its event loop and its exit.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/quit_signals.h"
 #include "app/veskapp.h"
 

@@ -1,4 +1,5 @@
 // CMainFrame: the main window with its menu bar, status bar, turn timer and palette choice.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/mainfrm.h"
 
 #include "app/commands.h"

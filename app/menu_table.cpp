@@ -1,4 +1,5 @@
 // The menu bar as data: every item's command, text, prompt, check mark and handler.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/menu_table.h"
 
 #include "app/commands.h"

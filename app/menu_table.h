@@ -1,4 +1,5 @@
 // The menu bar as data: every item's command, text, prompt, check mark and handler.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "game/doc.h"

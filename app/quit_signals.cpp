@@ -1,4 +1,5 @@
 // SIGTERM and SIGINT end the program like its close box: a self-pipe into the event loop.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/quit_signals.h"
 
 #include "platform/qt_wait_loop.h"

@@ -1,4 +1,5 @@
 // The program's real platform services, owned together by the application object.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "app/dialog_questions.h"

@@ -1,4 +1,5 @@
 // The figures of the status bar's score pane, computed from the document.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/score_figures.h"
 
 #include <cmath>

@@ -1,4 +1,5 @@
 // GameSession: the one document with its main frame and view, built on given services.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/session.h"
 
 #include <QIcon>

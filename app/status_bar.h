@@ -1,4 +1,5 @@
 // CGameStatusBar: the message pane and the four seats' score cells, painted by ourselves.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "game/doc.h"

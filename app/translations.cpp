@@ -1,4 +1,5 @@
 // Choosing the user's language and installing its translations.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/translations.h"
 
 #include <QCoreApplication>

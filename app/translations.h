@@ -1,4 +1,5 @@
 // The translations of the user's language: the game's own and Qt's, installed together.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QLocale>

@@ -1,4 +1,5 @@
 // The unfinished game kept across runs: saved when the program ends, offered at the next start.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/unfinished_game.h"
 
 #include "app/session.h"

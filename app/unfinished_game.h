@@ -1,4 +1,5 @@
 // The unfinished game kept across runs: saved when the program ends, offered at the next start.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "game/saved_game.h"

@@ -1,4 +1,5 @@
 // CVeskApp: the application object that starts and ends the program.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "app/real_services.h"

@@ -1,4 +1,5 @@
 // Benchmarks: EvaluateAll, one computer decision on the large boards, and whole games.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "alloc_counter.h"
 #include "simulator.h"
 

@@ -1,4 +1,5 @@
 // Benchmark of the Master's turns: whole games against Experts, the cost of each Master decision.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/master.h"
 #include "simulator.h"
 

@@ -1,5 +1,6 @@
 // How long painting takes at 1920 x 1080: a paint of the whole window, and the empty board.
 // The HiDPI case draws the same device pixels for a window of half the logical size.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "display/board_painter.h"
 #include "paint_fixture.h"
 

@@ -1,4 +1,5 @@
 // The demonstration (every seat the computer's, paused and continued by keys) and Undo.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "control/play_controller.h"
 #include "control/play_questions.h"
 #include "control/play_texts.h"

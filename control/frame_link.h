@@ -1,4 +1,5 @@
 // What the view asks of the main frame: status panes, turn timer, menu state, player selection.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QString>

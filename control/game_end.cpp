@@ -1,4 +1,5 @@
 // The end of a game (congratulations, sounds, the "Game Over" question) and a new game.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "control/play_controller.h"
 #include "control/play_questions.h"
 #include "control/play_texts.h"

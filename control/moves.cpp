@@ -1,4 +1,5 @@
 // Move execution: the check, refusals, the jump or the cell-by-cell travel, captures, sounds.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "control/play_controller.h"
 #include "control/play_texts.h"
 #include "control/veskview.h"

@@ -1,4 +1,5 @@
 // PlayController: the turn controller and move execution of the view, on the document's flags.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "control/frame_link.h"

@@ -1,4 +1,5 @@
 // The view's mouse and keyboard handling during play: drags, clicks, hover, keys and the hint.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "control/play_input.h"
 
 #include "control/play_texts.h"

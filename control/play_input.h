@@ -1,4 +1,5 @@
 // PlayInput: the view's mouse and keyboard handling during play — drags, clicks, hover, keys, hint.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "control/play_controller.h"

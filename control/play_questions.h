@@ -1,5 +1,6 @@
 // The play controller's yes-or-no questions and the frame's player dialogs, asked through modal
 // dialogs (tests answer them).
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "game/doc.h"

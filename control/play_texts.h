@@ -1,4 +1,5 @@
 // The play controller's words: every status text of a turn, a move, a hint and the end.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QtGlobal>

@@ -1,4 +1,5 @@
 // The turn controller: start, throws, the turn-timer tick, the computer's turn, cursor prompts.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "control/play_controller.h"
 #include "control/play_texts.h"
 #include "control/veskview.h"

@@ -1,4 +1,5 @@
 // CVeskView: window image and paint sequence, resize and initial update, tick and view commands.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "control/veskview.h"
 
 #include "control/play_texts.h"

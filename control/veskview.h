@@ -1,4 +1,5 @@
 // CVeskView: the board window. Window image and paint sequence, turn-timer tick, view commands.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "control/frame_link.h"

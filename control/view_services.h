@@ -1,4 +1,5 @@
 // The platform services the view and its play controller use; all outlive the view.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "control/play_questions.h"

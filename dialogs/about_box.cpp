@@ -1,4 +1,5 @@
 // CAboutBox: the program's name, version, licence, authors and emblem.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogs/about_box.h"
 
 #include "ui_about_box.h"

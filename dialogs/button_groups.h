@@ -1,4 +1,5 @@
 // Radio groups whose checked button may also be none, as the dialogs' choices of -1 need.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "dialogs/radio_tab_stop.h"

@@ -1,4 +1,5 @@
 // The one rule that places every dialog: centred on the main window's client area.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogs/centre_dialog.h"
 
 #include <QApplication>

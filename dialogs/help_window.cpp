@@ -1,4 +1,5 @@
 // The help window: our own HTML help pages, opened by "&Rules of the Game".
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogs/help_window.h"
 
 #include <QDialogButtonBox>

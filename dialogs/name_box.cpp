@@ -1,4 +1,5 @@
 // NameBox: a winners' circle name box as wide as the longest name a table may hold.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogs/name_box.h"
 
 #include "dialogs/score_table.h"

@@ -1,4 +1,5 @@
 // COptionsDlg: "Tolvix Options", the seven game settings, and the "&Options..." command.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogs/options_dlg.h"
 
 #include "dialogs/button_groups.h"

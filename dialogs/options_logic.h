@@ -1,4 +1,5 @@
 // The Options dialog's logic: the seven choices, their corrections, and the options flow.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "game/doc.h"

@@ -1,4 +1,5 @@
 // PhotoFrame: a small frame in a dialog that shows one photo, smoothly scaled.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogs/photo_frame.h"
 
 #include <QPainter>

@@ -1,4 +1,5 @@
 // PhotoFrame: a small frame in a dialog that shows one photo, smoothly scaled.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "display/photo_set.h"

@@ -1,4 +1,5 @@
 // The players and colours dialogs' logic: each click on the document, and the two commands' flows.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "game/doc.h"

@@ -1,4 +1,5 @@
 // CPositionsDlg: "Position of Players on the Board & their Colors", a piece colour per photo.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogs/positions_dlg.h"
 
 #include "dialogs/button_groups.h"

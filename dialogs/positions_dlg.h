@@ -1,4 +1,5 @@
 // CPositionsDlg: "Position of Players on the Board & their Colors", a piece colour per photo.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "dialogs/centre_dialog.h"

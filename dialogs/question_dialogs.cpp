@@ -1,4 +1,5 @@
 // The four two-button questions of the play controller.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogs/question_dialogs.h"
 
 #include "ui_demo_interrupted.h"

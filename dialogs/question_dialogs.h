@@ -1,4 +1,5 @@
 // The four two-button questions of the play controller.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "dialogs/centre_dialog.h"

@@ -1,4 +1,5 @@
 // A radio group's one stop for Tab and Shift+Tab: its checked button.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogs/radio_tab_stop.h"
 
 #include <QAbstractButton>

@@ -1,4 +1,5 @@
 // RecordWin and ShowScoreBoard: the winners' circle after a single winner and on request.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "dialogs/score_table.h"

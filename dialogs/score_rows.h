@@ -1,4 +1,5 @@
 // ScoreRowsWidget: three rows of a winners' circle table, each a photo, a name and a score.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "dialogs/score_table.h"

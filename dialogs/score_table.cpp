@@ -1,4 +1,5 @@
 // The winners' circle: placement, reset, the winning score and the nine score keys.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogs/score_table.h"
 
 #include "platform/profile.h"

@@ -1,4 +1,5 @@
 // The winners' circle: the all-time and session score tables, their placement rule and keys.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "game/doc.h"

@@ -1,4 +1,5 @@
 // CSelectPlayersDlg: "Select  1 to 4 Players", the photo players and the total number of players.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogs/select_players_dlg.h"
 
 #include "dialogs/button_groups.h"

@@ -1,4 +1,5 @@
 // The "&Game Speed..." and "Number &Speed" commands: ask, store, and derive the delay.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogs/speed_commands.h"
 
 #include "dialogs/speed_dialogs.h"

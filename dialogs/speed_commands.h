@@ -1,4 +1,5 @@
 // The "&Game Speed..." and "Number &Speed" commands: ask, store, and derive the delay.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QDialog>

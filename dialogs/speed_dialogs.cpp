@@ -1,4 +1,5 @@
 // CGameSpeedDlg and CNumberSpeedDlg: one radio group each, exchanged as a button position.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogs/speed_dialogs.h"
 
 #include "dialogs/radio_tab_stop.h"

@@ -1,4 +1,5 @@
 // CGameSpeedDlg and CNumberSpeedDlg: one radio group each, exchanged as a button position.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "dialogs/centre_dialog.h"

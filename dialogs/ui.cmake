@@ -1,6 +1,7 @@
 # Qt dialogs: the About box, the help window, the speed and question dialogs, the winners
 # dialogs, the Options dialog, the players and colours dialogs and the centring rule every
 # dialog uses.
+# SPDX-License-Identifier: GPL-3.0-or-later
 target_sources(tolvix_ui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/centre_dialog.cpp
   ${CMAKE_CURRENT_LIST_DIR}/radio_tab_stop.cpp

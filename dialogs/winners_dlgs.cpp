@@ -1,4 +1,5 @@
 // The three winners dialogs: "You are a Winner!", "The Computer Wins! " and the Score Board.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogs/winners_dlgs.h"
 
 #include "dialogs/photo_frame.h"

@@ -1,4 +1,5 @@
 // The three winners dialogs: "You are a Winner!", "The Computer Wins! " and the Score Board.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "dialogs/centre_dialog.h"

@@ -1,4 +1,5 @@
 // The bevelled button figure.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "display/bevel.h"
 
 #include "display/paint_util.h"

@@ -1,4 +1,5 @@
 // The bevelled button: the one raised figure of the opening panel, Click Me square and "Sorry!".
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "display/paint_tables.h"

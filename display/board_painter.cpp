@@ -1,4 +1,5 @@
 // Painting the empty board: square cells and frame, or circle rings, spokes and filled cells.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "display/board_painter.h"
 
 #include "display/board_texts.h"

@@ -1,4 +1,5 @@
 // The empty board of either shape: cells, seat routes, frame or rings, and the labels.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "game/doc.h"

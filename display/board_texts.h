@@ -1,4 +1,5 @@
 // The words the board shows: Click Me captions, status pane messages, the "Sorry!" panel.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QtGlobal>

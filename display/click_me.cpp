@@ -1,4 +1,5 @@
 // Drawing the Click Me square and the photo inside it.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "display/click_me.h"
 
 #include "display/bevel.h"

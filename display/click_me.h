@@ -1,4 +1,5 @@
 // The Click Me square, the game's dice: green before play, the current seat's colour after.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "display/photo_set.h"

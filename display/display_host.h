@@ -1,4 +1,5 @@
 // What the painting code needs from the window that shows it (the view implements this).
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QRect>

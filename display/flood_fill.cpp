@@ -1,4 +1,5 @@
 // Span flood fill with an explicit work list: whole runs of a row at a time, no recursion.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "display/flood_fill.h"
 
 #include <algorithm>

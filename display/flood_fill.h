@@ -1,4 +1,5 @@
 // Filling a 4-connected region bounded by one colour, as the circle board's cells are painted.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QImage>

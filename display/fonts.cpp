@@ -1,4 +1,5 @@
 // The fonts of the board's texts, and text placed by its top centre.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "display/fonts.h"
 
 #include <QFontMetrics>

@@ -1,4 +1,5 @@
 // The fonts of the board's texts and the one way texts are placed: centred on x, top at y.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QFont>

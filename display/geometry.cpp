@@ -1,4 +1,5 @@
 // Board layout geometry: cell centres, lanes, piece rectangles, the Click Me square.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "display/geometry_tables.h"
 #include "game/doc.h"
 

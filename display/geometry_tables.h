@@ -1,4 +1,5 @@
 // Constant tables of the board layout: lanes, corner shifts, start corners, circle constants.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <array>

@@ -1,4 +1,5 @@
 // The Click Me square's texts, the status pane messages, and the "Sorry!" panel.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "display/messages.h"
 
 #include "display/bevel.h"

@@ -1,4 +1,5 @@
 // Messages on the board: the Click Me captions and thrown value, status texts, "Sorry!".
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "display/display_host.h"

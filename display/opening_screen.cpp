@@ -1,4 +1,5 @@
 // The opening screen: 60 pieces at random, the bevelled panel with the emblem, then a wait.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "display/opening_screen.h"
 
 #include "display/bevel.h"

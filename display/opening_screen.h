@@ -1,4 +1,5 @@
 // The opening screen of the first paint: scattered pieces, the blue panel and the emblem.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "display/display_host.h"

@@ -1,4 +1,5 @@
 # Painting: surfaces, board, pieces, Click Me square, messages.
+# SPDX-License-Identifier: GPL-3.0-or-later
 target_sources(tolvix_ui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/view_display.cpp
   ${CMAKE_CURRENT_LIST_DIR}/bevel.cpp

@@ -1,4 +1,5 @@
 // The painter's constants in one place: colours, colour families, route bars, spiral starts.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "display/geometry_tables.h"

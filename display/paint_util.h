@@ -1,4 +1,5 @@
 // Small conversions shared by the painters and the shell: colours and rectangles.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "display/paint_tables.h"

@@ -1,4 +1,5 @@
 // Photo palettes: the logical palette record made from a photo's colour table.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "display/palette.h"
 
 namespace tolvix {

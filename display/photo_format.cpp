@@ -1,4 +1,5 @@
 // The packed-image parser: every offset and size is checked against the block before use.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "display/photo_format.h"
 
 #include <cerrno>

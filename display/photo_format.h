@@ -1,4 +1,5 @@
 // The packed-image format of photo files and built-in pictures: header, colour table, pixels.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "game/types.h"

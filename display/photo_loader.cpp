@@ -1,4 +1,5 @@
 // Loading the ten photos: player files first, then the built-in pictures, then the selection.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "display/photo_loader.h"
 
 #include "display/palette.h"

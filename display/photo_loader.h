@@ -1,4 +1,5 @@
 // Loading the ten photos: player files from the current directory, built-in pictures, palettes.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "display/photo_format.h"

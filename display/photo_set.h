@@ -1,4 +1,5 @@
 // The photo surfaces by photo index, as loaded from the photo files or the built-in pictures.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "game/doc.h"

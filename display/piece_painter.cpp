@@ -1,4 +1,5 @@
 // Drawing the pieces, and keeping their stored positions within the board while doing it.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "display/piece_painter.h"
 
 #include "display/paint_tables.h"

@@ -1,4 +1,5 @@
 // The pieces: the token tiles, the look of one piece, and all pieces of the seats in play.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "game/doc.h"

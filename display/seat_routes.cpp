@@ -1,4 +1,5 @@
 // The seat routes of both board shapes, computed from the route tables and drawn.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "display/seat_routes.h"
 
 #include "display/paint_tables.h"

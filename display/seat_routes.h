@@ -1,4 +1,5 @@
 // The seat routes: coloured bars along each seat's lanes (square) or a spiral (circle).
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "game/doc.h"

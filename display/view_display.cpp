@@ -1,4 +1,5 @@
 // The paint sequence: background when the board changed, then compose into the window image.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "display/view_display.h"
 
 #include "display/board_painter.h"

@@ -1,4 +1,5 @@
 // The view's drawing resources and paint sequence: window image, board, pieces, texts.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "display/board_painter.h"

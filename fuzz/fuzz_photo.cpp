@@ -1,4 +1,5 @@
 // Fuzzes the packed-image parser and the palette: no crash, no bad read, consistent results.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "display/palette.h"
 #include "display/photo_format.h"
 

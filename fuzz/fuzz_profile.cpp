@@ -1,4 +1,5 @@
 // libFuzzer target: setting one key keeps every other line and every other key's value.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/profile.h"
 
 #include <array>

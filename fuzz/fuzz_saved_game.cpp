@@ -1,4 +1,5 @@
 // libFuzzer target: the saved game's reader refuses calmly, and what it accepts reads back alike.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/saved_game.h"
 
 #include <cstdint>

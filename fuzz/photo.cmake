@@ -1,4 +1,5 @@
 # The photo fuzzer: a photo file (and the same bytes as a bare packed image) through the parser.
+# SPDX-License-Identifier: GPL-3.0-or-later
 add_executable(fuzz_photo ${CMAKE_CURRENT_SOURCE_DIR}/fuzz_photo.cpp)
 target_compile_options(fuzz_photo PRIVATE -fsanitize=fuzzer)
 target_link_options(fuzz_photo PRIVATE -fsanitize=fuzzer)

@@ -1,4 +1,5 @@
 # The profile fuzzer: parse, read, set a key, serialise, parse again, compare.
+# SPDX-License-Identifier: GPL-3.0-or-later
 add_executable(fuzz_profile ${CMAKE_CURRENT_SOURCE_DIR}/fuzz_profile.cpp)
 target_compile_options(fuzz_profile PRIVATE -fsanitize=fuzzer)
 target_link_options(fuzz_profile PRIVATE -fsanitize=fuzzer)

@@ -1,4 +1,5 @@
 // Computer move choice: trying every candidate and picking one by level.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/doc.h"
 #include "game/master.h"
 #include "game/threat_table.h"

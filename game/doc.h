@@ -1,4 +1,5 @@
 // CVeskDoc: the single owner of the game's data and the home of its rules.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "game/eval_tables.h"

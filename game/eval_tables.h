@@ -1,4 +1,5 @@
 // The evaluation's tables: the board as it sees it, and the position as byte lanes.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "game/types.h"

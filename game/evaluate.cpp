@@ -1,4 +1,5 @@
 // Danger estimate: safety, risk, exposure and standing of every seat.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/doc.h"
 #include "game/threat_table.h"
 

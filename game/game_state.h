@@ -1,4 +1,5 @@
 // GameState: the game as a plain, copyable value (positions, turn, throw, finishers, undo, dice).
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "game/types.h"

@@ -1,4 +1,5 @@
 // Hint: the Expert's choice for a human's turn, and where a piece's centre is.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/doc.h"
 
 namespace tolvix {

@@ -1,5 +1,6 @@
 // The Master's look-ahead: expectimax over the coming throws, or short rollouts, on a document
 // of its own.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/master.h"
 
 #include "platform/memory_profile.h"

@@ -1,4 +1,5 @@
 // The Master: the computer level that looks ahead over the coming throws before it moves.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "game/doc.h"

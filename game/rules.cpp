@@ -1,4 +1,5 @@
 // Game state and the rules of a move: seats, legality, captures, finishing and turn order.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/doc.h"
 #include "game/tables.h"
 #include "game/threat_table.h"

@@ -1,4 +1,5 @@
 // The unfinished game as text: writing it, reading it back, and checking that it can go on.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/saved_game.h"
 
 #include "game/doc.h"

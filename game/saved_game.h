@@ -1,4 +1,5 @@
 // The unfinished game as text: the settings that shape the board and the seats, and GameState.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "game/game_state.h"

@@ -1,4 +1,5 @@
 // Settings: reading and repairing the profile keys, writing them back, and the values derived.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/doc.h"
 #include "game/tables.h"
 #include "platform/profile.h"

@@ -1,4 +1,5 @@
 // The game's constant tables: rings, safe cells, colours, delays, human seats and profile keys.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "game/doc.h"

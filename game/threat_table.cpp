@@ -1,4 +1,5 @@
 // The threat table: every piece's distance behind a cell read from the cell's lanes, and the sums.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/threat_table.h"
 
 #include <algorithm>

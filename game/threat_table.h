@@ -1,4 +1,5 @@
 // The threats of a position read from the board's lanes: kept per move, patched per trial, judged.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "game/doc.h"

@@ -1,4 +1,5 @@
 // Throws: drawing a value, the Novice handicap, and the probability table of the evaluation.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/doc.h"
 
 namespace tolvix {

@@ -1,4 +1,5 @@
 // Board topology: cell counts, ring positions, track positions and the safe cells.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/topology.h"
 
 #include "game/doc.h"

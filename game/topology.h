@@ -1,4 +1,5 @@
 // Board topology as free functions: cell counts, rings, and where each cell lies in board units.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "game/types.h"

@@ -1,4 +1,5 @@
 // A whole computer turn on the pure model, shared by the simulator, benchmarks and tests.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/turn.h"
 
 namespace tolvix {

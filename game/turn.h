@@ -1,4 +1,5 @@
 // A whole computer turn on the pure model: throw, decide, and move or pass.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "game/doc.h"

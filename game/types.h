@@ -1,5 +1,6 @@
 // Small value types shared by the model and the display: seats, points, rectangles, colours,
 // levels.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <array>

@@ -1,4 +1,5 @@
 // The one undo snapshot: taken at a human throw, restored by Undo and by a reset.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/doc.h"
 
 #include <algorithm>

@@ -1,6 +1,7 @@
 # Run at install time: the man pages, filled in with the folders of this installation, gzipped.
 # The prefix is known only now (`cmake --install --prefix`, cpack's /usr), so a page names the
 # folder its help pages are really installed in. The install code sets the TOLVIX_MAN_* values.
+# SPDX-License-Identifier: GPL-3.0-or-later
 foreach(dir DOCDIR MANDIR)
   set(full "${TOLVIX_MAN_${dir}}")
   if(NOT IS_ABSOLUTE "${full}")

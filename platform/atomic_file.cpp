@@ -1,4 +1,5 @@
 // Replacing a small file on disk atomically: a temporary beside it, fsync, rename, fsync.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/atomic_file.h"
 
 #include <cerrno>

@@ -1,4 +1,5 @@
 // Replacing a small file on disk atomically: a temporary beside it, fsync, rename, fsync.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <filesystem>

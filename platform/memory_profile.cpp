@@ -1,4 +1,5 @@
 // The in-memory profile: a batch of writes applied to a copy and kept only when all succeed.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/memory_profile.h"
 
 #include <utility>

@@ -1,4 +1,5 @@
 // A profile kept in memory: the simulator's TOLVIX.INI, and the base of the tests' fake.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "platform/profile.h"

@@ -1,4 +1,5 @@
 // Profile text: finding, reading and replacing keys in the lines of an INI-style file.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/profile.h"
 
 #include <algorithm>

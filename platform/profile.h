@@ -1,4 +1,5 @@
 // TOLVIX.INI: our reader and writer of INI-style profile files.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <cstddef>

@@ -1,4 +1,5 @@
 // Profile on disk: reading TOLVIX.INI, replacing it atomically, and where it lives.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/atomic_file.h"
 #include "platform/profile.h"
 

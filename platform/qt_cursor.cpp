@@ -1,4 +1,5 @@
 // The mouse cursor through QCursor.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/qt_cursor.h"
 
 #include <QCursor>

@@ -1,4 +1,5 @@
 // The mouse cursor through QCursor, in client coordinates of one widget (the view).
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "platform/window_services.h"

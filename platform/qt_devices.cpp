@@ -1,4 +1,5 @@
 // Sound-device count from the sound stack, screen metrics from QScreen and QStyle.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/qt_devices.h"
 
 #include "platform/sound_stack.h"

@@ -1,4 +1,5 @@
 // Qt message box and beep.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/qt_feedback.h"
 
 #include "platform/qt_translate.h"

@@ -1,4 +1,5 @@
 // Qt message box and beep: the Notifier and Beeper of the program.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "platform/services.h"

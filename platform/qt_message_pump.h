@@ -1,4 +1,5 @@
 // The fixed message pumps of the play controller, on the Qt event queue.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "platform/window_services.h"

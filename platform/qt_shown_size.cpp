@@ -1,4 +1,5 @@
 // Waiting for the size a window really has once shown: a window manager maximizes it later.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/qt_shown_size.h"
 
 #include <QEvent>

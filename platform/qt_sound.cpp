@@ -1,4 +1,5 @@
 // The game's sounds played from the program's resources, through the sound plugin.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/qt_sound.h"
 
 #include "platform/qt_wait_loop.h"

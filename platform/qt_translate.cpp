@@ -1,4 +1,5 @@
 // The model's own words, marked for translation: the model has no Qt, so its texts are listed here.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/qt_translate.h"
 
 #include <QtGlobal>

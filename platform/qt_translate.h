@@ -1,4 +1,5 @@
 // Looking up the words of our text tables in the installed translations.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QCoreApplication>

@@ -1,4 +1,5 @@
 // Delay: the local wait loop.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/qt_wait_loop.h"
 
 #include <QAbstractEventDispatcher>

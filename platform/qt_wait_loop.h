@@ -1,4 +1,5 @@
 // Delay: waits that keep the window painted but take no user input and start no turn-timer work.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "platform/services.h"

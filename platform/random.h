@@ -1,4 +1,5 @@
 // The game's one pseudo-random generator: the classic linear congruential rand/srand pair.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <cstdint>

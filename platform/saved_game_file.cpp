@@ -1,4 +1,5 @@
 // Where the unfinished game is kept on disk, and reading, setting aside and removing that file.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/saved_game_file.h"
 
 #include "platform/atomic_file.h"

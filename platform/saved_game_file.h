@@ -1,4 +1,5 @@
 // Where the unfinished game is kept on disk, and reading, setting aside and removing that file.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <cstddef>

@@ -1,4 +1,5 @@
 // Interfaces of the operating-system services the model calls (Qt, POSIX or test fakes).
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <cstdint>

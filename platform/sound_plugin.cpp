@@ -1,4 +1,5 @@
 // The sound plugin: Qt Multimedia's default output, loaded by the program at its first sound.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/sound_stack.h"
 
 #include <QAudioDevice>

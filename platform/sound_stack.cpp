@@ -1,4 +1,5 @@
 // Finding and loading the sound plugin, and the output that waits for it until the first clip.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/sound_stack.h"
 
 #include <QCoreApplication>

@@ -1,4 +1,5 @@
 // The sound stack behind a plugin: Qt Multimedia is loaded at the first sound, never at start.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "platform/qt_sound.h"

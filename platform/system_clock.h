@@ -1,4 +1,5 @@
 // The real clock: calendar seconds from the system, milliseconds since construction.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "platform/services.h"

@@ -1,5 +1,6 @@
 # Qt implementations of the platform services: message box, beep, cursor, pumps and waits,
 # devices and screen metrics, the wait for a window's shown size.
+# SPDX-License-Identifier: GPL-3.0-or-later
 target_sources(tolvix_ui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/qt_feedback.cpp
   ${CMAKE_CURRENT_LIST_DIR}/qt_translate.cpp

@@ -1,4 +1,5 @@
 // PCM WAV data: writing the mono 16-bit files and reading any plain PCM file back.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/wave_file.h"
 
 #include <algorithm>

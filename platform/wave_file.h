@@ -1,4 +1,5 @@
 // PCM WAV data: the format the game's sounds are written in at build time and read back to play.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <cstddef>

@@ -1,4 +1,5 @@
 // Interfaces of the window-system services the view's controller calls (Qt or test fakes).
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "game/types.h"

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Start-up time and resident memory of the built game on a 1920 x 1080 Xvfb screen under openbox.
+# SPDX-License-Identifier: GPL-3.0-or-later
 #
 # Usage: tools/measure_start.sh [path/to/tolvix] [runs]
 #   TOLVIX_MEASURE_DISPLAY  X display number for the private Xvfb server (default 50)

@@ -1,4 +1,5 @@
 // Replaces the global operator new so that tests and benchmarks can count heap allocations.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "alloc_counter.h"
 
 #include <atomic>

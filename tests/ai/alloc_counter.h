@@ -1,4 +1,5 @@
 // Counts heap allocations made through the global operator new of the program that links it.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <cstdint>

@@ -1,4 +1,5 @@
 // The computer's move choice: the trials, the hand-computed capture position, each level's rules.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "simulator.h"
 #include "support/board_fixture.h"
 

@@ -1,4 +1,5 @@
 // The danger estimate: a hand-computed position, and the edge cases of threats, windows, seats.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "simulator.h"
 #include "support/board_fixture.h"
 

@@ -1,4 +1,5 @@
 // Whole traced games on every board hash to the figures the engine gave before it was made fast.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "simulator.h"
 
 #include <bit>

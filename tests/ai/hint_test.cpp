@@ -1,4 +1,5 @@
 // The hint: the Expert's choice whatever the play level, with the position left alone.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/turn.h"
 #include "simulator.h"
 #include "support/board_fixture.h"

@@ -1,4 +1,5 @@
 // The Master: positions where looking ahead changes the move, and its determinism.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/master.h"
 #include "game/turn.h"
 #include "simulator.h"

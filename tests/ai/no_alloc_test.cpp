@@ -1,4 +1,5 @@
 // A whole computer turn (throw, movable list, trials, choice, move) must not touch the heap.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "alloc_counter.h"
 #include "game/turn.h"
 #include "simulator.h"

@@ -1,4 +1,5 @@
 // Traces of whole games equal, byte for byte, those of the engine before its evaluation was fused.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "simulator.h"
 
 #include <gtest/gtest.h>

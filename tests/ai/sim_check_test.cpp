@@ -1,4 +1,5 @@
 // tolvix-sim --check and --sweep: broken states are caught and named, clean games pass.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "invariants.h"
 #include "simulator.h"
 

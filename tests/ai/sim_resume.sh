@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # A game saved after turn K and continued in a new document traces exactly as the game played
 # without a break, on every board shape and size, with throws of one die and of two.
+# SPDX-License-Identifier: GPL-3.0-or-later
 set -u
 sim=${1:?usage: sim_resume.sh TOLVIX_SIM}
 work=$(mktemp -d)

@@ -1,4 +1,5 @@
 // tolvix-sim: whole games keep the rules' invariants, traces repeat, bad options are refused.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "simulator.h"
 
 #include <algorithm>

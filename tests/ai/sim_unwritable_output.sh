@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # The real tolvix-sim with its standard output on a full disk and closed: it must fail and say so.
+# SPDX-License-Identifier: GPL-3.0-or-later
 set -u
 sim=${1:?usage: sim_unwritable_output.sh TOLVIX_SIM}
 failures=0

@@ -1,4 +1,5 @@
 // Our deflate and PNG writer against Qt's decoders: every byte and pixel must come back.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "pictures.h"
 #include "png.h"
 

@@ -1,4 +1,5 @@
 // Answering a dialog the way a user would: its two buttons, Enter, Escape, the close box, Alt keys.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QAbstractButton>

@@ -1,4 +1,5 @@
 // The four question dialogs: their forms and what exec() returns for every way of answering.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "answers.h"
 #include "dialogs/question_dialogs.h"
 

@@ -1,4 +1,5 @@
 // The two speed commands: what reaches the document's speeds and delays for every answer.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "answers.h"
 #include "dialogs/speed_commands.h"
 #include "dialogs/speed_dialogs.h"

@@ -1,4 +1,5 @@
 // The two speed dialogs: their forms, the button checked on showing, and what OK stores.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "answers.h"
 #include "dialogs/speed_dialogs.h"
 #include "support/tab_stops.h"

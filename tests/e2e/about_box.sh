@@ -2,6 +2,7 @@
 # End-to-end: under a window manager the About box's outer frame is centred on the main window's
 # client area (below its menu bar), and it asks for a close box only.
 # Usage: about_box.sh path/to/tolvix
+# SPDX-License-Identifier: GPL-3.0-or-later
 set -euo pipefail
 
 program=$(realpath "${1:?usage: about_box.sh path/to/tolvix}")

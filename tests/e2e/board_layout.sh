@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # End-to-end: a new board chosen in the Options dialog shows at once, under a window manager.
+# SPDX-License-Identifier: GPL-3.0-or-later
 #
 # The game opens on the medium square board (its odd cells pure blue, its frame olive). Options,
 # "Circ&le", "Sm&all", OK: the new game's board must be on the screen without any resize, the

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # End-to-end: "Demo!" from the menu plays a whole game unattended, to the "Game Over" question.
+# SPDX-License-Identifier: GPL-3.0-or-later
 #
 # Four computer seats on the small board with one piece each, fast pieces and no sound. The
 # script only watches: the Click Me square must take the seats' colours as the turns pass, the

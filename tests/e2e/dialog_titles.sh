@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # End-to-end: the questions that stand in a title bar show whole under the window manager.
+# SPDX-License-Identifier: GPL-3.0-or-later
 #
 # "Game Piece Speed", "We are in the middle of a game! Would you like to...", "Can not change
 # these options in the middle of a game!" and "Demo Interrupted!" are opened as a player would.

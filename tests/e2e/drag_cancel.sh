@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # End-to-end: a dragged piece let go by Escape or the right button leaves the screen as it was.
+# SPDX-License-Identifier: GPL-3.0-or-later
 #
 # Two people on the medium board of one shape. The seat to move throws with Enter, Tab puts the
 # pointer on its first piece, and the script drags that piece about, over its own cell and far

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # End-to-end: a whole game against the computer played with the keyboard alone on a real X server.
+# SPDX-License-Identifier: GPL-3.0-or-later
 #
 # One human (seat 0, red) plays the computer (seat 2, yellow) on the small board with one piece
 # each. The script reads the turn from the colour of the Click Me square, as a player would:

@@ -1,4 +1,5 @@
 # Shared helpers of the end-to-end scripts: X server, window manager, profile, program, waits, stop.
+# SPDX-License-Identifier: GPL-3.0-or-later
 #
 # A script sources this file, calls e2e_init with its name and then uses the rest. Every wait is
 # bounded. Environment:

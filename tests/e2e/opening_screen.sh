@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # End-to-end: under a window manager, the opening screen fills the maximized window's client area
 # and centres its panel. Usage: opening_screen.sh path/to/tolvix WIDTHxHEIGHT
+# SPDX-License-Identifier: GPL-3.0-or-later
 set -euo pipefail
 
 program=$(realpath "${1:?usage: opening_screen.sh path/to/tolvix WIDTHxHEIGHT}")

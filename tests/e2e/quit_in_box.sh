@@ -2,6 +2,7 @@
 # End-to-end: SIGTERM while start-up message boxes are open (photos whose header claims
 # 4,294,967,295 colours) ends the program with code 0 and TOLVIX.INI saved.
 # Usage: quit_in_box.sh path/to/tolvix PHOTO_FILES (how many crafted Player<n>.zbk, 1..8)
+# SPDX-License-Identifier: GPL-3.0-or-later
 set -euo pipefail
 program=$(realpath "${1:?usage: quit_in_box.sh path/to/tolvix PHOTO_FILES}")
 files=${2:?usage: quit_in_box.sh path/to/tolvix PHOTO_FILES}

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # End-to-end: an unfinished game of two people survives SIGTERM and comes back on Enter.
+# SPDX-License-Identifier: GPL-3.0-or-later
 #
 # Two people (red and yellow) play a few turns by the keyboard on the 5 board with two pieces
 # each; the last turn stops with its throw on the square. SIGTERM ends the program, which keeps

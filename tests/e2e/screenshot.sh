@@ -6,6 +6,7 @@
 # Click Me square, a board unlike the one at the start) and keeps it in the build folder; with
 # TOLVIX_UPDATE_SCREENSHOTS=1 it also replaces DOCS/SHAPE.png, reduced to 256 colours.
 # Usage: screenshot.sh path/to/tolvix square|circle DOCS
+# SPDX-License-Identifier: GPL-3.0-or-later
 set -euo pipefail
 usage="usage: screenshot.sh path/to/tolvix square|circle DOCS"
 program=$(realpath "${1:?$usage}")

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # End-to-end: the real program under Xvfb maps its window, ends on SIGTERM with code 0 and saves TOLVIX.INI.
 # Usage: start_stop.sh path/to/tolvix
+# SPDX-License-Identifier: GPL-3.0-or-later
 set -euo pipefail
 program=$(realpath "${1:?usage: start_stop.sh path/to/tolvix}")
 source "$(dirname "$0")/lib.sh"

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # End-to-end: two people play a whole game by keyboard; the winner types a name into
 # "You are a Winner!", and the next start shows that name in the Score Board.
+# SPDX-License-Identifier: GPL-3.0-or-later
 #
 # Seats 0 (red) and 2 (yellow) are both human, so the script plays whichever colour the Click Me
 # square shows. A tie brings no winner; "Yes" to "Game Over" then starts another game. After the

@@ -1,4 +1,5 @@
 // Broken TOLVIX.INI files load calm values; the save at exit keeps every foreign line.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/board_fixture.h"
 
 #include <cstdint>

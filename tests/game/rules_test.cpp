@@ -1,4 +1,5 @@
 // Move rules and turn order: legality, blocking, capture, finishing, the end of a game, seats.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/random.h"
 #include "support/board_fixture.h"
 

@@ -1,4 +1,5 @@
 // The saved game: its text read back as written, a game continued from it, and every refusal.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/saved_game.h"
 #include "game/turn.h"
 #include "support/board_fixture.h"

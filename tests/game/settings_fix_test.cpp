@@ -1,4 +1,5 @@
 // The repairs the dialogs share: FixColours, LimitPhotoSelection, BuildPhotoList, FixImages.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/board_fixture.h"
 
 #include <algorithm>

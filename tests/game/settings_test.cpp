@@ -1,4 +1,5 @@
 // Settings from TOLVIX.INI: defaults and repairs at load, the keys written at exit, SeatPhoto.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/board_fixture.h"
 
 #include <filesystem>

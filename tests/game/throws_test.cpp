@@ -1,4 +1,5 @@
 // Throws: the generator, the drawn distributions, the probability table and the Novice handicap.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/random.h"
 #include "support/board_fixture.h"
 

@@ -1,4 +1,5 @@
 // Board topology: each seat's track against hand-computed tables, inverses, safe cells, positions.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/topology.h"
 #include "support/board_fixture.h"
 

@@ -1,4 +1,5 @@
 // The undo snapshot: what a restore brings back, what it leaves, and when Undo is offered.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/board_fixture.h"
 
 namespace tolvix::test {

@@ -1,4 +1,5 @@
 // Cell centres, lanes and start points of both boards, and hit-testing with CellAtPoint.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "geometry_fixture.h"
 
 #include <cmath>

@@ -1,4 +1,5 @@
 // A document on a chosen board laid out for a chosen window, for the geometry tests.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "support/fakes.h"

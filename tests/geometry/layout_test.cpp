@@ -1,4 +1,5 @@
 // Sizes of the board and the Click Me square, the metrics each layout reads, resizes, tiny windows.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "geometry_fixture.h"
 
 namespace tolvix::test {

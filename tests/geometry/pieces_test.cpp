@@ -1,4 +1,5 @@
 // Piece rectangles: start and Home blocks, track cells, stacks on safe cells, offsets.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "geometry_fixture.h"
 
 #include <cmath>

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Installs a build into a temporary DESTDIR under /usr and checks what lands there.
+# SPDX-License-Identifier: GPL-3.0-or-later
 set -euo pipefail
 
 build=${1:?usage: check_install.sh BUILD_DIR SOURCE_DIR APP_ID}

@@ -1,4 +1,5 @@
 // The game's dialogs, each opened as a user opens it, and a look at what one shows.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "app/dialog_questions.h"

@@ -1,6 +1,7 @@
 // A test locale: every text the .ts files know comes back between markers, and every lookup of a
 // text they do not know is noted, so that words on screen without markers never went through a
 // translation and a noted lookup is a text lupdate has not brought into the .ts files.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "ts_files.h"

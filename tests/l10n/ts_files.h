@@ -1,4 +1,5 @@
 // Reading the translation files: every message of a .ts file with its translation and state.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QFile>

@@ -1,4 +1,5 @@
 // What a screen reader learns from the painted board, and the names of every dialog control.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "control/play_texts.h"
 #include "control/veskview.h"
 #include "dialog_walk.h"

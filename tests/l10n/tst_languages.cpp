@@ -1,5 +1,6 @@
 // Choosing the language: the game's and Qt's translations and the help pages follow the locale;
 // English and languages without a translation keep the program's own English.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/translations.h"
 #include "platform/qt_translate.h"
 

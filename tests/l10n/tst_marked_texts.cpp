@@ -1,5 +1,6 @@
 // The test locale over the program: every menu text, status text, dialog text and message must
 // come through a translation the .ts files hold.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/mainfrm.h"
 #include "app/status_bar.h"
 #include "control/veskview.h"

@@ -1,4 +1,5 @@
 // The translation files: complete, the same messages in every language, placeholders, keys kept.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ts_files.h"
 
 #include <QRegularExpression>

@@ -1,4 +1,5 @@
 // The empty board: cell fills of both shapes, spokes, the frame, seat routes, labels, pictures.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "display/paint_util.h"
 #include "expected_colours.h"
 #include "paint_fixture.h"

@@ -1,4 +1,5 @@
 // The Click Me square and its photo, its captions and status texts, and the "Sorry!" panel.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "display/fonts.h"
 #include "display/messages.h"
 #include "expected_colours.h"

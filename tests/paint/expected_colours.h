@@ -1,4 +1,5 @@
 // The colours the board must show, written out here as the game describes them.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QColor>

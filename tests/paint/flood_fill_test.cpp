@@ -1,4 +1,5 @@
 // The flood fill the circle board's cells are painted with: 4-connected, bounded, clipped.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "display/flood_fill.h"
 #include "suites.h"
 

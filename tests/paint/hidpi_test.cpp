@@ -1,4 +1,5 @@
 // A device pixel ratio of 2: pictures at the screen's own resolution, sharp, the layout logical.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "display/bevel.h"
 #include "display/paint_tables.h"
 #include "display/paint_util.h"

@@ -1,4 +1,5 @@
 // Runs the test classes of the paint suite on the offscreen platform: paint_tests [Class] [args].
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "suites.h"
 
 #include <QApplication>

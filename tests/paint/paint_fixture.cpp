@@ -1,4 +1,5 @@
 // The paint tests' rig: a laid-out document, a recording window, and pixel helpers.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "paint_fixture.h"
 
 #include <map>

@@ -1,4 +1,5 @@
 // A document laid out for a chosen window with a display drawing into images, and pixel probes.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "display/display_host.h"

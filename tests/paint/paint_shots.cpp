@@ -1,4 +1,5 @@
 // Writes pictures of all six boards at 1024 x 768 and 1920 x 1080: paint_shots <folder>.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "paint_fixture.h"
 
 #include <QApplication>

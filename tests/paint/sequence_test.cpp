@@ -1,4 +1,5 @@
 // The paint sequence: the opening screen, partial repaints, the pieces and their repair.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "display/board_painter.h"
 #include "expected_colours.h"
 #include "paint_fixture.h"

@@ -1,4 +1,5 @@
 // The test classes of the paint suite, run one after another by main().
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QObject>

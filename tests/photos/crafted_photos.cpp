@@ -1,4 +1,5 @@
 // Crafted photo files for the parser tests and the fuzzer seeds, and the pixels they must show.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "crafted_photos.h"
 
 #include <algorithm>

@@ -1,4 +1,5 @@
 // The packed-image parser against a table of crafted photo files, and the photo file reader.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "crafted_photos.h"
 #include "display/palette.h"
 #include "display/photo_format.h"

@@ -1,4 +1,5 @@
 // LoadPhotos in a temporary folder: player files, built-in pictures, fallbacks and messages.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "crafted_photos.h"
 #include "display/palette.h"
 #include "display/photo_format.h"

@@ -1,4 +1,5 @@
 // photo_seed_writer: writes the small crafted photo files into a folder as fuzzing seeds.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "crafted_photos.h"
 
 #include <cstdio>

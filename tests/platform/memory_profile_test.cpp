@@ -1,4 +1,5 @@
 // The in-memory profile that the model's tests and tolvix-sim use must store like the file.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/memory_profile.h"
 #include "support/fakes.h"
 

@@ -1,4 +1,5 @@
 // Changing profile text in memory: where new keys and sections go, and what stays untouched.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/profile.h"
 
 #include <gtest/gtest.h>

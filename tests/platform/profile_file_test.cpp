@@ -1,4 +1,5 @@
 // The profile on disk: batch writes, atomic replacement, failures that keep the old file.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/profile.h"
 #include "support/fakes.h"
 #include "support/permissions.h"

@@ -1,4 +1,5 @@
 // Reading keys from profile text: names, sections, integers, strings and hostile input.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/profile.h"
 
 #include <climits>

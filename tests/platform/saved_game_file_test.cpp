@@ -1,4 +1,5 @@
 // The saved game's file: where it lives, its atomic replacement, failures, and setting it aside.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/saved_game_file.h"
 #include "support/fakes.h"
 #include "support/permissions.h"

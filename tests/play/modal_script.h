@@ -1,4 +1,5 @@
 // Answers the modal dialogs that a command opens, one scripted step per dialog, in order.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "app/dialog_questions.h"

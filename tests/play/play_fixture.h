@@ -1,4 +1,5 @@
 // A game on the real frame and view: chosen settings, hand-set positions and input events.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "app/mainfrm.h"

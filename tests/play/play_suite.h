@@ -1,4 +1,5 @@
 // The frame of a play test suite: its own settings folder, and a fresh game for every test.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "modal_script.h"

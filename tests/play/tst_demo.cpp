@@ -1,4 +1,5 @@
 // The demonstration: a whole game unattended, the interrupting key, pause and continue.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/commands.h"
 #include "control/play_texts.h"
 #include "display/board_texts.h"

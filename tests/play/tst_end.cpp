@@ -1,4 +1,5 @@
 // The end of a game: winner and tie texts and sounds, the Game Over answers, New and F2.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "control/play_texts.h"
 #include "play_suite.h"
 

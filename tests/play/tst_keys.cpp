@@ -1,4 +1,5 @@
 // Keys, hover and hint: picking pieces by key, Enter, the numbers ahead, hints, cursor moves.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "control/play_texts.h"
 #include "play_suite.h"
 

@@ -1,4 +1,5 @@
 // "&New" and "&Options..." from the real menu: when they ask, and what each answer leaves.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogs/options_dlg.h"
 #include "modal_script.h"
 #include "play_suite.h"

@@ -1,4 +1,5 @@
 // A seeded monkey: thousands of random inputs over whole games, the game's invariants after each.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/commands.h"
 #include "control/play_texts.h"
 #include "play_suite.h"

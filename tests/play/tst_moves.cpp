@@ -1,4 +1,5 @@
 // Moves: drops, refusals, travel by double click, captures, cancelled drags, click and drag.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "control/play_texts.h"
 #include "play_suite.h"
 

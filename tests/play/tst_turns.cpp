@@ -1,4 +1,5 @@
 // Turns: the human throw with and without a move, the computer's throw and move ticks.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "control/play_texts.h"
 #include "play_suite.h"
 

@@ -1,4 +1,5 @@
 // Undo: the position and throw of the last human throw back, by the menu or Escape, and when not.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/commands.h"
 #include "control/play_texts.h"
 #include "play_suite.h"

@@ -1,4 +1,5 @@
 // Games played to their end on the real frame: the winners' circle, TOLVIX.INI, the Score Board.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "control/play_texts.h"
 #include "dialogs/score_rows.h"
 #include "dialogs/winners_dlgs.h"

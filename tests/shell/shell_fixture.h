@@ -1,4 +1,5 @@
 // A game session on test doubles (fake clock, screen, sound, cursor), TOLVIX.INI in a temp folder.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "app/session.h"

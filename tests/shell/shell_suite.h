@@ -1,4 +1,5 @@
 // The frames of the Qt test suites: a settings folder of their own, and a fresh session a test.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "app/mainfrm.h"

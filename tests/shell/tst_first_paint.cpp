@@ -1,4 +1,5 @@
 // The first paint waits for the size the window is shown at, and the opening screen uses it.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/mainfrm.h"
 #include "control/veskview.h"
 #include "platform/qt_shown_size.h"

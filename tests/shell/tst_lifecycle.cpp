@@ -1,4 +1,5 @@
 // Shell start and stop: title, show state, settings kept, timer, palette, quit, dialogs.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/dialog_colours.h"
 #include "app/mainfrm.h"
 #include "app/quit_signals.h"

@@ -1,4 +1,5 @@
 // The menu bar: texts, order, separators, check marks, grey items, accelerators, status prompts.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/mainfrm.h"
 #include "app/status_bar.h"
 #include "control/veskview.h"

@@ -1,4 +1,5 @@
 // "Select &Players..." and "Select  &Colors..." from the menu, and the Options dialog's way there.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/commands.h"
 #include "app/mainfrm.h"
 #include "app/status_bar.h"

@@ -1,4 +1,5 @@
 // The status bar: score figures, which cells carry them, the pane colours, prompts painted at once.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/score_figures.h"
 #include "app/status_bar.h"
 #include "shell_suite.h"

@@ -1,4 +1,5 @@
 // The unfinished game kept across sessions: saved at the end, offered, continued or discarded.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/unfinished_game.h"
 #include "platform/saved_game_file.h"
 #include "shell_suite.h"

@@ -1,4 +1,5 @@
 // Waits and pumps: no input or timer work inside a Delay, input afterwards, safe close and quit.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/mainfrm.h"
 #include "app/quit_signals.h"
 #include "control/veskview.h"

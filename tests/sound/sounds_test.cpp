@@ -1,4 +1,5 @@
 // The synthesised sounds: names, lengths, levels, clean ends, tuning and repeatability.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "dsp.h"
 #include "sounds.h"
 

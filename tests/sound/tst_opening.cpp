@@ -1,4 +1,5 @@
 // The opening screen's tune through the view's sound player, or the three-second wait.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "control/veskview.h"
 #include "shell/shell_fixture.h"
 

@@ -1,5 +1,6 @@
 // The sound player: which names it plays, how long it may keep the program waiting, and the
 // device count that decides at start whether sounds are on at all.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/doc.h"
 #include "platform/qt_devices.h"
 #include "platform/qt_sound.h"

@@ -1,5 +1,6 @@
 // The sound stack is loaded lazily: no sound library at start or without a sound server, the
 // plugin (and Qt Multimedia with it) at the first sound once a server is in sight.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/qt_devices.h"
 #include "platform/qt_sound.h"
 #include "platform/qt_wait_loop.h"

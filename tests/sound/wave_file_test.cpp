@@ -1,4 +1,5 @@
 // The sounds' file format: the bytes the writer puts down and what the reader accepts.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/wave_file.h"
 
 #include <cstdint>

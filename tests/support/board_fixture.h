@@ -1,4 +1,5 @@
 // A document on a chosen board with pieces placed by hand, shared by the model's test suites.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "support/fakes.h"

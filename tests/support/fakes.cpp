@@ -1,4 +1,5 @@
 // Test doubles for the platform services: the temporary folder and the document harness.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/fakes.h"
 
 #include <cstdlib>

@@ -1,4 +1,5 @@
 // Test doubles for the platform services, and a document built on them with its profile in memory.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "game/doc.h"

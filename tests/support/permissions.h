@@ -1,4 +1,5 @@
 // Permission bits that bind the running thread even when it runs as root.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <linux/capability.h>

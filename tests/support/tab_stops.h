@@ -1,4 +1,5 @@
 // Where Tab and Shift+Tab stop in a shown dialog, and how that meets its radio groups.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QAbstractButton>

@@ -1,4 +1,5 @@
 // Helpers of the dialog tests: a photo set of known colours and an answerer for modal dialogs.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "dialogs/options_logic.h"

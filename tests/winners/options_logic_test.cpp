@@ -1,4 +1,5 @@
 // The Options dialog's logic: mapping of the seven choices, the corrections, the options flow.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogs/options_logic.h"
 #include "support/fakes.h"
 

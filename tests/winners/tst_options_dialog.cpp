@@ -1,4 +1,5 @@
 // The Options dialog: groups, texts and mnemonics, the corrections while open, OK and Cancel.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialog_support.h"
 #include "dialogs/options_dlg.h"
 #include "support/fakes.h"

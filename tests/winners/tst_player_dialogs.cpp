@@ -1,4 +1,5 @@
 // The players and colours dialogs: captions and texts, clicks into the document, photos, OK/Cancel.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/dialog_questions.h"
 #include "dialog_support.h"
 #include "dialogs/answers.h"

@@ -1,4 +1,5 @@
 // The three winners dialogs: texts, the placement preview, name limits, plain names, photos.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialog_support.h"
 #include "dialogs/photo_frame.h"
 #include "dialogs/score_rows.h"

@@ -1,4 +1,5 @@
 // RecordWin and ShowScoreBoard through the real modal dialogs, and TOLVIX.INI after each close.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialog_support.h"
 #include "dialogs/score_rows.h"
 #include "dialogs/winners_dlgs.h"

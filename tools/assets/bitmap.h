@@ -1,4 +1,5 @@
 // 256-colour pictures: quantising a drawing to a colour table and writing it as a BMP file.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "raster.h"

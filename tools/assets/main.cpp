@@ -1,4 +1,5 @@
 // tolvix-assets: writes every generated picture of the game, and the desktop icons, into a folder.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "bitmap.h"
 #include "pictures.h"
 

@@ -1,4 +1,5 @@
 // The generated pictures, one function each, drawn at their final size.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "png.h"

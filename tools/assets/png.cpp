@@ -1,4 +1,5 @@
 // PNG writing: row filters, a small deflate compressor (LZ77 + fixed Huffman codes), chunks.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "png.h"
 
 #include <algorithm>

@@ -1,4 +1,5 @@
 // True-colour pictures with transparency, written as PNG files (the installed desktop icons).
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "raster.h"

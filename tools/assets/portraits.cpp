@@ -1,4 +1,5 @@
 // The built-in portraits: four players and the computer, assembled from shared face parts.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "pictures.h"
 
 #include <cmath>

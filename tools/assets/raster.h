@@ -1,4 +1,5 @@
 // A small anti-aliased rasteriser for the generated pictures: shapes, paints and a canvas.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <cstdint>

@@ -1,4 +1,5 @@
 // The small pictures: token tiles, the emblem, the program icon and the colours-dialog icons.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "pictures.h"
 
 #include <cmath>

@@ -1,4 +1,5 @@
 // An empty maximized Qt window: the yardstick that tools/measure_start.sh measures the game by.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <QApplication>
 #include <QPainter>
 #include <QWidget>

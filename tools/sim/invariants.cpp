@@ -1,4 +1,5 @@
 // The game's invariants, worked out from the board and the rules of a move without the rule code.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "invariants.h"
 
 #include <array>

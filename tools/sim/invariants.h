@@ -1,4 +1,5 @@
 // What must hold of a game after it is set up and after every turn, checked from outside the rules.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "game/doc.h"

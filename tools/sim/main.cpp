@@ -1,4 +1,5 @@
 // tolvix-sim: plays whole games between computer seats from the command line.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "simulator.h"
 
 #include <exception>

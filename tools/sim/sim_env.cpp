@@ -1,4 +1,5 @@
 // The simulator's environment and its stderr notifier.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "sim_env.h"
 
 #include <iostream>

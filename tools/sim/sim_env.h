@@ -1,4 +1,5 @@
 // The services a simulated document runs on: a profile in memory, a settable clock, stubs.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "game/doc.h"

@@ -1,4 +1,5 @@
 // Parsing tolvix-sim's command line: every option, its range and its error message.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "sim_options.h"
 
 #include <algorithm>

@@ -1,4 +1,5 @@
 // Command-line options of tolvix-sim: their values, defaults and parser.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "game/types.h"

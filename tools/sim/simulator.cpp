@@ -1,4 +1,5 @@
 // Playing and tracing games between computer seats, and the summary of a run.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "simulator.h"
 
 #include "game/saved_game.h"

@@ -1,4 +1,5 @@
 // Whole games between computer seats through the rule operations alone, with an optional trace.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "invariants.h"

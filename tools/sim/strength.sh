@@ -3,6 +3,7 @@
 # two seats (seats swapped halfway, the same seeds each way) and every level as one seat among
 # three Experts (four seats), with 95% intervals. Runs up to JOBS simulators at once.
 # Usage: tools/sim/strength.sh [path/to/tolvix-sim] [games per pairing] [four-seat games]
+# SPDX-License-Identifier: GPL-3.0-or-later
 set -euo pipefail
 SIM=${1:-build/tools/sim/tolvix-sim}
 GAMES=${2:-4000}

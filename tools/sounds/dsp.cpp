@@ -1,4 +1,5 @@
 // Building blocks of the synthesised sounds.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "dsp.h"
 
 #include <algorithm>

@@ -1,4 +1,5 @@
 // Building blocks of the synthesised sounds: noise, filters, envelopes and a few instruments.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <cstdint>

@@ -1,4 +1,5 @@
 // tolvix-sounds: writes the game's six sounds as WAV files into the folder it is given.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "dsp.h"
 #include "platform/wave_file.h"
 #include "sounds.h"

@@ -1,4 +1,5 @@
 // The game's six sounds.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "sounds.h"
 
 #include "dsp.h"

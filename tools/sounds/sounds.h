@@ -1,4 +1,5 @@
 // The game's six sounds, each rendered from fixed seeds into 16-bit samples at kRate.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <cstdint>
