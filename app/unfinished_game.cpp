@@ -4,6 +4,7 @@
 
 #include "app/session.h"
 #include "app/veskapp.h"
+#include "control/play_texts.h"
 #include "control/veskview.h"
 #include "platform/qt_wait_loop.h"
 #include "platform/saved_game_file.h"
@@ -86,7 +87,8 @@ void UnfinishedGame::AskWhenOpeningIsOver() {
     RestoreSavedGame(doc, *offered_);
     frame.RepaintScores();
     frame.view().InvalidateAll();
-    frame.view().controller().StartGame(false); // the timer, the Demo item, the prompt
+    frame.view().controller().StartGame(false);      // the timer, the Demo item, the prompt
+    frame.view().controller().SetPane(text::kEmpty); // as after a Start: "Click Start" is gone
 }
 
 void UnfinishedGame::NoteSettledGame() {

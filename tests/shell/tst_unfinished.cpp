@@ -1,5 +1,6 @@
 // The unfinished game kept across sessions: saved at the end, offered, continued or discarded.
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/status_bar.h"
 #include "app/unfinished_game.h"
 #include "platform/saved_game_file.h"
 #include "shell_suite.h"
@@ -97,7 +98,8 @@ class UnfinishedTest : public test::ShellSuite {
         QVERIFY(Doc().state == played.state);
         QCOMPARE(Doc().nHumans, 2);
         QCOMPARE(Doc().isHuman[2], 1);
-        QVERIFY(!Doc().UndoAvailable());           // the throw waits for its move, as it did
+        QVERIFY(!Doc().UndoAvailable()); // the throw waits for its move, as it did
+        QVERIFY(Frame().statusBar().PaneText() != QStringLiteral("Click Start or Demo!"));
         QVERIFY(!std::filesystem::exists(File())); // the game lives in the session now
         keeper_->Keep();
         QVERIFY(std::filesystem::exists(File())); // and is kept again at this end
