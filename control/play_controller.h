@@ -28,6 +28,9 @@ struct DropPoint {
 // document's flags guard against.
 class PlayController {
   public:
+    // The pause before each step of the cursor's glide to a piece that is about to move.
+    static constexpr int kMoveGlidePauseMs = 10;
+
     PlayController(CVeskDoc& doc, CVeskView& view, const ViewServices& services, FrameLink& frame);
 
     // ---- Turns (control/turns.cpp) ------------------------------------------------------
