@@ -225,7 +225,7 @@ void PlayInput::MouseMove(Point p) {
         controller_.SetPane(text::kHowToMove);
         controller_.RepaintScores();
     } else if (before != -1) {
-        controller_.SetPane(text::kSelectPiece);
+        controller_.SetBoardPane(paint::text::kStatusSelect);
         controller_.RepaintScores();
     }
 }
@@ -438,7 +438,7 @@ void PlayInput::Hint() {
         if (doc_.state.gameStarted == 1) {
             controller_.SetPane(doc_.boardShape == 1 ? text::kClickCircle : text::kClickSquare);
         } else {
-            controller_.SetPane(text::kClickStart);
+            controller_.SetBoardPane(paint::text::kStatusStart);
         }
         return;
     }

@@ -34,6 +34,10 @@ void PlayController::SetPane(std::string_view text) {
     frame_.SetPaneText(Translated(kPlayContext, text));
 }
 
+void PlayController::SetBoardPane(const char* text) {
+    frame_.SetPaneText(Translated(kBoardContext, text));
+}
+
 void PlayController::Delay(int milliseconds) {
     services_.waits.Delay(milliseconds);
 }

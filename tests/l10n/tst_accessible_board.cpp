@@ -40,7 +40,7 @@ class AccessibleBoardTest : public QObject {
         QCoreApplication::processEvents();
         QCOMPARE(QAccessible::queryAccessibleInterface(&view)->text(QAccessible::Name),
                  QString::fromUtf8(text::kBoardName));
-        QCOMPARE(Description(view), QString::fromUtf8(text::kClickStart));
+        QCOMPARE(Description(view), QString::fromUtf8(paint::text::kStatusStart));
 
         view.OnStart();
         for (int tick = 0; tick < 20 && doc.isHuman[doc.state.curPlayer] == 0; ++tick) {
