@@ -24,10 +24,6 @@ namespace tolvix {
 
 namespace {
 
-QString ToQString(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 int Flip(int flag) {
     return flag == 0 ? 1 : 0;
 }
@@ -63,7 +59,7 @@ CMainFrame::CMainFrame(CVeskDoc& doc, const ViewServices& services)
 
 QAction* CMainFrame::MakeAction(const MenuEntry& entry) {
     auto* action = new QAction(Translated(kMenuContext, entry.text), this);
-    action->setObjectName(ToQString(entry.objectName));
+    action->setObjectName(QString::fromUtf8(entry.objectName));
     action->setStatusTip(Translated(kMenuContext, entry.prompt));
     action->setCheckable(entry.checkField != nullptr);
     QList<QKeySequence> keys;
@@ -193,7 +189,7 @@ bool CMainFrame::event(QEvent* event) {
 bool CMainFrame::eventFilter(QObject* watched, QEvent* event) {
     if (watched == menuBar() && event->type() == QEvent::FocusOut &&
         static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason) {
-        statusBar_->SetPaneText(ToQString(kIdleText));
+        statusBar_->SetPaneText(QString::fromUtf8(kIdleText));
     }
     return QMainWindow::eventFilter(watched, event);
 }

@@ -20,7 +20,7 @@ void PlayController::StartDemo() {
 
 void PlayController::PauseDemo() {
     doc_.PauseDemonstration(true); // the turn timer starts no computer turn now
-    SetPane(text::kDemoGo);
+    SetBoardPane(paint::text::kStatusContinueDemo);
 }
 
 void PlayController::ContinueDemo() {

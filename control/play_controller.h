@@ -28,6 +28,9 @@ struct DropPoint {
 // document's flags guard against.
 class PlayController {
   public:
+    // The pause before each step of the cursor's glide to a piece that is about to move.
+    static constexpr int kMoveGlidePauseMs = 10;
+
     PlayController(CVeskDoc& doc, CVeskView& view, const ViewServices& services, FrameLink& frame);
 
     // ---- Turns (control/turns.cpp) ------------------------------------------------------
@@ -96,7 +99,10 @@ class PlayController {
     int TurnSerial() const { return turnSerial_; }
     // The program is closing: nothing more is drawn, asked or waited for.
     bool Closing() const;
+    // Shows a text of the play table (control/play_texts.h) or of the board's own table
+    // (display/board_texts.h) in the status pane, translated in its table's context.
     void SetPane(std::string_view text);
+    void SetBoardPane(const char* text);
     void RepaintScores() { frame_.RepaintScores(); }
 
   private:

@@ -15,9 +15,6 @@ namespace tolvix {
 
 namespace {
 
-constexpr int kNoOutline = 8888; // dragOutline.left when no outline is on the screen
-constexpr int kMoveGlidePauseMs = 10;
-
 Rect Moved(const Rect& r, Point corner) {
     return {corner.x, corner.y, corner.x + r.width(), corner.y + r.height()};
 }
@@ -34,11 +31,7 @@ PlayInput::PlayInput(CVeskDoc& doc, PlayController& controller, CVeskView& view,
     : doc_(doc), controller_(controller), view_(view), services_(services) {}
 
 bool PlayInput::OnPiece(int piece, Point p, bool edgesIncluded) const {
-    const Rect& r = doc_.pieceRect[doc_.state.curPlayer][piece];
-    if (edgesIncluded) {
-        return p.x >= r.left && p.x <= r.right && p.y >= r.top && p.y <= r.bottom;
-    }
-    return p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom;
+    return doc_.pieceRect[doc_.state.curPlayer][piece].Contains(p, edgesIncluded);
 }
 
 // ---- Drag and drop -----------------------------------------------------------------------
@@ -48,7 +41,7 @@ void PlayInput::LeftPress(Point p) {
         DragTo(p); // the second click of a click and drag
         return;
     }
-    doc_.dragOutline.left = kNoOutline;
+    doc_.dragOutline.reset();
     if (doc_.state.stage != TurnStage::Thrown || doc_.moveReady != 1) {
         return;
     }
@@ -146,12 +139,12 @@ void PlayInput::DrawOutline(const Rect& r) {
 }
 
 void PlayInput::EraseOutline() {
-    if (doc_.dragOutline.left == kNoOutline) {
+    if (!doc_.dragOutline) {
         return;
     }
     // Inverting the same shape again gives back exactly the pixels under it.
-    InvertShape(doc_.dragOutline);
-    doc_.dragOutline.left = kNoOutline;
+    InvertShape(*doc_.dragOutline);
+    doc_.dragOutline.reset();
 }
 
 // ---- Clicks that move a piece by itself -------------------------------------------------
@@ -232,7 +225,7 @@ void PlayInput::MouseMove(Point p) {
         controller_.SetPane(text::kHowToMove);
         controller_.RepaintScores();
     } else if (before != -1) {
-        controller_.SetPane(text::kSelectPiece);
+        controller_.SetBoardPane(paint::text::kStatusSelect);
         controller_.RepaintScores();
     }
 }
@@ -445,7 +438,7 @@ void PlayInput::Hint() {
         if (doc_.state.gameStarted == 1) {
             controller_.SetPane(doc_.boardShape == 1 ? text::kClickCircle : text::kClickSquare);
         } else {
-            controller_.SetPane(text::kClickStart);
+            controller_.SetBoardPane(paint::text::kStatusStart);
         }
         return;
     }
@@ -457,7 +450,7 @@ void PlayInput::Hint() {
     if (LevelOf(doc_.PlayLevel) != Level::Novice && !doc_.Demonstrating()) {
         services_.cursor.MoveTo(target);
     } else {
-        controller_.GlideCursor(target, kMoveGlidePauseMs);
+        controller_.GlideCursor(target, PlayController::kMoveGlidePauseMs);
     }
     doc_.selPiece = -1;
     controller_.SetPane(text::kHowToMove);

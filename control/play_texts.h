@@ -2,6 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+// The status texts the board shows too (start, select, continue the demonstration) are the
+// board's own, in display/board_texts.h, shown through PlayController::SetBoardPane.
+#include "display/board_texts.h"
+
 #include <QtGlobal>
 #include <array>
 #include <string_view>
@@ -30,20 +34,14 @@ inline constexpr std::string_view kNoLuckRefused =
     QT_TRANSLATE_NOOP("PlayTexts", "Better luck next turn!   No moves possible! ");
 inline constexpr std::string_view kHowToMove = QT_TRANSLATE_NOOP(
     "PlayTexts", "Please 'Drag' the piece, 'Double Click' , 'Click and Drag' or 'Hit Enter'");
-inline constexpr std::string_view kSelectPiece =
-    QT_TRANSLATE_NOOP("PlayTexts", "Please Select a piece for moving");
 inline constexpr std::string_view kClickSquare =
     QT_TRANSLATE_NOOP("PlayTexts", "Please click the 'Click Me' Square!");
 inline constexpr std::string_view kClickCircle =
     QT_TRANSLATE_NOOP("PlayTexts", "Please click the 'Click Me' Circle!");
-inline constexpr std::string_view kClickStart =
-    QT_TRANSLATE_NOOP("PlayTexts", "Click Start or Demo!");
 inline constexpr std::string_view kGameIsOver =
     QT_TRANSLATE_NOOP("PlayTexts", "Select Game->New or press the F2 key");
 inline constexpr std::string_view kDemoPause =
     QT_TRANSLATE_NOOP("PlayTexts", "Press 'P' to pause Demo!");
-inline constexpr std::string_view kDemoGo =
-    QT_TRANSLATE_NOOP("PlayTexts", "Press 'G' to continue Demo!");
 inline constexpr std::string_view kTied =
     QT_TRANSLATE_NOOP("PlayTexts", "TIED GAME! CONGRATULATIONS!");
 

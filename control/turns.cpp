@@ -14,12 +14,7 @@ namespace {
 
 constexpr int kGlideSteps = 20;
 constexpr int kPromptGlidePauseMs = 1;
-constexpr int kMoveGlidePauseMs = 10;
 constexpr int kPromptSpreadPercent = 35; // the prompt lands within 35% of the side of the centre
-
-bool Inside(const Rect& r, Point p) {
-    return p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom;
-}
 
 Point SquareCentre(const CVeskDoc& doc) {
     return {doc.clickMeRect.left + doc.clickMeSide / 2, doc.clickMeRect.top + doc.clickMeSide / 2};
@@ -37,6 +32,10 @@ bool PlayController::Closing() const {
 
 void PlayController::SetPane(std::string_view text) {
     frame_.SetPaneText(Translated(kPlayContext, text));
+}
+
+void PlayController::SetBoardPane(const char* text) {
+    frame_.SetPaneText(Translated(kBoardContext, text));
 }
 
 void PlayController::Delay(int milliseconds) {
@@ -76,7 +75,7 @@ void PlayController::StartGame(bool byClick) {
 }
 
 void PlayController::LeftRelease(Point p) {
-    if (!Inside(doc_.clickMeRect, p)) {
+    if (!doc_.clickMeRect.Contains(p)) {
         return;
     }
     if (doc_.state.gameStarted == 0 && doc_.state.gameOver == 0) {

@@ -120,9 +120,10 @@ void CVeskView::ScheduleCompose() {
     QMetaObject::invokeMethod(this, &CVeskView::ComposePending, Qt::QueuedConnection);
 }
 
-// One compose per call: the damaged rectangle is the bounding box of everything pending,
-// as the old paint's clip box was. What the compose itself invalidates (the opening screen
-// asks for the board afterwards) is composed by the next, queued call.
+// One compose per call: the damaged rectangle is the bounding box of everything pending, so
+// the board is redrawn as one region however many parts asked for it. What the compose itself
+// invalidates (the opening screen asks for the board afterwards) is composed by the next, queued
+// call.
 void CVeskView::ComposePending() {
     composeQueued_ = false;
     if (composing_ || services_.waits.Waiting() || !initialUpdateDone_ || !isVisible() ||

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogs/options_logic.h"
 
+#include "game/setting_rules.h"
+
 #include <algorithm>
 #include <array>
 
@@ -11,10 +13,6 @@ namespace {
 
 constexpr std::array<int, 3> kBoardSizes{3, 5, 7};
 constexpr std::array<int, 3> kMaxThrows{2, 6, 11};
-constexpr int kSmallBoard = 0; // position of "Sm&all"
-constexpr int kThrow6 = 1;     // position of "&6"
-constexpr int kThrow11 = 2;    // position of "&11"
-constexpr int kSmallBoardMaxThrow = 6;
 
 template <std::size_t N> int PositionOf(const std::array<int, N>& values, int value) {
     const auto it = std::find(values.begin(), values.end(), value);
@@ -42,9 +40,22 @@ void TakeTable(int position, const std::array<int, N>& values, int& value) {
 
 // Humans above the total become the total.
 void CapHumans(OptionChoices& c) {
-    if (c.totalPlayers >= 0 && c.humans + 1 > c.totalPlayers + 2) {
-        c.humans = c.totalPlayers + 1;
+    if (c.totalPlayers >= 0) { // humans = position + 1, players = position + 2
+        c.humans = CappedHumans(c.humans + 1, c.totalPlayers + 2) - 1;
     }
+}
+
+// The throw button the board's throw cap leaves of `throwPosition` on the board at `boardPosition`.
+int CappedThrowPosition(int boardPosition, int throwPosition) {
+    const int board = boardPosition >= 0 && boardPosition < static_cast<int>(kBoardSizes.size())
+                          ? kBoardSizes[static_cast<std::size_t>(boardPosition)]
+                          : 0;
+    if (throwPosition < 0 || throwPosition >= static_cast<int>(kMaxThrows.size())) {
+        return throwPosition;
+    }
+    const int capped = CappedThrow(board, kMaxThrows[static_cast<std::size_t>(throwPosition)]);
+    const int position = PositionOf(kMaxThrows, capped);
+    return position < 0 ? throwPosition : position;
 }
 
 bool BoardOrPlayersDiffer(const OptionValues& a, const OptionValues& b) {
@@ -84,23 +95,19 @@ OptionValues ApplyChoices(const OptionChoices& c, OptionValues v) {
     TakeOffset(c.level, 0, kLevels, v.PlayLevel);
     TakeTable(c.maxThrow, kMaxThrows, v.maxThrow);
     TakeOffset(c.shape, 0, 2, v.boardShape);
-    v.nHumans = std::min(v.nHumans, v.nPlayers);
-    if (v.boardSize == kBoardSizes[kSmallBoard] && v.maxThrow > kSmallBoardMaxThrow) {
-        v.maxThrow = kSmallBoardMaxThrow;
-    }
+    v.nHumans = CappedHumans(v.nHumans, v.nPlayers);
+    v.maxThrow = CappedThrow(v.boardSize, v.maxThrow);
     return v;
 }
 
 OptionChoices CorrectOptions(OptionChoices c, OptionGroup group, int position, int docHumans) {
     switch (group) {
     case OptionGroup::BoardSize:
-        if (position == kSmallBoard && c.maxThrow == kThrow11) {
-            c.maxThrow = kThrow6;
-        }
+        c.maxThrow = CappedThrowPosition(position, c.maxThrow);
         break;
     case OptionGroup::MaxThrow:
-        if (position == kThrow11 && c.boardSize == kSmallBoard) {
-            c.maxThrow = kThrow6;
+        if (const int capped = CappedThrowPosition(c.boardSize, position); capped != position) {
+            c.maxThrow = capped;
         }
         break;
     case OptionGroup::TotalPlayers:

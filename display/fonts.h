@@ -8,10 +8,9 @@
 
 namespace tolvix::paint {
 
-// The old platform asked for a font by the height of its character cell, Qt by the em height
-// (pixel size), which gives a taller cell: the size is lowered until the cell
-// (QFontMetrics::height) is at most cellHeight (at least 1). The one rule for every font the
-// game asks for by height.
+// The game sizes its fonts by the height of the character cell, Qt by the em height (pixel
+// size), which gives a taller cell: the size is lowered until the cell (QFontMetrics::height)
+// is at most cellHeight (at least 1). The one rule for every font the game asks for by height.
 QFont FitCellHeight(QFont font, int cellHeight);
 
 // The window's and surfaces' default font: every text that does not name its own font.

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "display/geometry_tables.h"
 #include "game/doc.h"
+#include "game/topology.h"
 
 #include <algorithm>
 #include <cmath>
@@ -22,11 +23,6 @@ int Part(int length, Fraction f) {
 
 int& Coord(Point& p, Axis axis) {
     return axis == Axis::X ? p.x : p.y;
-}
-
-// Index of a board size 3, 5, 7 in the per-size tables.
-int SizeIndex(int boardSize) {
-    return std::clamp(boardSize / 2 - 1, 0, 2);
 }
 
 // nCells as an index that is safe for every table (the start slot of a 49-cell board is 49).
@@ -53,7 +49,7 @@ void LayOutScalars(CVeskDoc& d) {
     d.centreY = available / 2;
     // A window lower than its bars would give negative sizes; such a board is simply empty.
     d.layoutSize = std::max(0, std::min(d.clientWidth / 10 * 10, available / 10 * 10));
-    const auto size = static_cast<std::size_t>(SizeIndex(d.boardSize));
+    const auto size = static_cast<std::size_t>(NearestSizeIndex(d.boardSize));
     if (d.boardShape == 1) {
         const int j = d.layoutSize / (d.boardSize + 2) / 10 * 5 + 5;
         d.cellSize = 2 * j;

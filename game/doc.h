@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -193,7 +194,7 @@ class CVeskDoc {
     int reasonShown = 0; // the status pane holds why a move was refused; the captions leave it
     int keySelect = 0;
     int numbersPiece = -1;
-    Rect dragOutline{8888, 0, 0, 0}; // left 8888 = no outline drawn
+    std::optional<Rect> dragOutline; // the drag outline on the screen, if one is drawn
 
     // ---- Danger estimate (game/evaluate.cpp) -----------------------------------------------
     PerSeat<double> risk{};

@@ -1,6 +1,7 @@
 // Game state and the rules of a move: seats, legality, captures, finishing and turn order.
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/doc.h"
+#include "game/setting_rules.h"
 #include "game/tables.h"
 #include "game/threat_table.h"
 #include "game/topology.h"
@@ -11,28 +12,14 @@
 namespace tolvix {
 
 bool CVeskDoc::InPlay(int seat) const {
-    switch (nPlayers) {
-    case 2:
-        return seat == 0 || seat == 2;
-    case 3:
-        return seat >= 0 && seat <= 2;
-    default:
-        return seat >= 0 && seat < kSeats;
-    }
+    return SeatInPlay(nPlayers, seat);
 }
 
 void CVeskDoc::SetHumans() {
-    if (nPlayers == 2 && nHumans > 2) {
-        nHumans = 2;
-    } else if (nPlayers == 3 && nHumans == 4) {
-        nHumans = 3;
-    }
-    if (Demonstrating()) {
-        isHuman = kHumanSeats[0];
-    } else if (nHumans >= 0 && nHumans < static_cast<int>(kHumanSeats.size())) {
-        isHuman = kHumanSeats[nHumans];
-    } else {
-        isHuman = {};
+    nHumans = CappedHumans(nHumans, nPlayers);
+    const int humans = Demonstrating() ? 0 : nHumans;
+    for (int seat = 0; seat < kSeats; ++seat) {
+        isHuman[seat] = HumanSeat(humans, seat) ? 1 : 0;
     }
 }
 
@@ -42,9 +29,7 @@ void CVeskDoc::NewGame(GameMode mode) {
     if (state.mode == GameMode::Demonstration) {
         nHumans = 1; // the seat the game after the demonstration gives a person
     }
-    if (boardSize == 3 && maxThrow > 6) {
-        maxThrow = 6;
-    }
+    maxThrow = CappedThrow(boardSize, maxThrow);
     nCells = CellCount(boardShape, boardSize);
     DeriveDelays();
 
@@ -52,12 +37,7 @@ void CVeskDoc::NewGame(GameMode mode) {
     SetHumans();
 
     state.randomState = static_cast<std::uint32_t>(services.clock.CalendarSeconds());
-    int r = NextRandom() % 4;
-    if (nPlayers == 2 && r % 2 == 1) {
-        r = (r + 1) % 4;
-    } else if (nPlayers == 3 && r == 3) {
-        r = 0;
-    }
+    const int r = SeatInPlayFrom(nPlayers, NextRandom() % kSeats);
     state.curPlayer = state.firstPlayer = r;
 
     state.nFinished = 0;
@@ -270,13 +250,7 @@ int CVeskDoc::AllHome() const {
 }
 
 int CVeskDoc::SeatAfter(int seat) const {
-    int next = (seat + 1) % kSeats;
-    if (nPlayers == 2 && next % 2 == 1) {
-        next = (next + 1) % kSeats;
-    } else if (nPlayers == 3 && next == 3) {
-        next = 0;
-    }
-    return next;
+    return SeatInPlayFrom(nPlayers, (seat + 1) % kSeats);
 }
 
 void CVeskDoc::PauseDemonstration(bool paused) {

@@ -3,6 +3,7 @@
 #include "game/saved_game.h"
 
 #include "game/doc.h"
+#include "game/setting_rules.h"
 #include "game/topology.h"
 
 #include <algorithm>
@@ -126,17 +127,6 @@ bool Positions(const Fields& fields, std::string_view prefix, int pieces, int ce
         }
     }
     return true;
-}
-
-bool SeatInPlay(int players, int seat) {
-    switch (players) {
-    case 2:
-        return seat == 0 || seat == 2;
-    case 3:
-        return seat >= 0 && seat <= 2;
-    default:
-        return seat >= 0 && seat < kSeats;
-    }
 }
 
 int LargestThrow(int maxThrow) {

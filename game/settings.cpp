@@ -1,6 +1,7 @@
 // Settings: reading and repairing the profile keys, writing them back, and the values derived.
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/doc.h"
+#include "game/setting_rules.h"
 #include "game/tables.h"
 #include "platform/profile.h"
 
@@ -97,7 +98,7 @@ void CVeskDoc::Load() {
     if (boardSize == 4 || boardSize == 6) {
         boardSize = 5;
     }
-    nHumans = std::min(nHumans, nPlayers);
+    nHumans = CappedHumans(nHumans, nPlayers);
 
     ReadScores(data);
 

@@ -1,4 +1,4 @@
-// The game's constant tables: rings, safe cells, colours, delays, human seats and profile keys.
+// The game's constant tables: rings, safe cells, colours, delays and profile keys.
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
@@ -41,15 +41,6 @@ inline constexpr std::array<Rgb, 4> colourTable{{
 inline constexpr std::array<int, 3> kStepDelays{40, 20, 5};
 inline constexpr std::array<int, 4> kNumbersDelays{40, 20, 5, 0};
 inline constexpr int kMediumDelay = 20;
-
-// Seats played by people, indexed by nHumans 0..4 (0 = demonstration, nobody).
-inline constexpr std::array<std::array<int, kSeats>, 5> kHumanSeats{{
-    {0, 0, 0, 0},
-    {1, 0, 0, 0},
-    {1, 0, 1, 0},
-    {1, 1, 1, 0},
-    {1, 1, 1, 1},
-}};
 
 // When Load reads a key: with the photo flags, with the board and colour keys, with the
 // sound and display keys, or never (Image0..Image3 are written but not read back).

@@ -5,6 +5,7 @@
 #include "game/doc.h"
 #include "game/tables.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace tolvix {
@@ -23,20 +24,6 @@ int RingOf(int shapeIndex, int n) {
         }
     }
     return 0;
-}
-
-// Index 0..2 of a board size in the per-size tables, -1 for a size that is no board.
-int SizeIndex(int size) {
-    switch (size) {
-    case 3:
-        return 0;
-    case 5:
-        return 1;
-    case 7:
-        return 2;
-    default:
-        return -1;
-    }
 }
 
 } // namespace
@@ -88,6 +75,14 @@ int CellOfTrack(int shape, int cells, int trackPos, int seat) {
         c += length;
     }
     return c;
+}
+
+int SizeIndex(int size) {
+    return (size == 3 || size == 5 || size == 7) ? NearestSizeIndex(size) : -1;
+}
+
+int NearestSizeIndex(int size) {
+    return std::clamp(size / 2 - 1, 0, 2);
 }
 
 bool IsSafeCellOn(int shape, int size, int cell) {

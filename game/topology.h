@@ -10,6 +10,14 @@ namespace tolvix {
 // position of the start. Sizes other than 3, 5, 7 are not boards.
 int CellCount(int shape, int size);
 
+// Index 0..2 of a board size 3, 5, 7 in the per-size tables; -1 for a size that is no board,
+// which has no safe cells.
+int SizeIndex(int size);
+
+// The row of the per-size layout tables for any size: the one whose ring count (size / 2) is
+// nearest, so that a board of any size can be laid out and drawn.
+int NearestSizeIndex(int size);
+
 // The cell under track position trackPos of seat, on a board of that shape with `cells` cells
 // (CellCount): Home and the start are the same for every seat. A number in no ring is left as
 // it is.

@@ -29,6 +29,11 @@ struct Rect {
     int bottom = 0;
     int width() const { return right - left; }
     int height() const { return bottom - top; }
+    // Whether p lies inside; with edgesIncluded the right and bottom edges count as inside too.
+    bool Contains(Point p, bool edgesIncluded = false) const {
+        const int edge = edgesIncluded ? 1 : 0;
+        return p.x >= left && p.x < right + edge && p.y >= top && p.y < bottom + edge;
+    }
     friend bool operator==(const Rect&, const Rect&) = default;
 };
 

@@ -580,10 +580,6 @@
         <translation>Die Figur bitte „ziehen“, „doppelklicken“, „klicken und ziehen“ oder „Eingabe drücken“</translation>
     </message>
     <message>
-        <source>Please Select a piece for moving</source>
-        <translation>Bitte eine Figur zum Ziehen wählen</translation>
-    </message>
-    <message>
         <source>Please click the &apos;Click Me&apos; Square!</source>
         <translation>Bitte das Feld „Klick mich“ anklicken!</translation>
     </message>
@@ -592,20 +588,12 @@
         <translation>Bitte den Kreis „Klick mich“ anklicken!</translation>
     </message>
     <message>
-        <source>Click Start or Demo!</source>
-        <translation>Start oder Demo klicken!</translation>
-    </message>
-    <message>
         <source>Select Game-&gt;New or press the F2 key</source>
         <translation>Spiel-&gt;Neu wählen oder F2 drücken</translation>
     </message>
     <message>
         <source>Press &apos;P&apos; to pause Demo!</source>
         <translation>Mit „P“ hält die Demo an!</translation>
-    </message>
-    <message>
-        <source>Press &apos;G&apos; to continue Demo!</source>
-        <translation>Mit „G“ läuft die Demo weiter!</translation>
     </message>
     <message>
         <source>TIED GAME! CONGRATULATIONS!</source>

@@ -580,10 +580,6 @@
         <translation>«Arrastra» la ficha, haz «doble clic», «clic y arrastrar» o «pulsa Intro»</translation>
     </message>
     <message>
-        <source>Please Select a piece for moving</source>
-        <translation>Elige una ficha para mover</translation>
-    </message>
-    <message>
         <source>Please click the &apos;Click Me&apos; Square!</source>
         <translation>¡Haz clic en el cuadro «Haz clic»!</translation>
     </message>
@@ -592,20 +588,12 @@
         <translation>¡Haz clic en el círculo «Haz clic»!</translation>
     </message>
     <message>
-        <source>Click Start or Demo!</source>
-        <translation>¡Haz clic en Inicio o en Demo!</translation>
-    </message>
-    <message>
         <source>Select Game-&gt;New or press the F2 key</source>
         <translation>Elige Juego-&gt;Nueva o pulsa F2</translation>
     </message>
     <message>
         <source>Press &apos;P&apos; to pause Demo!</source>
         <translation>¡Pulsa «P» para pausar la demo!</translation>
-    </message>
-    <message>
-        <source>Press &apos;G&apos; to continue Demo!</source>
-        <translation>¡Pulsa «G» para seguir con la demo!</translation>
     </message>
     <message>
         <source>TIED GAME! CONGRATULATIONS!</source>

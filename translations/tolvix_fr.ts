@@ -580,10 +580,6 @@
         <translation>Veuillez «&#xa0;glisser&#xa0;» le pion, «&#xa0;double-cliquer&#xa0;», «&#xa0;cliquer et glisser&#xa0;» ou «&#xa0;appuyer sur Entrée&#xa0;»</translation>
     </message>
     <message>
-        <source>Please Select a piece for moving</source>
-        <translation>Choisissez un pion à déplacer</translation>
-    </message>
-    <message>
         <source>Please click the &apos;Click Me&apos; Square!</source>
         <translation>Cliquez sur le carré «&#xa0;Cliquez&#xa0;»&#xa0;!</translation>
     </message>
@@ -592,20 +588,12 @@
         <translation>Cliquez sur le cercle «&#xa0;Cliquez&#xa0;»&#xa0;!</translation>
     </message>
     <message>
-        <source>Click Start or Demo!</source>
-        <translation>Cliquez sur Départ ou Démo&#xa0;!</translation>
-    </message>
-    <message>
         <source>Select Game-&gt;New or press the F2 key</source>
         <translation>Choisissez Partie-&gt;Nouvelle partie ou appuyez sur F2</translation>
     </message>
     <message>
         <source>Press &apos;P&apos; to pause Demo!</source>
         <translation>Appuyez sur «&#xa0;P&#xa0;» pour mettre la démo en pause&#xa0;!</translation>
-    </message>
-    <message>
-        <source>Press &apos;G&apos; to continue Demo!</source>
-        <translation>Appuyez sur «&#xa0;G&#xa0;» pour reprendre la démo&#xa0;!</translation>
     </message>
     <message>
         <source>TIED GAME! CONGRATULATIONS!</source>

@@ -127,6 +127,25 @@ INSTANTIATE_TEST_SUITE_P(AllBoards, AllBoardsTest, ::testing::ValuesIn(kBoards),
                                     std::to_string(testInfo.param.size);
                          });
 
+// A size that is no board has no safe cells, yet the layout still finds a table row for it
+// (the one with the nearest ring count), so that an odd size is drawn and never read off a table.
+TEST(SizeIndexTest, ExactForSafeCellsNearestForTheLayout) {
+    struct Case {
+        int size;
+        int exact;
+        int nearest;
+    };
+    const Case cases[] = {{3, 0, 0},  {5, 1, 1},  {7, 2, 2},   {4, -1, 1}, {6, -1, 2},
+                          {1, -1, 0}, {9, -1, 2}, {-3, -1, 0}, {0, -1, 0}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(SizeIndex(c.size), c.exact) << c.size;
+        EXPECT_EQ(NearestSizeIndex(c.size), c.nearest) << c.size;
+    }
+    EXPECT_TRUE(IsSafeCellOn(0, 5, 12));
+    EXPECT_FALSE(IsSafeCellOn(0, 4, 12)); // size 4 is no board: only Home and the start are safe
+    EXPECT_TRUE(IsSafeCellOn(0, 4, 0));
+}
+
 class TrackTableTest : public BoardTest {};
 
 TEST_F(TrackTableTest, SquareFiveHandComputedTable) {

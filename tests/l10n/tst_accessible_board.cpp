@@ -19,10 +19,6 @@ QString Description(QWidget& view) {
     return QAccessible::queryAccessibleInterface(&view)->text(QAccessible::Description);
 }
 
-QString Q(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 } // namespace
 
 class AccessibleBoardTest : public QObject {
@@ -43,26 +39,28 @@ class AccessibleBoardTest : public QObject {
         CVeskDoc& doc = view.doc();
         QCoreApplication::processEvents();
         QCOMPARE(QAccessible::queryAccessibleInterface(&view)->text(QAccessible::Name),
-                 Q(text::kBoardName));
-        QCOMPARE(Description(view), Q(text::kClickStart));
+                 QString::fromUtf8(text::kBoardName));
+        QCOMPARE(Description(view), QString::fromUtf8(paint::text::kStatusStart));
 
         view.OnStart();
         for (int tick = 0; tick < 20 && doc.isHuman[doc.state.curPlayer] == 0; ++tick) {
             view.OnTurnTimer(); // the computer's turns, until the human's
         }
         QCOMPARE(doc.isHuman[doc.state.curPlayer], 1);
-        const QString colour = Q(text::kColourNames[static_cast<std::size_t>(
+        const QString colour = QString::fromUtf8(text::kColourNames[static_cast<std::size_t>(
             paint::ColourIndexOf(doc, doc.state.curPlayer))]);
-        const QString turn = Q(text::kSeatToPlay).arg(colour);
+        const QString turn = QString::fromUtf8(text::kSeatToPlay).arg(colour);
         view.OnHint(); // asks for a throw first
-        QCOMPARE(Description(view), turn + QLatin1Char(' ') + Q(text::kClickSquare));
+        QCOMPARE(Description(view),
+                 turn + QLatin1Char(' ') + QString::fromUtf8(text::kClickSquare));
 
         view.controller().TakeThrow();
         QCoreApplication::processEvents();
         QCOMPARE(doc.state.stage, TurnStage::Thrown);
-        QVERIFY2(Description(view).startsWith(turn + QLatin1Char(' ') +
-                                              Q(text::kThrown).arg(doc.state.curThrow)),
-                 qPrintable(Description(view)));
+        QVERIFY2(
+            Description(view).startsWith(turn + QLatin1Char(' ') +
+                                         QString::fromUtf8(text::kThrown).arg(doc.state.curThrow)),
+            qPrintable(Description(view)));
     }
 
     void everyDialogControlHasAName_data() {

@@ -21,8 +21,9 @@
 
 namespace tolvix::test {
 
+// A text table's words as a QString, to compare with what the program shows.
 inline QString Q(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    return QString::fromUtf8(text);
 }
 
 // The settings a test plays with; Configure starts a fresh game on them.

@@ -155,7 +155,8 @@ class DemoTest : public test::PlaySuite {
         QCOMPARE(doc.DemonstrationPaused() ? 1 : 0, paused);
         if (goOn) {
             QCOMPARE(doc.Demonstrating(), paused == 0);
-            QCOMPARE(fx.Pane(), Q(paused == 1 ? text::kDemoGo : text::kDemoPause));
+            QCOMPARE(fx.Pane(),
+                     paused == 1 ? Q(paint::text::kStatusContinueDemo) : Q(text::kDemoPause));
             QVERIFY(StateOf(doc) == before); // the key itself did nothing
             QCOMPARE(doc.selPiece, -1);
             QVERIFY(fx.shell.cursor.position == cursor);
@@ -188,7 +189,7 @@ class DemoTest : public test::PlaySuite {
         StartDemo({.humans = 1});
         fx.View().controller().PauseDemo();
         QVERIFY(doc.DemonstrationPaused());
-        QCOMPARE(fx.Pane(), Q(text::kDemoGo));
+        QCOMPARE(fx.Pane(), Q(paint::text::kStatusContinueDemo));
         const TurnState before = StateOf(doc);
         fx.shell.player.played.clear();
         for (int tick = 0; tick < 6; ++tick) {

@@ -167,7 +167,7 @@ class KeysTest : public test::PlaySuite {
         QTest::addColumn<int>("shape");
         QTest::addColumn<QString>("pane");
         QTest::addColumn<bool>("cursorOnPiece");
-        QTest::newRow("not started") << "not started" << 0 << Q(text::kClickStart) << false;
+        QTest::newRow("not started") << "not started" << 0 << Q(paint::text::kStatusStart) << false;
         QTest::newRow("throw, square") << "throw" << 0 << Q(text::kClickSquare) << false;
         QTest::newRow("throw, circle") << "throw" << 1 << Q(text::kClickCircle) << false;
         QTest::newRow("move") << "move" << 0 << Q(text::kHowToMove) << true;
@@ -262,7 +262,8 @@ class KeysTest : public test::PlaySuite {
 
         fx.MoveTo(QPoint(2, 2));
         QCOMPARE(doc.numbersPiece, -1);
-        QCOMPARE(fx.Pane(), speed == 3 ? QStringLiteral("unchanged") : Q(text::kSelectPiece));
+        QCOMPARE(fx.Pane(),
+                 speed == 3 ? QStringLiteral("unchanged") : Q(paint::text::kStatusSelect));
         QCOMPARE(doc.pieceRect[0][0].height(), height); // shrunk back
         QCOMPARE(fx.View().cursor().shape(), Qt::ArrowCursor);
     }

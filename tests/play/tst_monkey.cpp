@@ -47,7 +47,7 @@ QString Broken(const CVeskDoc& d, bool dragging, bool undone) {
             .arg(d.endShown)
             .arg(d.state.nFinished);
     }
-    if (!dragging && d.dragOutline.left != 8888) {
+    if (!dragging && d.dragOutline) {
         return QStringLiteral("a drag outline left on the screen");
     }
     for (int seat = 0; seat < kSeats; ++seat) {
