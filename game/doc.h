@@ -303,7 +303,7 @@ class CVeskDoc {
     // ---- Painting flags (display/) --------------------------------------------------------
     int openingShown = 0;
 
-    // ---- Winners' circle (dialogs/score_table.cpp) -------------------------------------------
+    // ---- Winners' circle (game/score_table.cpp) ----------------------------------------------
     std::array<std::string, kScoreRows> allTimeName{}; // all-time rows: set by ReadScores
     ScoreValues allTimeScore{};
     ScoreValues allTimePhoto{-1, -1, -1};
