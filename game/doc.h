@@ -260,7 +260,7 @@ class CVeskDoc {
     int SuggestMove();
     Point PieceCentre(int seat) const;
 
-    // ---- Board geometry (display/geometry.cpp) --------------------------------------------
+    // ---- Board geometry (game/geometry.cpp) -----------------------------------------------
     int clientWidth = 0;
     int clientHeight = 0;
     int captionHeight = 0;
