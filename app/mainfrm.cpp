@@ -5,6 +5,7 @@
 #include "app/commands.h"
 #include "app/menu_table.h"
 #include "app/status_bar.h"
+#include "app/veskapp.h"
 #include "control/veskview.h"
 #include "dialogs/players_logic.h"
 #include "display/paint_util.h"
@@ -139,14 +140,47 @@ QAction* CMainFrame::Action(int command) const {
     return it == actions_.end() ? nullptr : it->second;
 }
 
+namespace {
+
+// Runs each command of the menu table on the window that handles it.
+class FrameCommands final : public CommandTargets {
+  public:
+    FrameCommands(CMainFrame& frame, CVeskView& view) : frame_(frame), view_(view) {}
+
+    void OnNewGame() override { view_.OnNewGame(); }
+    void OnSouthpaw() override { view_.OnSouthpaw(); }
+    void OnSound() override { view_.OnSound(); }
+    void OnGameSpeed() override { view_.OnGameSpeed(); }
+    void OnNumberSpeed() override { view_.OnNumberSpeed(); }
+    void OnUndo() override { view_.OnUndo(); }
+    void OnScoreBoard() override { view_.OnScoreBoard(); }
+    void OnOptions() override { view_.OnOptions(); }
+    void OnHint() override { view_.OnHint(); }
+    void OnRulesOfTheGame() override { view_.OnRulesOfTheGame(); }
+    void OnSelectPlayers() override { frame_.OnSelectPlayers(); }
+    void OnSelectColors() override { frame_.OnSelectColors(); }
+    void OnDisplayPhotos() override { frame_.OnDisplayPhotos(); }
+    void OnDiceSound() override { frame_.OnDiceSound(); }
+    void OnDemo() override { frame_.OnDemo(); }
+    void OnStart() override { frame_.OnStart(); }
+    void OnExit() override { frame_.OnExit(); }
+    void OnAbout() override { CVeskApp::OnAppAbout(&frame_); }
+
+  private:
+    CMainFrame& frame_;
+    CVeskView& view_;
+};
+
+} // namespace
+
 void CMainFrame::Dispatch(int command) {
     const MenuEntry* entry = FindMenuEntry(command);
     if (entry == nullptr || entry->handler == nullptr) {
         return;
     }
     emit commandIssued(command);
-    CommandTargets targets{*this, *view_};
-    entry->handler(targets);
+    FrameCommands targets(*this, *view_);
+    (targets.*entry->handler)();
     SyncCheckMarks();
 }
 

@@ -11,9 +11,6 @@
 
 namespace tolvix {
 
-class CVeskView;
-class CMainFrame;
-
 inline constexpr std::string_view kGameMenuTitle = QT_TRANSLATE_NOOP("Menu", "&Game");
 inline constexpr std::string_view kHelpMenuTitle = QT_TRANSLATE_NOOP("Menu", "&Help");
 // The first status pane whenever a menu closes.
@@ -29,10 +26,32 @@ enum class MenuPlace {
 
 enum class HandledBy { View, Frame, App };
 
-// Who a command's handler reaches.
-struct CommandTargets {
-    CMainFrame& frame;
-    CVeskView& view;
+// What the commands reach: the frame implements this, running each command where it is handled
+// (HandledBy says where), so that the table names commands without knowing the windows.
+class CommandTargets {
+  public:
+    virtual ~CommandTargets() = default;
+    // The view's commands.
+    virtual void OnNewGame() = 0;
+    virtual void OnSouthpaw() = 0;
+    virtual void OnSound() = 0;
+    virtual void OnGameSpeed() = 0;
+    virtual void OnNumberSpeed() = 0;
+    virtual void OnUndo() = 0;
+    virtual void OnScoreBoard() = 0;
+    virtual void OnOptions() = 0;
+    virtual void OnHint() = 0;
+    virtual void OnRulesOfTheGame() = 0;
+    // The frame's commands.
+    virtual void OnSelectPlayers() = 0;
+    virtual void OnSelectColors() = 0;
+    virtual void OnDisplayPhotos() = 0;
+    virtual void OnDiceSound() = 0;
+    virtual void OnDemo() = 0;
+    virtual void OnStart() = 0;
+    virtual void OnExit() = 0;
+    // The application's "&About Tolvix..." box.
+    virtual void OnAbout() = 0;
 };
 
 // Up to two window-wide accelerators of a command, as Qt key combinations
@@ -50,7 +69,7 @@ struct MenuEntry {
     int CVeskDoc::*checkField; // the flag behind the check mark, or null
     HandledBy handledBy;
     std::string_view objectName; // of the QAction
-    void (*handler)(CommandTargets&);
+    void (CommandTargets::*handler)();
     Accelerators shortcuts;
 };
 

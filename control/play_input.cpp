@@ -3,13 +3,14 @@
 #include "control/play_input.h"
 
 #include "control/play_texts.h"
-#include "control/veskview.h"
 #include "display/fonts.h"
 #include "display/paint_util.h"
+#include "display/view_display.h"
 #include "platform/qt_wait_loop.h"
 
 #include <QKeyEvent>
 #include <QPainter>
+#include <QWidget>
 
 namespace tolvix {
 
@@ -26,9 +27,9 @@ Rect Normalised(const Rect& r) {
 
 } // namespace
 
-PlayInput::PlayInput(CVeskDoc& doc, PlayController& controller, CVeskView& view,
+PlayInput::PlayInput(CVeskDoc& doc, PlayController& controller, InputSurface& surface,
                      const ViewServices& services)
-    : doc_(doc), controller_(controller), view_(view), services_(services) {}
+    : doc_(doc), controller_(controller), surface_(surface), services_(services) {}
 
 bool PlayInput::OnPiece(int piece, Point p, bool edgesIncluded) const {
     return doc_.pieceRect[doc_.state.curPlayer][piece].Contains(p, edgesIncluded);
@@ -51,13 +52,13 @@ void PlayInput::LeftPress(Point p) {
             continue;
         }
         QWidget* holder = QWidget::mouseGrabber();
-        if (holder != nullptr && holder != &view_) {
+        if (holder != nullptr && holder != &surface_.Widget()) {
             return; // another window holds the mouse
         }
         const Rect& r = doc_.pieceRect[doc_.state.curPlayer][i];
         drag_ = Drag{i, r, r, {p.x - r.left, p.y - r.top}, p, false, controller_.TurnSerial()};
-        view_.grabMouse();
-        view_.UpdateNow();
+        surface_.Widget().grabMouse();
+        surface_.UpdateNow();
         return;
     }
 }
@@ -90,7 +91,7 @@ void PlayInput::GrabLost() {
 void PlayInput::EndDrag(bool cancelled) {
     const Drag drag = *drag_;
     drag_.reset();
-    view_.releaseMouse();
+    surface_.Widget().releaseMouse();
     const int seat = doc_.state.curPlayer;
     const bool stale = drag.serial != controller_.TurnSerial() ||
                        doc_.state.stage != TurnStage::Thrown || doc_.moveReady != 1 ||
@@ -98,7 +99,7 @@ void PlayInput::EndDrag(bool cancelled) {
     EraseOutline(); // the screen is again what it was before the press
     if (stale) {
         doc_.SettlePiece(seat, drag.piece); // the turn moved on while the piece was held
-        view_.InvalidateAll();
+        surface_.InvalidateAll();
         return;
     }
     const Rect r = drag.at;
@@ -119,7 +120,7 @@ void PlayInput::InvertShape(const Rect& shape) {
     const Rect r = Normalised(shape);
     const QRect area = paint::ToQRect(r);
     {
-        QPainter painter(&view_.display().windowImage());
+        QPainter painter(&surface_.display().windowImage());
         painter.setCompositionMode(QPainter::RasterOp_NotDestination);
         painter.setPen(Qt::NoPen);
         painter.setBrush(Qt::black);
@@ -129,7 +130,7 @@ void PlayInput::InvertShape(const Rect& shape) {
             painter.drawRect(area);
         }
     }
-    view_.ShowNow(area.adjusted(-1, -1, 1, 1));
+    surface_.ShowNow(area.adjusted(-1, -1, 1, 1));
 }
 
 void PlayInput::DrawOutline(const Rect& r) {
@@ -153,7 +154,7 @@ void PlayInput::LeftDoubleClick(Point p) {
     if (drag_) {
         // The press that began the double click picked the piece up; it moves by itself now.
         drag_.reset();
-        view_.releaseMouse();
+        surface_.Widget().releaseMouse();
         EraseOutline();
     }
     doc_.selPiece = -1;
@@ -170,9 +171,9 @@ void PlayInput::LeftDoubleClick(Point p) {
     if (doc_.selPiece != -1) {
         controller_.AttemptMove(std::nullopt);
     }
-    view_.InvalidateAll();
+    surface_.InvalidateAll();
     controller_.PromptThrow();
-    view_.releaseMouse();
+    surface_.Widget().releaseMouse();
 }
 
 void PlayInput::RightPress(Point p) {
@@ -234,7 +235,7 @@ void PlayInput::ShowNumbers(int hovered) {
     if (doc_.numbersDelay == 0 || hovered == doc_.numbersPiece) {
         return;
     }
-    QImage& window = view_.display().windowImage();
+    QImage& window = surface_.display().windowImage();
     const QFont font = paint::SystemFont();
     const paint::TextMetrics m = paint::MetricsOf(font);
     const int h = m.tmHeight / 2 + 1;
@@ -242,11 +243,11 @@ void PlayInput::ShowNumbers(int hovered) {
     if (doc_.state.stage == TurnStage::Thrown) {
         for (int c = 0; c < doc_.nCells && c < static_cast<int>(doc_.cellCentre.size()); ++c) {
             const Point centre = doc_.cellCentre[c];
-            view_.display().RestoreBackground(
+            surface_.display().RestoreBackground(
                 QRect(centre.x - w - 1, centre.y - h - 1, 2 * w + 2, 2 * h + 2));
         }
-        view_.display().DrawAllPieces(window);
-        view_.ShowNow(view_.rect());
+        surface_.display().DrawAllPieces(window);
+        surface_.ShowNow(surface_.Widget().rect());
     }
     const int p = hovered >= 0 ? doc_.state.piecePos[doc_.state.curPlayer][hovered] : 0;
     if (doc_.state.stage == TurnStage::Thrown && hovered >= 0 && p != 0) {
@@ -267,7 +268,7 @@ void PlayInput::ShowNumbers(int hovered) {
                 painter.setPen(paint::SeatColour(doc_, doc_.state.curPlayer));
                 paint::DrawTextTopCentre(painter, centre.x, centre.y - h, number);
             }
-            view_.ShowNow(QRect(centre.x - w, centre.y - h, 2 * w, 2 * h));
+            surface_.ShowNow(QRect(centre.x - w, centre.y - h, 2 * w, 2 * h));
             controller_.Delay(doc_.numbersDelay * 10);
         }
     }
@@ -305,7 +306,7 @@ void PlayInput::UpdateHoverSizes(Point p) {
             }
         }
     }
-    view_.setCursor(claimed ? Qt::SizeAllCursor : Qt::ArrowCursor);
+    surface_.Widget().setCursor(claimed ? Qt::SizeAllCursor : Qt::ArrowCursor);
 }
 
 // ---- Keys ---------------------------------------------------------------------------------

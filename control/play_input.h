@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "control/input_surface.h"
 #include "control/play_controller.h"
 #include "game/doc.h"
 
@@ -12,8 +13,6 @@ class QKeyEvent;
 class QString;
 
 namespace tolvix {
-
-class CVeskView;
 
 // A piece held by the pointer: from the press that picked it to the release that drops it.
 // Only the outline follows the pointer: the piece keeps its rectangle on its cell until the
@@ -30,7 +29,7 @@ struct Drag {
 
 class PlayInput {
   public:
-    PlayInput(CVeskDoc& doc, PlayController& controller, CVeskView& view,
+    PlayInput(CVeskDoc& doc, PlayController& controller, InputSurface& surface,
               const ViewServices& services);
 
     void LeftPress(Point p);
@@ -66,7 +65,7 @@ class PlayInput {
 
     CVeskDoc& doc_;
     PlayController& controller_;
-    CVeskView& view_;
+    InputSurface& surface_;
     ViewServices services_;
     std::optional<Drag> drag_;
 };

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "control/frame_link.h"
+#include "control/input_surface.h"
 #include "control/play_controller.h"
 #include "control/play_input.h"
 #include "control/view_services.h"
@@ -22,19 +23,19 @@ class ShownSizeWait;
 // happens outside paint events and never inside a wait, so that drawing made directly on
 // the window image stays until the program replaces it. Exposes from the window system
 // only copy the image.
-class CVeskView : public QWidget, public DisplayHost {
+class CVeskView : public QWidget, public DisplayHost, public InputSurface {
     Q_OBJECT
 
   public:
     // The frame is the view's parent and its link to the status bar, timer and menus.
     CVeskView(CVeskDoc& doc, const ViewServices& services, FrameLink& frame, QWidget* parent);
 
-    ViewDisplay& display() { return display_; }
+    ViewDisplay& display() override { return display_; }
     CVeskDoc& doc() { return doc_; }
     PlayController& controller() { return controller_; }
     PlayInput& input() { return input_; }
 
-    // DisplayHost.
+    // DisplayHost and InputSurface.
     void ShowNow(const QRect& rect) override;
     void Invalidate(const QRect& rect) override;
     void SetStatusText(const QString& text) override;
@@ -44,9 +45,11 @@ class CVeskView : public QWidget, public DisplayHost {
     // `status`, the status pane's text; an event goes out only when the description changes.
     void DescribeState(const QString& status);
 
-    void InvalidateAll() { Invalidate(rect()); }
+    // InputSurface.
+    QWidget& Widget() override { return *this; }
+    void InvalidateAll() override { Invalidate(rect()); }
     // The platform's "update the window": compose what is pending and show it at once.
-    void UpdateNow();
+    void UpdateNow() override;
     // Program invalidations not yet composed.
     const QRegion& PendingRegion() const { return pending_; }
     // True once the window has its shown size (a maximized one, the window manager's) and the

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "dialogs/score_table.h"
+#include "game/score_table.h"
 
 #include <string>
 

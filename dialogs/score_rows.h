@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "dialogs/score_table.h"
 #include "display/photo_set.h"
+#include "game/score_table.h"
 
 #include <QWidget>
 #include <memory>

@@ -261,7 +261,7 @@ class CVeskDoc {
     int SuggestMove();
     Point PieceCentre(int seat) const;
 
-    // ---- Board geometry (display/geometry.cpp) --------------------------------------------
+    // ---- Board geometry (game/geometry.cpp) -----------------------------------------------
     int clientWidth = 0;
     int clientHeight = 0;
     int captionHeight = 0;
@@ -304,7 +304,7 @@ class CVeskDoc {
     // ---- Painting flags (display/) --------------------------------------------------------
     int openingShown = 0;
 
-    // ---- Winners' circle (dialogs/score_table.cpp) -------------------------------------------
+    // ---- Winners' circle (game/score_table.cpp) ----------------------------------------------
     std::array<std::string, kScoreRows> allTimeName{}; // all-time rows: set by ReadScores
     ScoreValues allTimeScore{};
     ScoreValues allTimePhoto{-1, -1, -1};

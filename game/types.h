@@ -1,7 +1,9 @@
-// Small value types shared by the model and the display: seats, points, rectangles, colours,
-// levels.
+// Small value types shared by the model and the display: seats, colours, levels (with the points
+// and rectangles of platform/point_rect.h).
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+
+#include "platform/point_rect.h"
 
 #include <array>
 #include <cstdint>
@@ -14,28 +16,6 @@ inline constexpr int kMaxCells = 50;  // cell numbers 0..49 (49 = start of a 49-
 
 template <class T> using PerSeat = std::array<T, kSeats>;
 template <class T> using PerPiece = std::array<std::array<T, kPieceSlots>, kSeats>;
-
-struct Point {
-    int x = 0;
-    int y = 0;
-    friend bool operator==(const Point&, const Point&) = default;
-};
-
-// Window-style rectangle: right and bottom are one past the last pixel.
-struct Rect {
-    int left = 0;
-    int top = 0;
-    int right = 0;
-    int bottom = 0;
-    int width() const { return right - left; }
-    int height() const { return bottom - top; }
-    // Whether p lies inside; with edgesIncluded the right and bottom edges count as inside too.
-    bool Contains(Point p, bool edgesIncluded = false) const {
-        const int edge = edgesIncluded ? 1 : 0;
-        return p.x >= left && p.x < right + edge && p.y >= top && p.y < bottom + edge;
-    }
-    friend bool operator==(const Rect&, const Rect&) = default;
-};
 
 struct Rgb {
     std::uint8_t r = 0;

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "game/types.h"
+#include "platform/point_rect.h"
 
 #include <string_view>
 

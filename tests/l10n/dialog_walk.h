@@ -4,7 +4,7 @@
 
 #include "app/dialog_questions.h"
 #include "app/veskapp.h"
-#include "dialogs/score_table.h"
+#include "game/score_table.h"
 #include "shell_fixture.h"
 
 #include <QAbstractButton>

@@ -6,8 +6,8 @@
 #include "control/veskview.h"
 #include "dialog_walk.h"
 #include "dialogs/help_window.h"
-#include "dialogs/score_table.h"
-#include "display/geometry_tables.h"
+#include "game/geometry_tables.h"
+#include "game/score_table.h"
 #include "marking_translator.h"
 #include "platform/qt_translate.h"
 

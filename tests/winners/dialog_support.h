@@ -3,8 +3,8 @@
 #pragma once
 
 #include "dialogs/options_logic.h"
-#include "dialogs/score_table.h"
 #include "display/photo_set.h"
+#include "game/score_table.h"
 
 #include <QApplication>
 #include <QDialog>

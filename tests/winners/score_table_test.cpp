@@ -1,6 +1,6 @@
 // The score table: placement with ties, the winning score, reset, and the nine keys on disk.
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "dialogs/score_table.h"
+#include "game/score_table.h"
 #include "support/fakes.h"
 #include "support/permissions.h"
 

@@ -1,6 +1,6 @@
 // The winners' circle: placement, reset, the winning score and the nine score keys.
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "dialogs/score_table.h"
+#include "game/score_table.h"
 
 #include "platform/profile.h"
 

@@ -1,7 +1,7 @@
 // Board layout geometry: cell centres, lanes, piece rectangles, the Click Me square.
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "display/geometry_tables.h"
 #include "game/doc.h"
+#include "game/geometry_tables.h"
 #include "game/topology.h"
 
 #include <algorithm>
