@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/profile.h"
 #include "support/fakes.h"
+#include "support/file_checks.h"
 #include "support/permissions.h"
 
 #include <csignal>
@@ -39,19 +40,8 @@ void WriteBytes(const fs::path& path, const std::string& text) {
     out << text;
 }
 
-std::set<std::string> Names(const fs::path& dir) {
-    std::set<std::string> names;
-    for (const auto& entry : fs::directory_iterator(dir)) {
-        names.insert(entry.path().filename().string());
-    }
-    return names;
-}
-
-unsigned Mode(const fs::path& path) {
-    struct stat info {};
-    EXPECT_EQ(::stat(path.c_str(), &info), 0) << path;
-    return info.st_mode & 07777;
-}
+using test::Mode;
+using test::Names;
 
 class ProfileFileTest : public testing::Test {
   protected:
