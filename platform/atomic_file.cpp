@@ -60,6 +60,40 @@ bool Fd::Close() {
     return fd < 0 || ::close(fd) == 0;
 }
 
+SmallFile ReadSmallFile(const fs::path& path, std::size_t maxBytes) {
+    SmallFile out;
+    // O_NONBLOCK: a FIFO in the file's place must not stall us before fstat refuses it.
+    Fd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
+    if (!fd.valid()) {
+        out.status = errno == ENOENT ? ReadStatus::Missing : ReadStatus::Refused;
+        return out;
+    }
+    if (::fstat(fd.get(), &out.info) != 0 || !S_ISREG(out.info.st_mode) ||
+        static_cast<std::size_t>(out.info.st_size) > maxBytes) {
+        return out;
+    }
+    out.text.reserve(static_cast<std::size_t>(out.info.st_size));
+    char chunk[65536];
+    for (;;) {
+        const ssize_t got = ::read(fd.get(), chunk, sizeof chunk);
+        if (got < 0 && errno == EINTR) {
+            continue;
+        }
+        if (got < 0) {
+            return out;
+        }
+        if (got == 0) {
+            break;
+        }
+        out.text.append(chunk, static_cast<std::size_t>(got));
+        if (out.text.size() > maxBytes) { // grew while we were reading
+            return out;
+        }
+    }
+    out.status = ReadStatus::Ok;
+    return out;
+}
+
 std::string TempPrefix(const fs::path& target) {
     return "." + target.filename().string() + ".";
 }

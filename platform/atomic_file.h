@@ -1,4 +1,4 @@
-// Replacing a small file on disk atomically: a temporary beside it, fsync, rename, fsync.
+// Small files on disk: read whole within a bound, replaced atomically (temporary, fsync, rename).
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
@@ -25,6 +25,20 @@ class Fd {
   private:
     int fd_;
 };
+
+enum class ReadStatus { Ok, Missing, Refused };
+
+// A small file read whole: its text and its stat when Ok.
+struct SmallFile {
+    ReadStatus status = ReadStatus::Refused;
+    std::string text;
+    struct stat info {};
+};
+
+// Reads the regular file at path, of at most maxBytes. Missing when it does not exist; Refused
+// for anything else that is not such a file (a folder, a FIFO, a device, a larger file, an
+// error while reading), without waiting on a FIFO.
+SmallFile ReadSmallFile(const std::filesystem::path& path, std::size_t maxBytes);
 
 // The temporaries are "." + the file's name + "." + the six letters or digits mkostemp adds.
 std::string TempPrefix(const std::filesystem::path& target);

@@ -22,46 +22,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-enum class ReadStatus { Ok, Missing, Refused };
-
-struct Contents {
-    ReadStatus status = ReadStatus::Refused;
-    std::string text;
-    struct stat info {};
-};
+using Contents = SmallFile;
 
 Contents ReadContents(const fs::path& path) {
-    Contents out;
-    // O_NONBLOCK: a FIFO in the profile's place must not stall us before fstat refuses it.
-    Fd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
-    if (!fd.valid()) {
-        out.status = errno == ENOENT ? ReadStatus::Missing : ReadStatus::Refused;
-        return out;
-    }
-    if (::fstat(fd.get(), &out.info) != 0 || !S_ISREG(out.info.st_mode) ||
-        static_cast<std::size_t>(out.info.st_size) > kMaxProfileBytes) {
-        return out;
-    }
-    out.text.reserve(static_cast<std::size_t>(out.info.st_size));
-    char chunk[65536];
-    for (;;) {
-        const ssize_t got = ::read(fd.get(), chunk, sizeof chunk);
-        if (got < 0 && errno == EINTR) {
-            continue;
-        }
-        if (got < 0) {
-            return out;
-        }
-        if (got == 0) {
-            break;
-        }
-        out.text.append(chunk, static_cast<std::size_t>(got));
-        if (out.text.size() > kMaxProfileBytes) { // grew while we were reading
-            return out;
-        }
-    }
-    out.status = ReadStatus::Ok;
-    return out;
+    return ReadSmallFile(path, kMaxProfileBytes);
 }
 
 // Two copies of the game saving at once must not lose each other's keys: each holds the

@@ -9,6 +9,7 @@
 #include <fcntl.h>
 #include <pwd.h>
 #include <unistd.h>
+#include <utility>
 
 namespace tolvix {
 
@@ -39,36 +40,15 @@ SavedGameFile ReadSavedGameFile(const fs::path& path) {
     if (path.empty()) {
         return out;
     }
-    // O_NONBLOCK: a FIFO in the file's place must not stall the start before fstat refuses it.
-    Fd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
-    if (!fd.valid()) {
-        out.kind = errno == ENOENT ? SavedGameFile::Kind::Missing : SavedGameFile::Kind::Unusable;
-        return out;
+    SmallFile file = ReadSmallFile(path, kMaxSavedGameBytes);
+    if (file.status == ReadStatus::Missing) {
+        out.kind = SavedGameFile::Kind::Missing;
+    } else if (file.status == ReadStatus::Ok) {
+        out.kind = SavedGameFile::Kind::Text;
+        out.text = std::move(file.text);
+    } else {
+        out.kind = SavedGameFile::Kind::Unusable;
     }
-    out.kind = SavedGameFile::Kind::Unusable;
-    struct stat info {};
-    if (::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode) ||
-        static_cast<std::size_t>(info.st_size) > kMaxSavedGameBytes) {
-        return out;
-    }
-    char chunk[4096];
-    for (;;) {
-        const ssize_t got = ::read(fd.get(), chunk, sizeof chunk);
-        if (got < 0 && errno == EINTR) {
-            continue;
-        }
-        if (got < 0) {
-            return out;
-        }
-        if (got == 0) {
-            break;
-        }
-        out.text.append(chunk, static_cast<std::size_t>(got));
-        if (out.text.size() > kMaxSavedGameBytes) {
-            return out;
-        }
-    }
-    out.kind = SavedGameFile::Kind::Text;
     return out;
 }
 
