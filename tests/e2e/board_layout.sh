@@ -34,11 +34,8 @@ count_colour() {
 
 e2e_start_wm --sm-disable
 xdotool mousemove 4 300
-e2e_start_program "$program"
-e2e_wait_window '^Tolvix: Orbel!$' 20
-main=$E2E_WINDOW
-xdotool windowactivate --sync "$main" 2>/dev/null || e2e_fail "the main window cannot take the focus"
-e2e_find_square
+e2e_open_board "$program"
+main=$E2E_MAIN
 e2e_wait_square green "the square board shows Start"
 E2E_ANALYSED="$E2E_WORK/square.png"
 cp "$E2E_SCREEN" "$E2E_ANALYSED"

@@ -35,11 +35,8 @@ INI
 
 e2e_start_wm --sm-disable
 xdotool mousemove 4 300
-e2e_start_program "$program"
-e2e_wait_window '^Tolvix: Orbel!$' 20
-main=$E2E_WINDOW
-xdotool windowactivate --sync "$main" 2>/dev/null || e2e_fail "the main window cannot take the focus"
-e2e_find_square
+e2e_open_board "$program"
+main=$E2E_MAIN
 e2e_wait_square green "the board shows Start before the demo"
 
 # "&Demo!" stands on the menu bar itself: Alt+D chooses it. From then on no key is pressed.

@@ -30,11 +30,8 @@ INI
 
 e2e_start_wm --sm-disable
 xdotool mousemove 4 300
-e2e_start_program "$program"
-e2e_wait_window '^Tolvix: Orbel!$' 20
-main=$E2E_WINDOW
-xdotool windowactivate --sync "$main" 2>/dev/null || e2e_fail "the main window cannot take the focus"
-e2e_find_square
+e2e_open_board "$program"
+main=$E2E_MAIN
 
 # title_white WINDOW: the number of pure white pixels (the active title's text) in the title bar
 # that the window manager draws above the client window.

@@ -276,6 +276,16 @@ e2e_find_square() {
   e2e_fail "no green Start square around the cursor at $cx,$cy"
 }
 
+# e2e_open_board PROGRAM: starts it, waits for the main window (E2E_MAIN), gives it the focus and
+# finds the green Start square (e2e_find_square). Park the pointer at (4, 300) first.
+e2e_open_board() {
+  e2e_start_program "$1"
+  e2e_wait_window '^Tolvix: Orbel!$' 20
+  E2E_MAIN=$E2E_WINDOW
+  xdotool windowactivate --sync "$E2E_MAIN" 2>/dev/null || e2e_fail "the main window cannot take the focus"
+  e2e_find_square
+}
+
 # e2e_measure_square: E2E_FRAME_X from the last shot; fails when no square is around the centre.
 e2e_measure_square() {
   local cx=$E2E_SQUARE_X cy=$E2E_SQUARE_Y background half left

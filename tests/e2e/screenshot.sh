@@ -46,10 +46,7 @@ INI
 
 e2e_start_wm --sm-disable
 xdotool mousemove 4 300
-e2e_start_program "$program"
-e2e_wait_window '^Tolvix: Orbel!$' 20
-xdotool windowactivate --sync "$E2E_WINDOW" 2>/dev/null || e2e_fail "the main window cannot take the focus"
-e2e_find_square
+e2e_open_board "$program"
 e2e_start_game
 e2e_shoot
 cp "$E2E_SCREEN" "$E2E_WORK/start.png"

@@ -51,11 +51,8 @@ gold_row() { # title out.png
 
 e2e_start_wm --sm-disable
 xdotool mousemove 4 300
-e2e_start_program "$program"
-e2e_wait_window '^Tolvix: Orbel!$' 20
-main=$E2E_WINDOW
-xdotool windowactivate --sync "$main" 2>/dev/null || e2e_fail "the main window cannot take the focus"
-e2e_find_square
+e2e_open_board "$program"
+main=$E2E_MAIN
 e2e_start_game
 
 # Both seats by keyboard until a single winner is asked for a name.
