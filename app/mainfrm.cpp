@@ -38,6 +38,7 @@ CMainFrame::CMainFrame(CVeskDoc& doc, const ViewServices& services)
     setObjectName(QStringLiteral("mainFrame"));
     setStatusBar(statusBar_);
     setCentralWidget(view_);
+    statusBar_->FollowHover(view_->controller().flags());
     BuildMenus();
     SyncCheckMarks();
     view_->setFocus();

@@ -24,10 +24,9 @@ enum class MenuPlace {
     None,     // a command with an action but no menu item
 };
 
-enum class HandledBy { View, Frame, App };
-
 // What the commands reach: the frame implements this, running each command where it is handled
-// (HandledBy says where), so that the table names commands without knowing the windows.
+// (the view, the frame or the application), so that the table names commands without knowing
+// the windows.
 class CommandTargets {
   public:
     virtual ~CommandTargets() = default;
@@ -65,9 +64,8 @@ struct MenuEntry {
     MenuPlace place;
     int command; // 0 = separator
     std::string_view text;
-    std::string_view prompt;   // the status tip shown while the item is highlighted
-    int CVeskDoc::*checkField; // the flag behind the check mark, or null
-    HandledBy handledBy;
+    std::string_view prompt;     // the status tip shown while the item is highlighted
+    int CVeskDoc::*checkField;   // the flag behind the check mark, or null
     std::string_view objectName; // of the QAction
     void (CommandTargets::*handler)();
     Accelerators shortcuts;

@@ -22,21 +22,21 @@ std::string ScoreFigure(double value, bool opener) {
     return text;
 }
 
-int HoveredCandidate(const CVeskDoc& doc) {
-    if (doc.numbersPiece < 0) {
+int HoveredCandidate(const CVeskDoc& doc, int hoveredPiece) {
+    if (hoveredPiece < 0) {
         return -1;
     }
     int found = -1;
     for (int c = 0; c < kSeats; ++c) {
-        if (doc.movable[c] == doc.numbersPiece) {
+        if (doc.movable[c] == hoveredPiece) {
             found = c;
         }
     }
     return found;
 }
 
-std::array<std::string, kSeats> ScoreTexts(const CVeskDoc& doc) {
-    const int candidate = HoveredCandidate(doc);
+std::array<std::string, kSeats> ScoreTexts(const CVeskDoc& doc, int hoveredPiece) {
+    const int candidate = HoveredCandidate(doc, hoveredPiece);
     const PerSeat<double>& values = candidate >= 0 ? doc.candStanding[candidate] : doc.standing;
     std::array<std::string, kSeats> texts{};
     for (int k = 0; k < kSeats; ++k) {

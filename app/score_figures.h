@@ -13,11 +13,12 @@ namespace tolvix {
 // A value that is not finite shows 0; figures beyond the 32-bit range are held at its ends.
 std::string ScoreFigure(double value, bool opener);
 
-// The candidate whose standings the pane shows while the pointer is over a movable piece:
-// the last c with movable[c] == numbersPiece, or -1 (also when no piece is hovered).
-int HoveredCandidate(const CVeskDoc& doc);
+// The candidate whose standings the pane shows while the pointer is over a movable piece
+// (hoveredPiece, the piece whose numbers are on the board): the last c with
+// movable[c] == hoveredPiece, or -1 (also when no piece is hovered, hoveredPiece -1).
+int HoveredCandidate(const CVeskDoc& doc, int hoveredPiece);
 
-// The four cells' texts; empty for the seats that are not in play.
-std::array<std::string, kSeats> ScoreTexts(const CVeskDoc& doc);
+// The four cells' texts, for that candidate; empty for the seats that are not in play.
+std::array<std::string, kSeats> ScoreTexts(const CVeskDoc& doc, int hoveredPiece);
 
 } // namespace tolvix

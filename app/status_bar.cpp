@@ -91,7 +91,7 @@ void CGameStatusBar::paintEvent(QPaintEvent*) {
         painter.restore();
     }
 
-    const auto texts = ScoreTexts(doc_);
+    const auto texts = ScoreTexts(doc_, flags_ != nullptr ? flags_->numbersPiece : -1);
     const int q = scores.width() / 4;
     for (int k = 0; k < kSeats; ++k) {
         const QRect cell = ScoreCellRect(k);

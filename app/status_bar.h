@@ -2,14 +2,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "control/play_flags.h"
 #include "game/doc.h"
 
 #include <QStatusBar>
 
 namespace tolvix {
 
-// The bar keeps only the first pane's text; everything else is read from the document at
-// each paint. QStatusBar's own message display is never used.
+// The bar keeps only the first pane's text; everything else is read from the document (and
+// the hovered piece from the play controller's flags) at each paint. QStatusBar's own message
+// display is never used.
 class CGameStatusBar : public QStatusBar {
     Q_OBJECT
 
@@ -22,6 +24,8 @@ class CGameStatusBar : public QStatusBar {
     const QString& PaneText() const { return paneText_; }
     // Repaints the score pane at once.
     void RepaintScores();
+    // The flags whose hovered piece the score pane follows; they must outlive the bar.
+    void FollowHover(const PlayFlags& flags) { flags_ = &flags; }
 
     QRect MessagePaneRect() const;
     QRect ScorePaneRect() const;
@@ -38,6 +42,7 @@ class CGameStatusBar : public QStatusBar {
 
   private:
     const CVeskDoc& doc_;
+    const PlayFlags* flags_ = nullptr; // none: no piece counts as hovered
     int secondPaneWidth_;
     QString paneText_;
 };

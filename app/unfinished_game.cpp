@@ -22,8 +22,8 @@ constexpr int kPollMs = 50;    // how often the start looks whether the opening 
 constexpr int kSettleMs = 100; // how often the game between moves is noted
 
 // A move has begun and not yet been booked (moveReady 0), or a piece travels.
-bool MoveUnderway(const CVeskDoc& doc) {
-    return doc.moveReady == 0 || doc.pieceMoving != 0;
+bool MoveUnderway(const PlayFlags& flags) {
+    return flags.moveReady == 0 || flags.pieceMoving != 0;
 }
 
 } // namespace
@@ -65,7 +65,7 @@ void UnfinishedGame::AskWhenOpeningIsOver() {
         poll_->stop(); // the program is ending: the file stays for the next start
         return;
     }
-    if (doc.openingShown == 0 || waits_.Waiting() || !frame.isVisible() ||
+    if (!frame.view().display().OpeningShown() || waits_.Waiting() || !frame.isVisible() ||
         QApplication::activeModalWidget() != nullptr) {
         return;
     }
@@ -85,6 +85,7 @@ void UnfinishedGame::AskWhenOpeningIsOver() {
         return;
     }
     RestoreSavedGame(doc, *offered_);
+    frame.view().controller().GameReplaced();
     frame.RepaintScores();
     frame.view().InvalidateAll();
     frame.view().controller().StartGame(false);      // the timer, the Demo item, the prompt
@@ -93,7 +94,7 @@ void UnfinishedGame::AskWhenOpeningIsOver() {
 
 void UnfinishedGame::NoteSettledGame() {
     const CVeskDoc& doc = session_->doc();
-    if (!MoveUnderway(doc)) {
+    if (!MoveUnderway(session_->frame().view().controller().flags())) {
         settled_ = GameInProgress(doc) ? std::optional(SavedGameOf(doc)) : std::nullopt;
     }
 }
@@ -106,7 +107,8 @@ void UnfinishedGame::Keep() {
     if (!GameInProgress(doc)) {
         return;
     }
-    const std::optional<SavedGame> game = MoveUnderway(doc) ? settled_ : SavedGameOf(doc);
+    const bool underway = MoveUnderway(session_->frame().view().controller().flags());
+    const std::optional<SavedGame> game = underway ? settled_ : SavedGameOf(doc);
     if (game && !WriteSavedGameFile(path_, WriteSavedGame(*game))) {
         std::fprintf(stderr, "tolvix: the unfinished game could not be saved to %s\n",
                      path_.c_str());

@@ -12,6 +12,7 @@ void PlayController::StartDemo() {
         return; // the item is greyed from the start of a game until the next reset
     }
     doc_.NewGame(GameMode::Demonstration); // every seat the computer's, played at Expert
+    GameReplaced();
     ++gameSerial_;
     frame_.RepaintScores();
     StartGame(false);

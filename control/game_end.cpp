@@ -10,7 +10,7 @@
 namespace tolvix {
 
 void PlayController::EndOfGame() {
-    doc_.endShown = 1;
+    flags_.endShown = 1;
     if (Closing()) {
         return;
     }
@@ -53,6 +53,7 @@ void PlayController::NewGameCommand() {
 
 void PlayController::ResetGame() {
     doc_.NewGame();
+    GameReplaced();
     ++gameSerial_;
     frame_.RepaintScores();
     if (doc_.state.gameStarted == 0) {

@@ -21,7 +21,7 @@ QRect Grown(const Rect& r) {
 } // namespace
 
 bool PlayController::PlayableSelection() const {
-    return doc_.state.stage == TurnStage::Thrown && doc_.moveReady == 1 && doc_.selPiece >= 0 &&
+    return doc_.state.stage == TurnStage::Thrown && flags_.moveReady == 1 && doc_.selPiece >= 0 &&
            doc_.selPiece < doc_.nPieces &&
            doc_.state.piecePos[doc_.state.curPlayer][doc_.selPiece] > 0;
 }
@@ -36,16 +36,16 @@ void PlayController::AttemptMove(std::optional<DropPoint> drop) {
     const int p = doc_.state.piecePos[seat][piece];
     int target = p - doc_.state.curThrow;
     if (drop) {
-        doc_.stepMove = 0;
+        flags_.stepMove = 0;
         target = doc_.ToTrackPos(doc_.CellAtPoint(drop->drop.x, drop->drop.y), seat);
     } else {
-        doc_.stepMove = 1;
+        flags_.stepMove = 1;
     }
 
     // Why a move was refused; the captions of the closing repaint would otherwise replace it at
     // once with the call to select a piece.
     std::string_view reason;
-    doc_.reasonShown = 0;
+    flags_.reasonShown = 0;
     if (p - doc_.state.curThrow != target) {
         services_.beeper.Beep();
         doc_.PlacePiece(seat, piece, 0);
@@ -64,7 +64,7 @@ void PlayController::AttemptMove(std::optional<DropPoint> drop) {
         } else {
             const int game = gameSerial_;
             PassForWantOfMove(text::kNoLuckRefused, PassShown::AfterRefusal);
-            if (doc_.endShown == 1 || game != gameSerial_) {
+            if (flags_.endShown == 1 || game != gameSerial_) {
                 return; // the pass ended the game: its end has shown the board
             }
         }
@@ -72,13 +72,13 @@ void PlayController::AttemptMove(std::optional<DropPoint> drop) {
         // The game makes the move and its capture at once; the screen then shows it, the
         // travel from the old position to the new one and the captured piece's way back.
         const MoveVerdict verdict = doc_.MovePiece(seat, piece, doc_.state.curThrow);
-        doc_.moveReady = 0;
+        flags_.moveReady = 0;
         const int newPos = doc_.state.piecePos[seat][piece];
         const bool captured = verdict.bumpPlayer >= 0 && verdict.bumpPiece >= 0;
         // The captured piece stood on the cell the mover reached.
         const int capturedFrom =
             captured ? doc_.ToTrackPos(doc_.ToCell(newPos, seat), verdict.bumpPlayer) : doc_.nCells;
-        if (doc_.stepMove == 0) {
+        if (flags_.stepMove == 0) {
             ErasePiece(seat, piece, p);
             RedrawSharers(doc_.ToCell(p, seat), seat, piece, p);
             doc_.PlaceInTransit(seat, piece, newPos);
@@ -89,7 +89,7 @@ void PlayController::AttemptMove(std::optional<DropPoint> drop) {
             DrawPiece(seat, piece);
             view_.InvalidateAll();
         } else {
-            doc_.pieceMoving = 1;
+            flags_.pieceMoving = 1;
             for (int from = p; from > newPos && !Closing(); --from) {
                 ErasePiece(seat, piece, from);
                 RedrawSharers(doc_.ToCell(from, seat), seat, piece, from);
@@ -109,7 +109,7 @@ void PlayController::AttemptMove(std::optional<DropPoint> drop) {
         if (captured) {
             SendBack(verdict.bumpPlayer, verdict.bumpPiece, capturedFrom);
         }
-        doc_.pieceMoving = 0;
+        flags_.pieceMoving = 0;
         if (Closing()) {
             return;
         }
@@ -125,12 +125,12 @@ void PlayController::AttemptMove(std::optional<DropPoint> drop) {
     doc_.selPiece = -1;
     SettleAll();
     view_.InvalidateAll();
-    doc_.reasonShown = reason.empty() ? 0 : 1;
+    flags_.reasonShown = reason.empty() ? 0 : 1;
     view_.UpdateNow();
 }
 
 void PlayController::SendBack(int seat, int piece, int from) {
-    doc_.pieceMoving = 1;
+    flags_.pieceMoving = 1;
     if (doc_.playSound != 0) {
         services_.sound.PlaySound(sound::kTada);
     }
@@ -140,7 +140,7 @@ void PlayController::SendBack(int seat, int piece, int from) {
         DrawPiece(seat, piece);
         Delay(doc_.stepDelay * 10);
     }
-    doc_.pieceMoving = 0;
+    flags_.pieceMoving = 0;
 }
 
 void PlayController::SettleAll() {

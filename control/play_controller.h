@@ -3,6 +3,7 @@
 #pragma once
 
 #include "control/frame_link.h"
+#include "control/play_flags.h"
 #include "control/view_services.h"
 #include "game/doc.h"
 
@@ -22,10 +23,10 @@ struct DropPoint {
     Point press;
 };
 
-// Keeps no game state of its own: every flag lives in the document, so the frame, the dialogs
-// and the painting see the same state. All of it runs on the one thread; the waits inside keep
-// the window painted but take no input, and the fixed pumps may re-enter the view, which the
-// document's flags guard against.
+// Keeps no game state of its own: the game is the document's, changed by its operations. The
+// controller's own flags (PlayFlags) are written here and by the input alone. All of it runs on
+// the one thread; the waits inside keep the window painted but take no input, and the fixed
+// pumps may re-enter the view, which the flags guard against.
 class PlayController {
   public:
     // The pause before each step of the cursor's glide to a piece that is about to move.
@@ -95,6 +96,12 @@ class PlayController {
     void NewGameCommand();
     void ResetGame();
 
+    // The controller's flags: written by control/ alone, read by the frame and the painting.
+    PlayFlags& flags() { return flags_; }
+    const PlayFlags& flags() const { return flags_; }
+    // The document holds a new game (NewGame, a restored game): the flags start afresh.
+    void GameReplaced() { flags_.StartAfresh(); }
+
     // Counts throws (and undos); input started under one throw is void under the next.
     int TurnSerial() const { return turnSerial_; }
     // The program is closing: nothing more is drawn, asked or waited for.
@@ -120,6 +127,7 @@ class PlayController {
     CVeskView& view_;
     ViewServices services_;
     FrameLink& frame_;
+    PlayFlags flags_;
     int turnSerial_ = 0;
     int gameSerial_ = 0; // counts new games: a move whose pump saw one does no bookkeeping
 };

@@ -29,7 +29,8 @@ Rect Normalised(const Rect& r) {
 
 PlayInput::PlayInput(CVeskDoc& doc, PlayController& controller, InputSurface& surface,
                      const ViewServices& services)
-    : doc_(doc), controller_(controller), surface_(surface), services_(services) {}
+    : doc_(doc), controller_(controller), flags_(controller.flags()), surface_(surface),
+      services_(services) {}
 
 bool PlayInput::OnPiece(int piece, Point p, bool edgesIncluded) const {
     return doc_.pieceRect[doc_.state.curPlayer][piece].Contains(p, edgesIncluded);
@@ -42,8 +43,8 @@ void PlayInput::LeftPress(Point p) {
         DragTo(p); // the second click of a click and drag
         return;
     }
-    doc_.dragOutline.reset();
-    if (doc_.state.stage != TurnStage::Thrown || doc_.moveReady != 1) {
+    flags_.dragOutline.reset();
+    if (doc_.state.stage != TurnStage::Thrown || flags_.moveReady != 1) {
         return;
     }
     doc_.selPiece = -1;
@@ -94,7 +95,7 @@ void PlayInput::EndDrag(bool cancelled) {
     surface_.Widget().releaseMouse();
     const int seat = doc_.state.curPlayer;
     const bool stale = drag.serial != controller_.TurnSerial() ||
-                       doc_.state.stage != TurnStage::Thrown || doc_.moveReady != 1 ||
+                       doc_.state.stage != TurnStage::Thrown || flags_.moveReady != 1 ||
                        drag.piece >= doc_.nPieces;
     EraseOutline(); // the screen is again what it was before the press
     if (stale) {
@@ -110,7 +111,7 @@ void PlayInput::EndDrag(bool cancelled) {
     doc_.selPiece = drag.piece;
     controller_.RestoreBackground(drag.start); // the picture leaves its old place
     const DropPoint drop{{(r.left + r.right) / 2, (r.top + r.bottom) / 2}, drag.press};
-    doc_.stepMove = 0;
+    flags_.stepMove = 0;
     ClearNumbers();
     controller_.AttemptMove(drop);
     controller_.PromptThrow();
@@ -136,16 +137,16 @@ void PlayInput::InvertShape(const Rect& shape) {
 void PlayInput::DrawOutline(const Rect& r) {
     EraseOutline();
     InvertShape(r);
-    doc_.dragOutline = Normalised(r);
+    flags_.dragOutline = Normalised(r);
 }
 
 void PlayInput::EraseOutline() {
-    if (!doc_.dragOutline) {
+    if (!flags_.dragOutline) {
         return;
     }
     // Inverting the same shape again gives back exactly the pixels under it.
-    InvertShape(*doc_.dragOutline);
-    doc_.dragOutline.reset();
+    InvertShape(*flags_.dragOutline);
+    flags_.dragOutline.reset();
 }
 
 // ---- Clicks that move a piece by itself -------------------------------------------------
@@ -158,7 +159,7 @@ void PlayInput::LeftDoubleClick(Point p) {
         EraseOutline();
     }
     doc_.selPiece = -1;
-    if (doc_.state.stage != TurnStage::Thrown || doc_.moveReady != 1) {
+    if (doc_.state.stage != TurnStage::Thrown || flags_.moveReady != 1) {
         return;
     }
     for (int i = 0; i < doc_.nPieces && doc_.selPiece == -1; ++i) {
@@ -166,7 +167,7 @@ void PlayInput::LeftDoubleClick(Point p) {
             doc_.selPiece = i;
         }
     }
-    doc_.stepMove = doc_.selPiece != -1 ? 1 : 0;
+    flags_.stepMove = doc_.selPiece != -1 ? 1 : 0;
     ClearNumbers();
     if (doc_.selPiece != -1) {
         controller_.AttemptMove(std::nullopt);
@@ -187,7 +188,7 @@ void PlayInput::RightPress(Point p) {
             break;
         }
     }
-    if (!(doc_.pieceMoving == 1 && doc_.computerBusy == 1)) {
+    if (!(flags_.pieceMoving == 1 && flags_.computerBusy == 1)) {
         Hint();
     }
 }
@@ -211,15 +212,15 @@ void PlayInput::MouseMove(Point p) {
     }
     UpdateHoverSizes(p);
     const int hovered = HoveredPiece(p);
-    if (doc_.selPiece != -1 && doc_.keySelect != 1) {
+    if (doc_.selPiece != -1 && flags_.keySelect != 1) {
         return;
     }
-    const int before = doc_.numbersPiece;
+    const int before = flags_.numbersPiece;
     ShowNumbers(hovered);
     if (doc_.numbersDelay == 0 || hovered == before || doc_.state.stage != TurnStage::Thrown) {
         return;
     }
-    doc_.reasonShown = 0; // the pointer has moved on to another piece, or off them
+    flags_.reasonShown = 0; // the pointer has moved on to another piece, or off them
     if (hovered != -1) {
         doc_.BuildMovableList();
         doc_.EvaluateCandidates();
@@ -232,7 +233,7 @@ void PlayInput::MouseMove(Point p) {
 }
 
 void PlayInput::ShowNumbers(int hovered) {
-    if (doc_.numbersDelay == 0 || hovered == doc_.numbersPiece) {
+    if (doc_.numbersDelay == 0 || hovered == flags_.numbersPiece) {
         return;
     }
     QImage& window = surface_.display().windowImage();
@@ -272,12 +273,12 @@ void PlayInput::ShowNumbers(int hovered) {
             controller_.Delay(doc_.numbersDelay * 10);
         }
     }
-    doc_.numbersPiece = hovered;
+    flags_.numbersPiece = hovered;
 }
 
 void PlayInput::UpdateHoverSizes(Point p) {
     bool claimed = false;
-    if (doc_.state.stage == TurnStage::Thrown && doc_.moveReady == 1) {
+    if (doc_.state.stage == TurnStage::Thrown && flags_.moveReady == 1) {
         const int seat = doc_.state.curPlayer;
         const int big = doc_.pieceSize * 13 / 10;
         const int grow = doc_.pieceSize / 2;
@@ -288,7 +289,7 @@ void PlayInput::UpdateHoverSizes(Point p) {
             Rect& r = doc_.pieceRect[seat][i];
             if (OnPiece(i, p, false)) {
                 claimed = true;
-                if (i != doc_.numbersPiece) {
+                if (i != flags_.numbersPiece) {
                     controller_.RestoreBackground(r);
                     if (r.height() < big) {
                         r = {r.left - grow, r.top - grow, r.right + grow, r.bottom + grow};
@@ -328,12 +329,12 @@ void PlayInput::PickNextPiece() {
             }
         }
     }
-    doc_.keySelect = 1;
+    flags_.keySelect = 1;
     services_.cursor.MoveTo(doc_.PieceCentre(doc_.state.curPlayer));
 }
 
 bool PlayInput::KeyPress(const QKeyEvent& event) {
-    doc_.keySelect = 0;
+    flags_.keySelect = 0;
     const int key = event.key();
     if (drag_) {
         if (key == Qt::Key_Escape) {
@@ -349,7 +350,7 @@ bool PlayInput::KeyPress(const QKeyEvent& event) {
     }
     // A key that waited out a travel reaches us in the pump after the move, with the piece
     // arrived but the turn not yet passed: it counts as pressed during the travel.
-    const bool busy = doc_.pieceMoving == 1 || doc_.computerBusy == 1 || MoveUnderway();
+    const bool busy = flags_.pieceMoving == 1 || flags_.computerBusy == 1 || MoveUnderway();
     switch (key) {
     case Qt::Key_Tab:
     case Qt::Key_Left:
@@ -357,7 +358,7 @@ bool PlayInput::KeyPress(const QKeyEvent& event) {
     case Qt::Key_Right:
     case Qt::Key_Down:
         // Picking a piece then would find none movable and pass a turn that the move passes.
-        if ((doc_.pieceMoving == 1 && doc_.computerBusy == 1) || MoveUnderway()) {
+        if ((flags_.pieceMoving == 1 && flags_.computerBusy == 1) || MoveUnderway()) {
             break;
         }
         if (doc_.state.gameOver == 1) {
@@ -420,7 +421,8 @@ bool PlayInput::TypeCharacter(const QString& typed) {
 // ---- Hint ---------------------------------------------------------------------------------
 
 bool PlayInput::MoveUnderway() const {
-    return doc_.state.gameOver == 0 && doc_.state.stage == TurnStage::Thrown && doc_.moveReady == 0;
+    return doc_.state.gameOver == 0 && doc_.state.stage == TurnStage::Thrown &&
+           flags_.moveReady == 0;
 }
 
 void PlayInput::Hint() {

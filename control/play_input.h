@@ -65,6 +65,7 @@ class PlayInput {
 
     CVeskDoc& doc_;
     PlayController& controller_;
+    PlayFlags& flags_; // the controller's
     InputSurface& surface_;
     ViewServices services_;
     std::optional<Drag> drag_;

@@ -49,16 +49,16 @@ void PlayController::RefreshClickMe() {
 
 void PlayController::FlashHiddenThrow() {
     view_.Invalidate(paint::ToQRect(doc_.clickMeRect));
-    doc_.throwVisible = 0;
+    flags_.throwVisible = 0;
     view_.UpdateNow();
-    doc_.throwVisible = 1;
+    flags_.throwVisible = 1;
 }
 
 void PlayController::StartGame(bool byClick) {
     if (Closing()) {
         return;
     }
-    doc_.state.gameStarted = 1;
+    doc_.StartPlay();
     frame_.EnableDemo(false);
     view_.display().DrawClickMe();
     view_.Invalidate(paint::ToQRect(doc_.clickMeRect));
@@ -96,10 +96,8 @@ void PlayController::TakeThrow() {
     if (doc_.playSound != 0 && doc_.diceSound != 0) {
         services_.sound.PlaySound(sound::kDice);
     }
-    const int value = doc_.DrawThrow();
-    doc_.state.curThrow = value;
-    doc_.state.stage = TurnStage::Thrown;
-    doc_.reasonShown = 0;
+    doc_.RecordThrow(doc_.DrawThrow());
+    flags_.reasonShown = 0;
     ++turnSerial_;
     view_.display().DrawClickMe();
     RefreshClickMe();
@@ -116,22 +114,22 @@ void PlayController::TakeThrow() {
 
 void PlayController::OnTurnTimer() {
     if (!Closing() && !doc_.DemonstrationPaused() && doc_.isHuman[doc_.state.curPlayer] == 0 &&
-        doc_.computerBusy == 0) {
+        flags_.computerBusy == 0) {
         ComputerTurn();
     }
-    doc_.tickPhase = doc_.tickPhase == 0 ? 1 : 0;
+    flags_.tickPhase = flags_.tickPhase == 0 ? 1 : 0;
 }
 
 void PlayController::ComputerTurn() {
-    doc_.computerBusy = 1;
+    flags_.computerBusy = 1;
     struct Release {
         int& busy;
         ~Release() { busy = 0; }
-    } release{doc_.computerBusy};
+    } release{flags_.computerBusy};
     if (doc_.state.gameStarted == 0 || doc_.state.gameOver == 1) {
         return;
     }
-    const int phase = doc_.tickPhase;
+    const int phase = flags_.tickPhase;
     if (doc_.state.stage == TurnStage::BeforeThrow && phase != 0) {
         SetPane(text::kComputerThrows);
         LeftRelease(SquareCentre(doc_));
@@ -162,8 +160,8 @@ bool PlayController::FinishTurn() {
         CloseFinishedGame(true);
         return true;
     }
-    doc_.state.stage = TurnStage::BeforeThrow;
-    doc_.moveReady = 1;
+    doc_.AwaitThrow();
+    flags_.moveReady = 1;
     return false;
 }
 
@@ -174,7 +172,7 @@ void PlayController::CloseFinishedGame(bool hideThrow) {
     }
     doc_.CloseGame();
     frame_.StopTurnTimer();
-    if (doc_.endShown == 0) {
+    if (flags_.endShown == 0) {
         EndOfGame();
     }
 }

@@ -112,6 +112,11 @@ void CVeskView::Delay(int milliseconds) {
     frameTimes_.waited += std::chrono::steady_clock::now() - start;
 }
 
+CaptionFlags CVeskView::Captions() const {
+    const PlayFlags& flags = controller_.flags();
+    return {flags.throwVisible != 0, flags.reasonShown != 0};
+}
+
 void CVeskView::ScheduleCompose() {
     if (composeQueued_) {
         return;
@@ -135,7 +140,7 @@ void CVeskView::ComposePending() {
     composing_ = true;
     display_.Paint(damage);
     composing_ = false;
-    frameTimes_.boardComposed = doc_.openingShown != 0;
+    frameTimes_.boardComposed = display_.OpeningShown();
     update(damage);
     DescribeState(status_); // the turn and the throw change on the board
     if (!pending_.isEmpty()) {
@@ -177,7 +182,7 @@ void CVeskView::paintEvent(QPaintEvent* event) {
 void CVeskView::NoteFrame() {
     using std::chrono::duration_cast;
     using std::chrono::microseconds;
-    if (composing_ && doc_.openingShown != 0 &&
+    if (composing_ && display_.OpeningShown() &&
         frameTimes_.opening == decltype(frameTimes_.opening){}) {
         frameTimes_.opening = std::chrono::system_clock::now();
     }
@@ -242,10 +247,8 @@ void CVeskView::mouseReleaseEvent(QMouseEvent* event) {
 void CVeskView::mouseDoubleClickEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton) {
         input_.LeftDoubleClick(ClientPoint(*event));
-    } else if (event->button() == Qt::RightButton) {
-        QWidget::mouseDoubleClickEvent(event); // the right button's double click is not ours
     } else {
-        QWidget::mouseDoubleClickEvent(event);
+        QWidget::mouseDoubleClickEvent(event); // the right button's double click is not ours
     }
 }
 

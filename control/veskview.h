@@ -40,6 +40,7 @@ class CVeskView : public QWidget, public DisplayHost, public InputSurface {
     void Invalidate(const QRect& rect) override;
     void SetStatusText(const QString& text) override;
     void Delay(int milliseconds) override;
+    CaptionFlags Captions() const override;
 
     // Tells assistive technology the board's state: whose turn it is, the throw on show and
     // `status`, the status pane's text; an event goes out only when the description changes.

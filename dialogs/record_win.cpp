@@ -7,11 +7,11 @@ namespace tolvix {
 namespace {
 
 // The name box starts with the last typed name, unless there is none or it was "Computer".
-std::string StartName(const CVeskDoc& doc) {
-    if (doc.lastWinnerName == kNoWinnerYet || doc.lastWinnerName == kComputerName) {
+std::string StartName(const ScoreTables& scores) {
+    if (scores.lastWinnerName == kNoWinnerYet || scores.lastWinnerName == kComputerName) {
         return {};
     }
-    return doc.lastWinnerName;
+    return scores.lastWinnerName;
 }
 
 } // namespace
@@ -23,52 +23,54 @@ void RecordWin(CVeskDoc& doc, WinnersDialogs& dialogs) {
     }
     dialogs.RepaintStandings();
 
-    WinnersTables work = TablesOf(doc);
+    ScoreTables& scores = doc.scores;
+    WinnersTables work = scores.tables;
     const int score = WinningScore(doc.standing, doc.nPlayers, winner);
-    std::string name = StartName(doc);
+    std::string name = StartName(scores);
     const int image = doc.seatImage[winner];
-    doc.winnerPhoto = (image >= 0 && image < kSeats) ? doc.photoList[image] : -1;
+    int winnerPhoto = (image >= 0 && image < kSeats) ? doc.photoList[image] : -1;
     const bool human = doc.isHuman[winner] != 0;
 
     bool reset = false;
+    bool previewed = false; // the dialog has placed this win already
     if (human) {
-        WinnerAnswer answer = dialogs.AskWinnerName(work, score, doc.winnerPhoto, name);
+        WinnerAnswer answer = dialogs.AskWinnerName(work, score, winnerPhoto, name);
         if (answer.previewed) {
             work = answer.shown;
-            doc.previewDone = 1;
+            previewed = true;
         }
         if (answer.close == WinnersClose::ResetScore) {
             ResetScores(work);
             reset = true;
         } else {
-            doc.lastWinnerName = answer.name;
+            scores.lastWinnerName = answer.name;
             name = std::move(answer.name);
         }
     } else {
         name = std::string(kComputerName);
-        doc.winnerPhoto = kComputerPhoto;
+        winnerPhoto = kComputerPhoto;
     }
 
-    // The preview has placed a human winner already; after a reset this win stays out.
-    if (!reset && !(human && doc.previewDone != 0)) {
-        work = PlaceInBoth(std::move(work), score, name, doc.winnerPhoto);
+    // After a reset this win stays out.
+    if (!reset && !previewed) {
+        work = PlaceInBoth(std::move(work), score, name, winnerPhoto);
     }
-    SetTables(doc, work);
+    scores.tables = work;
 
     if (!human) {
-        doc.computerScore = score;
-        if (dialogs.ShowComputerWin(doc) == WinnersClose::ResetScore) {
-            doc.ResetScores();
+        scores.computerScore = score;
+        if (dialogs.ShowComputerWin(doc, winnerPhoto) == WinnersClose::ResetScore) {
+            scores.Reset();
         }
     }
-    doc.StoreScores(); // a failed write is not reported; the file stays as it was
+    scores.Store(); // a failed write is not reported; the file stays as it was
 }
 
 void ShowScoreBoard(CVeskDoc& doc, WinnersDialogs& dialogs) {
     if (dialogs.ShowWinnersCircle(doc) == WinnersClose::ResetScore) {
-        doc.ResetScores();
+        doc.scores.Reset();
     }
-    doc.StoreScores();
+    doc.scores.Store();
 }
 
 } // namespace tolvix

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "game/doc.h"
 #include "game/score_table.h"
 
 #include <string>
@@ -30,8 +31,8 @@ class WinnersDialogs {
     // While the name changes the dialog places score with that name and winnerPhoto.
     virtual WinnerAnswer AskWinnerName(const WinnersTables& tables, int score, int winnerPhoto,
                                        const std::string& startName) = 0;
-    // "The Computer Wins! " over the document's tables, computerScore and winnerPhoto.
-    virtual WinnersClose ShowComputerWin(const CVeskDoc& doc) = 0;
+    // "The Computer Wins! " over the document's tables and computerScore, with winnerPhoto.
+    virtual WinnersClose ShowComputerWin(const CVeskDoc& doc, int winnerPhoto) = 0;
     // "The Exclusive Tolvix Winners Circle" over the document's tables.
     virtual WinnersClose ShowWinnersCircle(const CVeskDoc& doc) = 0;
 };

@@ -137,15 +137,16 @@ PhotoFrame* CWinnerDlg::winnerFrame() const {
     return ui_->currentFrame;
 }
 
-CComputerWinsDlg::CComputerWinsDlg(const CVeskDoc& doc, const PhotoSet* photos, QWidget* parent)
+CComputerWinsDlg::CComputerWinsDlg(const CVeskDoc& doc, int winnerPhoto, const PhotoSet* photos,
+                                   QWidget* parent)
     : WinnersDialogBase(photos, nullptr, parent), ui_(std::make_unique<Ui::ComputerWinsDlg>()) {
     ui_->setupUi(this);
     Bind(ui_->allTimeRows, ui_->sessionRows, ui_->okButton, ui_->resetButton);
     ui_->currentName->setText(Translated(kMessageContext, kComputerName));
     AlignCurrentName(ui_->nameLabel, ui_->currentName);
-    ui_->currentScore->setText(QString::number(doc.computerScore));
-    ui_->currentFrame->SetPhoto(photos, doc.winnerPhoto);
-    ShowTables(TablesOf(doc));
+    ui_->currentScore->setText(QString::number(doc.scores.computerScore));
+    ui_->currentFrame->SetPhoto(photos, winnerPhoto);
+    ShowTables(doc.scores.tables);
 }
 
 CComputerWinsDlg::~CComputerWinsDlg() = default;
@@ -165,7 +166,7 @@ CWinnersCircleDlg::CWinnersCircleDlg(const CVeskDoc& doc, const PhotoSet* photos
     : WinnersDialogBase(photos, &notifier, parent), ui_(std::make_unique<Ui::WinnersCircleDlg>()) {
     ui_->setupUi(this);
     Bind(ui_->allTimeRows, ui_->sessionRows, ui_->okButton, ui_->resetButton);
-    ShowTables(TablesOf(doc));
+    ShowTables(doc.scores.tables);
 }
 
 CWinnersCircleDlg::~CWinnersCircleDlg() = default;
@@ -188,8 +189,8 @@ WinnerAnswer QtWinnersDialogs::AskWinnerName(const WinnersTables& tables, int sc
     return dialog.Answer();
 }
 
-WinnersClose QtWinnersDialogs::ShowComputerWin(const CVeskDoc& doc) {
-    CComputerWinsDlg dialog(doc, photos_, parent_);
+WinnersClose QtWinnersDialogs::ShowComputerWin(const CVeskDoc& doc, int winnerPhoto) {
+    CComputerWinsDlg dialog(doc, winnerPhoto, photos_, parent_);
     dialog.exec();
     return dialog.Outcome();
 }

@@ -95,12 +95,13 @@ class CWinnerDlg : public WinnersDialogBase {
     bool previewed_ = false;
 };
 
-// "The Computer Wins! ": the document's tables, and "Computer" with computerScore.
+// "The Computer Wins! ": the document's tables, and "Computer" with computerScore and its photo.
 class CComputerWinsDlg : public WinnersDialogBase {
     Q_OBJECT
 
   public:
-    CComputerWinsDlg(const CVeskDoc& doc, const PhotoSet* photos, QWidget* parent = nullptr);
+    CComputerWinsDlg(const CVeskDoc& doc, int winnerPhoto, const PhotoSet* photos,
+                     QWidget* parent = nullptr);
     ~CComputerWinsDlg() override;
 
     QLineEdit* nameBox() const;
@@ -134,7 +135,7 @@ class QtWinnersDialogs : public WinnersDialogs {
     void RepaintStandings() override;
     WinnerAnswer AskWinnerName(const WinnersTables& tables, int score, int winnerPhoto,
                                const std::string& startName) override;
-    WinnersClose ShowComputerWin(const CVeskDoc& doc) override;
+    WinnersClose ShowComputerWin(const CVeskDoc& doc, int winnerPhoto) override;
     WinnersClose ShowWinnersCircle(const CVeskDoc& doc) override;
 
   private:

@@ -7,6 +7,12 @@
 
 namespace tolvix {
 
+// What the painting reads of the play controller's flags (the controller alone sets them).
+struct CaptionFlags {
+    bool throwVisible = true; // false while the Click Me square is painted with its throw hidden
+    bool reasonShown = false; // the status pane holds why a move was refused: the captions keep it
+};
+
 class DisplayHost {
   public:
     virtual ~DisplayHost() = default;
@@ -18,6 +24,8 @@ class DisplayHost {
     virtual void SetStatusText(const QString& text) = 0;
     // Wait without taking user input, keeping the window painted.
     virtual void Delay(int milliseconds) = 0;
+    // How the Click Me square's captions are to be drawn now.
+    virtual CaptionFlags Captions() const = 0;
 };
 
 } // namespace tolvix

@@ -63,7 +63,7 @@ void DrawClickMeTexts(QPainter& painter, const CVeskDoc& doc, DisplayHost& host)
 
     if (doc.state.stage != TurnStage::BeforeThrow) {
         DrawTextTopCentre(painter, x, y1, Words(human ? text::kMoveBy : text::kMyMove));
-        if (human && doc.reasonShown == 0) { // a refused move's reason stays readable
+        if (human && !host.Captions().reasonShown) { // a refused move's reason stays readable
             host.SetStatusText(Words(text::kStatusSelect));
         }
         painter.setFont(ValueFont(std::min(square.height() / 5, kMaxValueFont)));

@@ -102,8 +102,8 @@ void ViewDisplay::Paint(const QRect& damage) {
     }
     // The opening screen goes straight to the window before the paint composes over it; the
     // flag is raised first so a paint during its wait does not show it again.
-    if (doc_.openingShown == 0) {
-        doc_.openingShown = 1;
+    if (!openingShown_) {
+        openingShown_ = true;
         paint::ShowOpeningScreen(screen_, doc_, tokens_, photos_, host_, playSound_);
     }
     if (area.isEmpty()) {
@@ -146,7 +146,7 @@ void ViewDisplay::Compose(QPainter& surface) {
     } catch (const std::exception&) {
     }
     paint::DrawClickMe(surface, doc_, photos_);
-    if (doc_.throwVisible != 0) {
+    if (host_.Captions().throwVisible) {
         paint::DrawClickMeTexts(surface, doc_, host_);
     }
 }

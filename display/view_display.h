@@ -63,6 +63,11 @@ class ViewDisplay {
     // One piece of seat in r, looking as it does on the board.
     void DrawPiece(QPainter& painter, int seat, const Rect& r) const;
 
+    // Whether the first paint has shown the opening screen (it shows once a run).
+    bool OpeningShown() const { return openingShown_; }
+    // Paints from now on start with the board: the opening screen counts as shown.
+    void SkipOpeningScreen() { openingShown_ = true; }
+
     // Where "OPEN" is played when sounds are on; without one the opening screen waits 3 s.
     void SetSoundPlayer(paint::SoundPlayer player) { playSound_ = std::move(player); }
 
@@ -86,6 +91,7 @@ class ViewDisplay {
     paint::TokenTiles tokens_{}; // by colour index
     PhotoSet photos_;
     paint::SoundPlayer playSound_;
+    bool openingShown_ = false;
 };
 
 } // namespace tolvix

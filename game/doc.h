@@ -4,6 +4,7 @@
 
 #include "game/eval_tables.h"
 #include "game/game_state.h"
+#include "game/score_table.h"
 #include "game/types.h"
 #include "platform/random.h"
 #include "platform/services.h"
@@ -32,10 +33,6 @@ struct DocServices {
 inline constexpr int kPhotos = 10; // 0..7 players, 8 computer, 9 emblem
 inline constexpr int kComputerPhoto = 8;
 inline constexpr int kEmblemPhoto = 9;
-
-inline constexpr int kScoreRows = 3; // rows of each winners' circle table, best first
-using ScoreValues = std::array<int, kScoreRows>;
-inline constexpr std::string_view kNoWinnerYet = "XYZZYXP"; // lastWinnerName before any name
 
 class CVeskDoc {
   public:
@@ -107,25 +104,30 @@ class CVeskDoc {
     // Where the game stands; changed only by the operations of game/.
     GameState state;
     PerSeat<int> isHuman{};
-    int endShown = 0;
     int selPiece = -1;
-    int stepMove = 0;
     int savedPlayer = -1;
     int refusal = -1; // 0 throw too high, 1 target occupied
     int probing = 0;
     int movableCount = 0;
     PerSeat<int> movable{-1, -1, -1, -1};
-    int moveReady = 1;
     int bumpPlayer = -1;
     int bumpPiece = -1;
     PerPiece<int> scratchPos{};
-    int previewDone = 0;
 
     // The seats people play: nHumans of them in a normal game, none in a demonstration.
     void SetHumans();
     // A fresh game in the given mode. A demonstration gives every seat to the computer and
     // leaves one person's seat for the games after it.
     void NewGame(GameMode mode = GameMode::Normal);
+    // Play begins (Start, a click on the square, Demo): the game counts as started.
+    void StartPlay() { state.gameStarted = 1; }
+    // The throw value (drawn by DrawThrow) is this turn's: the turn waits for its move.
+    void RecordThrow(int value) {
+        state.curThrow = value;
+        state.stage = TurnStage::Thrown;
+    }
+    // After a move that did not end the game: the next seat's throw is awaited.
+    void AwaitThrow() { state.stage = TurnStage::BeforeThrow; }
     // The demonstration runs: the computer plays every seat, at Expert, with the gliding cursor.
     bool Demonstrating() const { return state.mode == GameMode::Demonstration; }
     bool DemonstrationPaused() const { return state.mode == GameMode::DemonstrationPaused; }
@@ -184,17 +186,6 @@ class CVeskDoc {
 
     int DrawThrow();
     double ThrowProbability(int value) const;
-
-    // ---- Controller flags (read and written by control/) ----------------------------------
-    int computerBusy = 0;
-    int tickPhase = 0;
-    int pieceMoving = 0;
-    int throwVisible = 1;
-    int winnerPhoto = -1;
-    int reasonShown = 0; // the status pane holds why a move was refused; the captions leave it
-    int keySelect = 0;
-    int numbersPiece = -1;
-    std::optional<Rect> dragOutline; // the drag outline on the screen, if one is drawn
 
     // ---- Danger estimate (game/evaluate.cpp) -----------------------------------------------
     PerSeat<double> risk{};
@@ -301,23 +292,8 @@ class CVeskDoc {
     void LayoutForResize(int clientW, int clientH, int captionH, int menuH);
     void CheckColourDepth();
 
-    // ---- Painting flags (display/) --------------------------------------------------------
-    int openingShown = 0;
-
-    // ---- Winners' circle (game/score_table.cpp) ----------------------------------------------
-    std::array<std::string, kScoreRows> allTimeName{}; // all-time rows: set by ReadScores
-    ScoreValues allTimeScore{};
-    ScoreValues allTimePhoto{-1, -1, -1};
-    std::array<std::string, kScoreRows> sessionName{};
-    ScoreValues sessionScore{};
-    ScoreValues sessionPhoto{-1, -1, -1};
-    int computerScore = 0;                    // score of the most recent computer win
-    std::string lastWinnerName{kNoWinnerYet}; // the name the last human winner typed
-
-    void ReadScores(const ProfileData& data); // the nine score keys, defaults when absent
-    // Writes the nine score keys in one batch; false (file untouched) when that failed.
-    bool StoreScores();
-    void ResetScores(); // both tables to the values of "&Reset Score"
+    // ---- Winners' circle (game/score_table.h) -----------------------------------------------
+    ScoreTables scores;
 
     // ---- Photos and palettes (display/photo_loader.cpp) -------------------------------------
     std::array<std::vector<std::uint8_t>, kPhotos> packedImage{}; // empty = none

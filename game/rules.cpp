@@ -33,7 +33,7 @@ void CVeskDoc::NewGame(GameMode mode) {
     nCells = CellCount(boardShape, boardSize);
     DeriveDelays();
 
-    state.gameStarted = state.gameOver = endShown = 0;
+    state.gameStarted = state.gameOver = 0;
     SetHumans();
 
     state.randomState = static_cast<std::uint32_t>(services.clock.CalendarSeconds());
@@ -44,20 +44,14 @@ void CVeskDoc::NewGame(GameMode mode) {
     state.finishOrder = {-1, -1, -1, -1};
     state.curThrow = 1;
     state.undo.curThrow = -1;
-    moveReady = 1;
     selPiece = -1;
     state.stage = TurnStage::BeforeThrow;
     refusal = -1;
     bumpPlayer = bumpPiece = -1;
-    stepMove = 0;
     probing = 0;
     savedPlayer = -1;
     movableCount = 0;
     movable = {-1, -1, -1, -1};
-    previewDone = 0;
-    keySelect = reasonShown = 0;
-    numbersPiece = -1;
-    tickPhase = 0;
 
     ComputeGeometry();
     ResetEvaluation();
@@ -233,7 +227,6 @@ void CVeskDoc::CompleteTurn() {
     if (AllHome() == 1 && !recorded && state.nFinished < kSeats) {
         state.finishOrder[state.nFinished] = state.curPlayer;
         ++state.nFinished;
-        winnerPhoto = SeatPhoto(state.finishOrder[0]);
     }
     NextPlayer();
     EvaluateAll();

@@ -366,9 +366,6 @@ void RestoreSavedGame(CVeskDoc& doc, const SavedGame& game) {
             doc.SettlePiece(seat, k);
         }
     }
-    if (doc.state.nFinished > 0) {
-        doc.winnerPhoto = doc.SeatPhoto(doc.state.finishOrder[0]);
-    }
     if (doc.state.stage == TurnStage::Thrown) {
         doc.BuildMovableList();
     }

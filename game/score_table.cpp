@@ -12,7 +12,7 @@ namespace tolvix {
 
 namespace {
 
-// The score keys in the order StoreScores writes them.
+// The score keys in the order Store writes them.
 constexpr std::array<std::string_view, kScoreRows> kNameKeys{"OldWinner0", "OldWinner1",
                                                              "OldWinner2"};
 constexpr std::array<std::string_view, kScoreRows> kScoreKeys{"OldScore0", "OldScore1",
@@ -105,47 +105,29 @@ bool NameTooLong(std::string_view utf8) {
     return chars > kMaxNameChars;
 }
 
-WinnersTables TablesOf(const CVeskDoc& doc) {
-    return {{doc.allTimeName, doc.allTimeScore, doc.allTimePhoto},
-            {doc.sessionName, doc.sessionScore, doc.sessionPhoto}};
-}
-
-void SetTables(CVeskDoc& doc, const WinnersTables& tables) {
-    doc.allTimeName = tables.allTime.name;
-    doc.allTimeScore = tables.allTime.score;
-    doc.allTimePhoto = tables.allTime.photo;
-    doc.sessionName = tables.session.name;
-    doc.sessionScore = tables.session.score;
-    doc.sessionPhoto = tables.session.photo;
-}
-
-void CVeskDoc::ReadScores(const ProfileData& data) {
+void ScoreTables::Read(const ProfileData& data) {
+    ScoreRows& allTime = tables.allTime;
     for (int r = 0; r < kScoreRows; ++r) {
-        allTimeName[r] = data.ReadString(kProfileSection, kNameKeys[r], kMedalNames[r]);
-        allTimeScore[r] = data.ReadInt(kProfileSection, kScoreKeys[r], kFirstRunScore);
-        allTimePhoto[r] = data.ReadInt(kProfileSection, kPhotoKeys[r], -1);
+        allTime.name[r] = data.ReadString(kProfileSection, kNameKeys[r], kMedalNames[r]);
+        allTime.score[r] = data.ReadInt(kProfileSection, kScoreKeys[r], kFirstRunScore);
+        allTime.photo[r] = data.ReadInt(kProfileSection, kPhotoKeys[r], -1);
     }
 }
 
-bool CVeskDoc::StoreScores() {
+bool ScoreTables::Store() const {
+    const ScoreRows& allTime = tables.allTime;
     ProfileWrites writes;
     writes.reserve(3 * kScoreRows);
     for (int r = 0; r < kScoreRows; ++r) {
-        writes.emplace_back(std::string(kNameKeys[r]), allTimeName[r]);
+        writes.emplace_back(std::string(kNameKeys[r]), allTime.name[r]);
     }
     for (int r = 0; r < kScoreRows; ++r) {
-        writes.emplace_back(std::string(kScoreKeys[r]), std::to_string(allTimeScore[r]));
+        writes.emplace_back(std::string(kScoreKeys[r]), std::to_string(allTime.score[r]));
     }
     for (int r = 0; r < kScoreRows; ++r) {
-        writes.emplace_back(std::string(kPhotoKeys[r]), std::to_string(allTimePhoto[r]));
+        writes.emplace_back(std::string(kPhotoKeys[r]), std::to_string(allTime.photo[r]));
     }
-    return services.profile.Write(kProfileSection, writes);
-}
-
-void CVeskDoc::ResetScores() {
-    WinnersTables tables = TablesOf(*this);
-    tolvix::ResetScores(tables);
-    SetTables(*this, tables);
+    return profile_.Write(kProfileSection, writes);
 }
 
 } // namespace tolvix

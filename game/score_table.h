@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "game/doc.h"
+#include "game/types.h"
 
 #include <array>
 #include <string>
@@ -11,6 +11,11 @@
 namespace tolvix {
 
 class ProfileData;
+class ProfileStore;
+
+inline constexpr int kScoreRows = 3; // rows of each winners' circle table, best first
+using ScoreValues = std::array<int, kScoreRows>;
+inline constexpr std::string_view kNoWinnerYet = "XYZZYXP"; // lastWinnerName before any name
 
 inline constexpr std::string_view kComputerName = "Computer";
 // Longest name the tables accept back from a dialog; the name box itself takes one less.
@@ -57,7 +62,27 @@ int WinningScore(const PerSeat<double>& standing, int nPlayers, int winner);
 // True when a UTF-8 name holds more characters than the tables take back.
 bool NameTooLong(std::string_view utf8);
 
-WinnersTables TablesOf(const CVeskDoc& doc);
-void SetTables(CVeskDoc& doc, const WinnersTables& tables);
+// The winners' circle of a run: both tables, the score of the last computer win and the name
+// the last human winner typed. Only the all-time rows are kept, in the nine score keys of
+// TOLVIX.INI; the rest starts afresh with every run.
+class ScoreTables {
+  public:
+    // The profile must outlive the tables.
+    explicit ScoreTables(ProfileStore& profile) : profile_(profile) {}
+
+    WinnersTables tables;                     // the all-time rows are set by Read
+    int computerScore = 0;                    // score of the most recent computer win
+    std::string lastWinnerName{kNoWinnerYet}; // the name the last human winner typed
+
+    // The all-time rows from the nine score keys, the first-run rows where one is absent.
+    void Read(const ProfileData& data);
+    // Writes the nine score keys in one batch; false (file untouched) when that failed.
+    bool Store() const;
+    // Both tables to the values of "&Reset Score".
+    void Reset() { ResetScores(tables); }
+
+  private:
+    ProfileStore& profile_;
+};
 
 } // namespace tolvix

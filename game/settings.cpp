@@ -61,7 +61,7 @@ bool IsPair02(int x, int y) {
 
 } // namespace
 
-CVeskDoc::CVeskDoc(DocServices s) : services(s) {
+CVeskDoc::CVeskDoc(DocServices s) : scores(s.profile), services(s) {
     Load();
 }
 
@@ -100,7 +100,7 @@ void CVeskDoc::Load() {
     }
     nHumans = CappedHumans(nHumans, nPlayers);
 
-    ReadScores(data);
+    scores.Read(data);
 
     ReadKeys(*this, data, LoadStep::Display);
     playSoundForcedOff = playSound == 1 && services.sound.WaveOutputCount() <= 0;

@@ -287,7 +287,6 @@ TEST_F(RulesTest, InPlayAndHumanSeats) {
 
 TEST_F(RulesTest, TwoPlayersEndAtOnceWhenTheSeatBeforeTheOpenerFinishes) {
     CVeskDoc& d = SetUpBoard({.players = 2, .pieces = 2});
-    d.photoList = {5, 6, 7, 4};
     d.state.firstPlayer = 2;
     d.state.curPlayer = 0;
     Place(0, {0, 1});
@@ -296,12 +295,10 @@ TEST_F(RulesTest, TwoPlayersEndAtOnceWhenTheSeatBeforeTheOpenerFinishes) {
     EXPECT_EQ(d.state.nFinished, 1);
     EXPECT_EQ(d.state.finishOrder, (PerSeat<int>{0, -1, -1, -1}));
     EXPECT_EQ(d.state.curPlayer, 0);
-    EXPECT_EQ(d.winnerPhoto, 5);
 }
 
 TEST_F(RulesTest, ThreePlayersTieWhenTwoFinishInOneRound) {
     CVeskDoc& d = SetUpBoard({.players = 3, .pieces = 1, .humans = 3});
-    d.photoList = {5, 6, 7, 4};
     d.state.firstPlayer = 0;
     d.state.curPlayer = 1;
     Place(1, {2});
@@ -309,13 +306,12 @@ TEST_F(RulesTest, ThreePlayersTieWhenTwoFinishInOneRound) {
     Move(0, 2);
     EXPECT_EQ(d.state.gameOver, 0) << "seat 2 still has its turn in this round";
     EXPECT_EQ(d.state.curPlayer, 2);
-    EXPECT_EQ(d.winnerPhoto, 6);
+    EXPECT_EQ(d.state.finishOrder, (PerSeat<int>{1, -1, -1, -1}));
     Move(0, 5);
     EXPECT_EQ(d.state.gameOver, 1);
     EXPECT_EQ(d.state.nFinished, 2);
     EXPECT_EQ(d.state.finishOrder, (PerSeat<int>{1, 2, -1, -1}));
-    EXPECT_EQ(d.state.curPlayer, 1);
-    EXPECT_EQ(d.winnerPhoto, 6) << "the first finisher's photo";
+    EXPECT_EQ(d.state.curPlayer, 1) << "the first finisher";
 }
 
 TEST_F(RulesTest, LaterSeatsPlayOutTheRoundAfterAFinish) {
@@ -325,7 +321,8 @@ TEST_F(RulesTest, LaterSeatsPlayOutTheRoundAfterAFinish) {
     Place(2, {3});
     Move(0, 3);
     EXPECT_EQ(d.state.curPlayer, 3);
-    EXPECT_EQ(d.winnerPhoto, kComputerPhoto) << "a computer seat finished first";
+    EXPECT_EQ(d.state.finishOrder, (PerSeat<int>{2, -1, -1, -1}))
+        << "a computer seat finished first";
     Move(0, 4); // seat 3 enters
     EXPECT_EQ(d.state.curPlayer, 0);
     Move(0, 2); // seat 0 enters
@@ -341,7 +338,6 @@ TEST_F(RulesTest, CompleteTurnRecordsEachFinisherOnce) {
     Place(0, {0, 4});
     Move(1, 3);
     EXPECT_EQ(d.state.nFinished, 0) << "a piece still out";
-    EXPECT_EQ(d.winnerPhoto, -1);
     EXPECT_EQ(d.state.curPlayer, 2);
     d.NextPlayer();
     Move(1, 1);
@@ -373,12 +369,11 @@ TEST_F(RulesTest, AllHomeAndCountOnCellUseOnlyThePiecesInPlay) {
 TEST_F(RulesTest, NewGameStartsAfresh) {
     CVeskDoc& d = SetUpBoard({.size = 3, .maxThrow = 11});
     EXPECT_EQ(d.maxThrow, 6);
-    d.state.gameStarted = d.state.gameOver = d.endShown = 1;
+    d.state.gameStarted = d.state.gameOver = 1;
     d.state.nFinished = 2;
     d.state.finishOrder = {0, 2, -1, -1};
     d.state.curThrow = d.state.undo.curThrow = d.selPiece = d.refusal = 3;
-    d.moveReady = 0;
-    d.stepMove = d.probing = d.previewDone = 1;
+    d.probing = 1;
     d.state.stage = TurnStage::Thrown;
     d.bumpPlayer = d.bumpPiece = d.savedPlayer = 1;
     d.movableCount = 2;
@@ -393,15 +388,14 @@ TEST_F(RulesTest, NewGameStartsAfresh) {
     EXPECT_EQ(d.nCells, 49);
     EXPECT_EQ(d.stepDelay, 40);
     EXPECT_EQ(d.numbersDelay, 0);
-    EXPECT_EQ(d.state.gameStarted + d.state.gameOver + d.endShown + d.state.nFinished, 0);
+    EXPECT_EQ(d.state.gameStarted + d.state.gameOver + d.state.nFinished, 0);
     EXPECT_EQ(d.state.finishOrder, (PerSeat<int>{-1, -1, -1, -1}));
     EXPECT_EQ(d.state.curThrow, 1);
     EXPECT_EQ(d.state.undo.curThrow, -1);
     EXPECT_EQ(d.selPiece, -1);
     EXPECT_EQ(d.refusal, -1);
-    EXPECT_EQ(d.moveReady, 1);
     EXPECT_EQ(d.state.stage, TurnStage::BeforeThrow);
-    EXPECT_EQ(d.stepMove + d.probing + d.previewDone + d.movableCount, 0);
+    EXPECT_EQ(d.probing + d.movableCount, 0);
     EXPECT_EQ(d.bumpPlayer, -1);
     EXPECT_EQ(d.bumpPiece, -1);
     EXPECT_EQ(d.savedPlayer, -1);

@@ -65,10 +65,13 @@ inline std::vector<NamedOpener> AllDialogs() {
         {"demo interrupted", [](DialogShell& s) { s.questions.ContinueInterruptedDemo(); }},
         {"winner",
          [](DialogShell& s) {
-             s.questions.Winners().AskWinnerName(TablesOf(s.Frame().view().doc()), 50, 0, "Ann");
+             s.questions.Winners().AskWinnerName(s.Frame().view().doc().scores.tables, 50, 0,
+                                                 "Ann");
          }},
         {"computer wins",
-         [](DialogShell& s) { s.questions.Winners().ShowComputerWin(s.Frame().view().doc()); }},
+         [](DialogShell& s) {
+             s.questions.Winners().ShowComputerWin(s.Frame().view().doc(), kComputerPhoto);
+         }},
     };
 }
 

@@ -256,7 +256,7 @@ class ClickMeTest : public QObject {
         if (paused != 0) {
             d.state.mode = GameMode::DemonstrationPaused;
         }
-        d.throwVisible = visible;
+        rig.host.captions.throwVisible = visible != 0;
         d.state.curThrow = 4;
         rig.PaintAll();
 

@@ -47,10 +47,10 @@ PaintRig::PaintRig(const GameSetup& s, bool withOpening) : setup(s) {
     harness.WriteProfile(ProfileText(s));
     harness.MakeDoc();
     doc().LayoutForResize(s.clientWidth, s.clientHeight, 18, 18);
-    if (!withOpening) {
-        doc().openingShown = 1;
-    }
     display = std::make_unique<ViewDisplay>(doc(), host);
+    if (!withOpening) {
+        display->SkipOpeningScreen();
+    }
     display->CreateSurfaces(s.devicePixelRatio);
     if (s.humans == 0) {
         // A demonstration: a mode of the game, which the Demo command starts with a new game.

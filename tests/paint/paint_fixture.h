@@ -28,6 +28,7 @@ class RecordingHost : public DisplayHost {
     };
     std::vector<Call> calls;
     std::function<void(int)> onDelay; // runs inside Delay, e.g. to look at the window image
+    CaptionFlags captions;            // what the play controller would say of the captions
 
     void ShowNow(const QRect& rect) override { calls.push_back({Call::ShowNow, rect, {}, 0}); }
     void Invalidate(const QRect& rect) override {
@@ -36,6 +37,7 @@ class RecordingHost : public DisplayHost {
     void SetStatusText(const QString& text) override {
         calls.push_back({Call::Status, {}, text, 0});
     }
+    CaptionFlags Captions() const override { return captions; }
     void Delay(int milliseconds) override {
         calls.push_back({Call::Delay, {}, {}, milliseconds});
         if (onDelay) {

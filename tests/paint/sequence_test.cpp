@@ -54,7 +54,7 @@ class PaintSequenceTest : public QObject {
         rig.host.onDelay = [&](int) { during = rig.view().screen().copy(); };
         rig.PaintAll();
 
-        QCOMPARE(d.openingShown, 1);
+        QVERIFY(rig.view().OpeningShown());
         QCOMPARE(rig.host.Delays(), std::vector<int>{3000});
         using Call = RecordingHost::Call;
         const auto& calls = rig.host.calls;
@@ -260,7 +260,7 @@ class PaintSequenceTest : public QObject {
         PaintRig rig({.shape = shape, .size = 7, .clientWidth = width, .clientHeight = height},
                      true);
         rig.PaintAll();
-        QCOMPARE(rig.doc().openingShown, 1);
+        QVERIFY(rig.view().OpeningShown());
         rig.Start(0);
         rig.doc().state.stage = TurnStage::Thrown;
         rig.doc().state.curThrow = 6;

@@ -81,6 +81,7 @@ class PlayFixture {
     CMainFrame& Frame() { return shell.session->frame(); }
     CVeskView& View() { return Frame().view(); }
     CVeskDoc& Doc() { return shell.session->doc(); }
+    PlayFlags& Flags() { return View().controller().flags(); }
     QString Pane() { return Frame().statusBar().PaneText(); }
     std::int64_t Now() const { return shell.clock.millis; }
 
@@ -127,9 +128,9 @@ class PlayFixture {
         if (throwValue > 0) {
             d.state.curThrow = throwValue;
         }
-        d.moveReady = 1;
+        Flags().moveReady = 1;
         d.selPiece = -1;
-        d.numbersPiece = -1;
+        Flags().numbersPiece = -1;
         SettleAll();
         panes->shown.clear();
     }
@@ -230,7 +231,7 @@ class PlayFixture {
         if (Doc().isHuman[mover] != 0) {
             DoubleClick(PiecePoint(mover, 0));
         } else {
-            Doc().tickPhase = 0;
+            Flags().tickPhase = 0;
             View().OnTurnTimer();
         }
     }

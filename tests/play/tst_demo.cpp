@@ -135,11 +135,11 @@ class DemoTest : public test::PlaySuite {
         fx.shell.questions.whileDemoAsked = [&] {
             pausedWhileAsked = doc.DemonstrationPaused() ? 1 : 0;
             humansWhileAsked = doc.nHumans;
-            const int phase = doc.tickPhase;
+            const int phase = fx.Flags().tickPhase;
             for (int tick = 0; tick < 3; ++tick) {
                 fx.View().OnTurnTimer();
             }
-            turnWhileAsked = !(StateOf(doc) == before) || doc.tickPhase == phase;
+            turnWhileAsked = !(StateOf(doc) == before) || fx.Flags().tickPhase == phase;
         };
 
         if (letter != '\0') {
@@ -193,9 +193,9 @@ class DemoTest : public test::PlaySuite {
         const TurnState before = StateOf(doc);
         fx.shell.player.played.clear();
         for (int tick = 0; tick < 6; ++tick) {
-            const int phase = doc.tickPhase;
+            const int phase = fx.Flags().tickPhase;
             fx.View().OnTurnTimer();
-            QCOMPARE(doc.tickPhase, 1 - phase);
+            QCOMPARE(fx.Flags().tickPhase, 1 - phase);
         }
         QVERIFY(StateOf(doc) == before);
         QVERIFY(fx.shell.player.played.empty()); // not even a throw
@@ -245,7 +245,7 @@ class DemoTest : public test::PlaySuite {
             movedWhileAsked = steps();
             playerWhileAsked = doc.state.curPlayer;
         };
-        QCOMPARE(doc.tickPhase, 0); // the next tick moves
+        QCOMPARE(fx.Flags().tickPhase, 0); // the next tick moves
         fx.QueueKey(Qt::Key_Space);
 
         fx.View().OnTurnTimer();
@@ -253,18 +253,18 @@ class DemoTest : public test::PlaySuite {
         QCOMPARE(fx.shell.questions.demoAsked, 1);
         QCOMPARE(movedWhileAsked, throwValue);
         QCOMPARE(playerWhileAsked, mover);
-        QCOMPARE(doc.computerBusy, 0);
-        QCOMPARE(doc.pieceMoving, 0);
+        QCOMPARE(fx.Flags().computerBusy, 0);
+        QCOMPARE(fx.Flags().pieceMoving, 0);
         if (goOn) {
             QVERIFY(doc.state.curPlayer != mover);
             QVERIFY(doc.Demonstrating());
             QCOMPARE(doc.state.stage, TurnStage::BeforeThrow);
-            QCOMPARE(doc.moveReady, 1);
+            QCOMPARE(fx.Flags().moveReady, 1);
         } else {
             QCOMPARE(doc.state.gameStarted, 0);
             QCOMPARE(doc.state.curPlayer, doc.state.firstPlayer);
             QCOMPARE(doc.state.stage, TurnStage::BeforeThrow);
-            QCOMPARE(doc.moveReady, 1);
+            QCOMPARE(fx.Flags().moveReady, 1);
             QCOMPARE(steps(), 0);
         }
     }

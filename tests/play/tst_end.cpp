@@ -47,10 +47,10 @@ class EndTest : public test::PlaySuite {
         fx_->FinishingMove(mover, humans);
 
         QCOMPARE(doc.state.gameOver, 1);
-        QCOMPARE(doc.endShown, 1);
+        QCOMPARE(fx.Flags().endShown, 1);
         QCOMPARE(doc.state.nFinished, 1);
         QCOMPARE(doc.state.curPlayer, mover);
-        QCOMPARE(doc.moveReady, 0); // stays until the next game
+        QCOMPARE(fx.Flags().moveReady, 0); // stays until the next game
         QVERIFY(fx.panes->Showed(Q(text::kCongratulations[static_cast<std::size_t>(colour)])));
         QCOMPARE(LastSound(fx), expectedSound);
         QCOMPARE(fx.shell.questions.endAsked, 1);
@@ -101,7 +101,7 @@ class EndTest : public test::PlaySuite {
         fx.TurnOf(2, 5); // Home needs exactly 2: nothing can move
         fx.Frame().StartTurnTimer();
         if (by == "tick") {
-            doc.tickPhase = 0;
+            fx.Flags().tickPhase = 0;
             fx.View().OnTurnTimer();
         } else {
             fx.Key(by == "Tab" ? Qt::Key_Tab : Qt::Key_F1);
@@ -148,8 +148,39 @@ class EndTest : public test::PlaySuite {
         QCOMPARE(fx.shell.questions.midGameAsked, 0);
         QCOMPARE(doc.state.gameOver, 0);
         QCOMPARE(doc.state.gameStarted, 0);
-        QCOMPARE(doc.endShown, 0);
+        QCOMPARE(fx.Flags().endShown, 0);
         QCOMPARE(doc.state.piecePos[0][0], doc.nCells);
+    }
+
+    // Every way to a new game gives the controller's flags of a game afresh: a game that ended
+    // on a move leaves moveReady 0 and endShown 1, which would block every move and the next end.
+    void newGameStartsTheFlagsAfresh_data() {
+        QTest::addColumn<QString>("action");
+        QTest::newRow("New") << QStringLiteral("actionNew");
+        QTest::newRow("Demo") << QStringLiteral("actionDemo");
+    }
+    void newGameStartsTheFlagsAfresh() {
+        QFETCH(QString, action);
+        test::PlayFixture& fx = *fx_;
+        fx.shell.questions.newGameAfterEnd = false;
+        fx_->FinishingMove(0, 2);
+        PlayFlags& flags = fx.Flags();
+        QCOMPARE(flags.endShown, 1);
+        QCOMPARE(flags.moveReady, 0);
+        if (action == QStringLiteral("actionDemo")) {
+            fx.Trigger("actionNew"); // a demonstration starts only on a board not yet started
+            flags.endShown = 1;
+            flags.moveReady = 0;
+        }
+        flags.stepMove = flags.keySelect = flags.reasonShown = flags.tickPhase = 1;
+        flags.numbersPiece = 0;
+        fx.Trigger(action.toUtf8().constData());
+        fx.Frame().StopTurnTimer();
+        QCOMPARE(fx.Doc().state.gameOver, 0);
+        QCOMPARE(flags.endShown, 0);
+        QCOMPARE(flags.moveReady, 1);
+        QCOMPARE(flags.stepMove + flags.keySelect + flags.reasonShown + flags.tickPhase, 0);
+        QCOMPARE(flags.numbersPiece, -1);
     }
 
     // On the finished board the keys that pick pieces find nothing to pick: the turn does
@@ -274,7 +305,7 @@ class EndTest : public test::PlaySuite {
                 fx.TurnOf(0, 3);
             } else if (state == "over") {
                 fx.TurnOf(0);
-                doc.state.gameOver = doc.endShown = 1;
+                doc.state.gameOver = fx.Flags().endShown = 1;
             }
             fx.shell.questions.abandonGame = abandon;
             fx.shell.questions.midGameAsked = 0;

@@ -35,7 +35,7 @@ class KeysTest : public test::PlaySuite {
         for (std::size_t i = 0; i < expected.size(); ++i) {
             fx.Key(static_cast<Qt::Key>(key));
             picked.push_back(doc.selPiece);
-            QCOMPARE(doc.keySelect, 1);
+            QCOMPARE(fx.Flags().keySelect, 1);
             QCOMPARE(fx.shell.cursor.position, fx.ToPoint(fx.PiecePoint(0, doc.selPiece)));
         }
         QCOMPARE(picked, expected);
@@ -102,11 +102,11 @@ class KeysTest : public test::PlaySuite {
         CVeskDoc& doc = fx.Doc();
         fx.TurnOf(0, 3);
         fx.shell.cursor.position = fx.ToPoint(fx.PiecePoint(0, 0));
-        doc.pieceMoving = pieceMoving;
-        doc.computerBusy = computerBusy;
+        fx.Flags().pieceMoving = pieceMoving;
+        fx.Flags().computerBusy = computerBusy;
         fx.Frame().SetPaneText(QStringLiteral("unchanged"));
         fx.Key(static_cast<Qt::Key>(key));
-        doc.pieceMoving = doc.computerBusy = 0;
+        fx.Flags().pieceMoving = fx.Flags().computerBusy = 0;
         QCOMPARE(doc.state.piecePos[0][0], 25);
         QCOMPARE(doc.selPiece, -1);
         QCOMPARE(fx.Pane(), QStringLiteral("unchanged"));
@@ -137,7 +137,7 @@ class KeysTest : public test::PlaySuite {
         fx.TurnOf(2, 3);
         bool queued = false;
         fx.shell.idle = [&](int ms) {
-            if (!queued && doc.pieceMoving == 1) {
+            if (!queued && fx.Flags().pieceMoving == 1) {
                 fx.QueueKey(static_cast<Qt::Key>(key));
                 queued = true;
             }
@@ -147,7 +147,7 @@ class KeysTest : public test::PlaySuite {
         if (humans == 2) {
             fx.DoubleClick(fx.PiecePoint(2, 0));
         } else {
-            doc.tickPhase = 0;
+            fx.Flags().tickPhase = 0;
             fx.View().OnTurnTimer();
         }
         QCoreApplication::processEvents(); // whatever the pumps left
@@ -157,7 +157,7 @@ class KeysTest : public test::PlaySuite {
         QCOMPARE(doc.state.piecePos[2][1], 2);
         QCOMPARE(doc.state.curPlayer, 0); // seat 0 follows seat 2, as without the key
         QCOMPARE(doc.state.stage, TurnStage::BeforeThrow);
-        QCOMPARE(doc.moveReady, 1);
+        QCOMPARE(fx.Flags().moveReady, 1);
         QCOMPARE(doc.state.gameOver, 0);
     }
 
@@ -195,7 +195,7 @@ class KeysTest : public test::PlaySuite {
                 fx.TurnOf(0);
             } else if (state == "over") {
                 fx.TurnOf(0);
-                doc.state.gameOver = doc.endShown = 1;
+                doc.state.gameOver = fx.Flags().endShown = 1;
             } else if (state == "computer") {
                 fx.TurnOf(2, 3);
             }
@@ -255,13 +255,13 @@ class KeysTest : public test::PlaySuite {
         fx.MoveTo(fx.PiecePoint(0, 0));
 
         QCOMPARE(fx.Now() - before, numbers * perNumber);
-        QCOMPARE(doc.numbersPiece, speed == 3 ? -1 : 0);
+        QCOMPARE(fx.Flags().numbersPiece, speed == 3 ? -1 : 0);
         QCOMPARE(fx.Pane(), speed == 3 ? QStringLiteral("unchanged") : Q(text::kHowToMove));
         QCOMPARE(doc.pieceRect[0][0].height(), height + doc.pieceSize / 2 * 2); // grown
         QCOMPARE(fx.View().cursor().shape(), Qt::SizeAllCursor);
 
         fx.MoveTo(QPoint(2, 2));
-        QCOMPARE(doc.numbersPiece, -1);
+        QCOMPARE(fx.Flags().numbersPiece, -1);
         QCOMPARE(fx.Pane(),
                  speed == 3 ? QStringLiteral("unchanged") : Q(paint::text::kStatusSelect));
         QCOMPARE(doc.pieceRect[0][0].height(), height); // shrunk back
@@ -352,11 +352,11 @@ class KeysTest : public test::PlaySuite {
         CVeskDoc& doc = fx.Doc();
         fx.Put(2, {25, 20});
         fx.TurnOf(2, 3);
-        doc.tickPhase = 0;
+        fx.Flags().tickPhase = 0;
         std::vector<std::int64_t> moved; // clock times of cursor changes before the travel
         Point last = fx.shell.cursor.position;
         fx.shell.idle = [&](int ms) {
-            if (!(fx.shell.cursor.position == last) && doc.pieceMoving == 0) {
+            if (!(fx.shell.cursor.position == last) && fx.Flags().pieceMoving == 0) {
                 moved.push_back(fx.shell.clock.millis);
                 last = fx.shell.cursor.position;
             }

@@ -92,7 +92,7 @@ class MidGameTest : public test::PlaySuite {
             break;
         case Stage::Over:
             fx.TurnOf(0);
-            doc.state.gameOver = doc.endShown = 1;
+            doc.state.gameOver = fx.Flags().endShown = 1;
             break;
         }
     }

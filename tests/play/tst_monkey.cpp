@@ -13,16 +13,16 @@ namespace {
 
 // What must hold between any two input events; empty when all is well. After an undo took a
 // finisher's pieces back (undone), a recorded finisher may stand off Home.
-QString Broken(const CVeskDoc& d, bool dragging, bool undone) {
+QString Broken(const CVeskDoc& d, const PlayFlags& f, bool dragging, bool undone) {
     const auto flag = [](int v) { return v == 0 || v == 1; };
-    if (!flag(d.state.gameStarted) || !flag(d.state.gameOver) || !flag(d.endShown) ||
-        !(flag(d.state.stage == TurnStage::Thrown ? 1 : 0)) || !flag(d.moveReady)) {
+    if (!flag(d.state.gameStarted) || !flag(d.state.gameOver) || !flag(f.endShown) ||
+        !(flag(d.state.stage == TurnStage::Thrown ? 1 : 0)) || !flag(f.moveReady)) {
         return QStringLiteral("a flag outside 0 and 1");
     }
-    if (d.computerBusy != 0 || d.pieceMoving != 0) {
+    if (f.computerBusy != 0 || f.pieceMoving != 0) {
         return QStringLiteral("computerBusy %1, pieceMoving %2 between events")
-            .arg(d.computerBusy)
-            .arg(d.pieceMoving);
+            .arg(f.computerBusy)
+            .arg(f.pieceMoving);
     }
     if (!d.InPlay(d.state.curPlayer)) {
         return QStringLiteral("curPlayer %1 not in play").arg(d.state.curPlayer);
@@ -37,17 +37,17 @@ QString Broken(const CVeskDoc& d, bool dragging, bool undone) {
     if (d.state.stage == TurnStage::Thrown && d.state.gameStarted == 0) {
         return QStringLiteral("awaitingMove before the start");
     }
-    if (d.state.gameOver == 0 && d.moveReady != 1) {
+    if (d.state.gameOver == 0 && f.moveReady != 1) {
         return QStringLiteral("moveReady 0 in a running game: no move can ever be made");
     }
     if (d.state.gameOver == 1 &&
-        (d.endShown != 1 || d.state.gameStarted != 1 || d.state.nFinished < 1 ||
+        (f.endShown != 1 || d.state.gameStarted != 1 || d.state.nFinished < 1 ||
          d.state.curPlayer != d.state.finishOrder[0])) {
         return QStringLiteral("game over without its end (endShown %1, nFinished %2)")
-            .arg(d.endShown)
+            .arg(f.endShown)
             .arg(d.state.nFinished);
     }
-    if (!dragging && d.dragOutline) {
+    if (!dragging && f.dragOutline) {
         return QStringLiteral("a drag outline left on the screen");
     }
     for (int seat = 0; seat < kSeats; ++seat) {
@@ -302,7 +302,7 @@ class MonkeyTest : public test::PlaySuite {
             if (recent.size() > 8) {
                 recent.removeFirst();
             }
-            const QString broken = Broken(d, fx.View().input().Dragging(), undone);
+            const QString broken = Broken(d, fx.Flags(), fx.View().input().Dragging(), undone);
             if (!broken.isEmpty()) {
                 QFAIL(qPrintable(QStringLiteral("seed %1, event %2: %3 after [%4]")
                                      .arg(seed)

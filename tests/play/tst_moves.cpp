@@ -104,8 +104,8 @@ class MovesTest : public test::PlaySuite {
         QCOMPARE(doc.state.stage == TurnStage::Thrown ? 1 : 0, passes ? 0 : 1);
         QCOMPARE(doc.state.curThrow, throwValue);
         QCOMPARE(doc.selPiece, -1);
-        QCOMPARE(doc.moveReady, 1);
-        QVERIFY(!doc.dragOutline);
+        QCOMPARE(fx.Flags().moveReady, 1);
+        QVERIFY(!fx.Flags().dragOutline);
         if (p0After == p0) {
             QCOMPARE(doc.pieceRect[0][0], settled); // put back on its cell
         }
@@ -299,7 +299,7 @@ class MovesTest : public test::PlaySuite {
             QVERIFY(inverted > 0); // the outline shows
         }
         QVERIFY(fx.View().input().Dragging());
-        QVERIFY(doc.dragOutline.has_value());
+        QVERIFY(fx.Flags().dragOutline.has_value());
         fx.Key(Qt::Key_Tab); // swallowed while a piece is held
         QCOMPARE(doc.selPiece, -1);
         if (byEscape) {
@@ -315,7 +315,7 @@ class MovesTest : public test::PlaySuite {
 
         QVERIFY(fx.View().display().screen() == before);
         QVERIFY(!fx.View().input().Dragging());
-        QVERIFY(!doc.dragOutline);
+        QVERIFY(!fx.Flags().dragOutline);
         QCOMPARE(doc.pieceRect[0][0], settled);
         QCOMPARE(doc.state.piecePos[0][0], 25);
         QCOMPARE(doc.state.stage, TurnStage::Thrown);

@@ -61,7 +61,7 @@ class TurnsTest : public test::PlaySuite {
         QCOMPARE(doc.state.curPlayer, passes ? 2 : 0);
         QCOMPARE(doc.state.stage == TurnStage::Thrown ? 1 : 0, passes ? 0 : 1);
         QCOMPARE(doc.state.gameOver, ends ? 1 : 0);
-        QCOMPARE(doc.endShown, ends ? 1 : 0);
+        QCOMPARE(fx.Flags().endShown, ends ? 1 : 0);
         QCOMPARE(fx.shell.questions.endAsked, ends ? 1 : 0);
         if (ends) {
             QCOMPARE(fx.Pane(), Q(text::kCongratulations[2]));
@@ -85,7 +85,7 @@ class TurnsTest : public test::PlaySuite {
         fx.TurnOf(0, state == "awaiting move" ? 4 : -1);
         if (state == "over") {
             doc.state.gameOver = 1;
-            doc.endShown = 1;
+            fx.Flags().endShown = 1;
         }
         const int throwBefore = doc.state.curThrow;
         const QPoint at = state == "outside" ? QPoint(doc.clickMeRect.left - 3, doc.clickMeRect.top)
@@ -134,17 +134,17 @@ class TurnsTest : public test::PlaySuite {
         CVeskDoc& doc = fx.Doc();
         fx.Put(2, {25, 20});
         fx.TurnOf(2, awaiting == 1 ? 3 : -1);
-        doc.tickPhase = phase;
+        fx.Flags().tickPhase = phase;
 
         fx.View().OnTurnTimer();
 
-        QCOMPARE(doc.tickPhase, 1 - phase);
+        QCOMPARE(fx.Flags().tickPhase, 1 - phase);
         QCOMPARE(Played(fx, sound::kDice), throws);
         const bool moved = doc.state.piecePos[2][0] != 25 || doc.state.piecePos[2][1] != 20;
         QCOMPARE(moved, moves);
         QCOMPARE(doc.state.curPlayer, moves ? 0 : 2);
         QCOMPARE(doc.state.stage == TurnStage::Thrown ? 1 : 0, throws ? 1 : (moves ? 0 : awaiting));
-        QCOMPARE(doc.computerBusy, 0);
+        QCOMPARE(fx.Flags().computerBusy, 0);
         if (throws) {
             QCOMPARE(fx.Pane(), QString()); // the throw's own text after "Computer's turn to throw"
         }
@@ -156,7 +156,7 @@ class TurnsTest : public test::PlaySuite {
         fx.Configure({.humans = 1});
         CVeskDoc& doc = fx.Doc();
         fx.TurnOf(2);
-        doc.tickPhase = 0;
+        fx.Flags().tickPhase = 0;
         int throwTick = -1;
         int moveTick = -1;
         for (int tick = 0; tick < 6 && moveTick < 0; ++tick) {
@@ -171,7 +171,7 @@ class TurnsTest : public test::PlaySuite {
         QCOMPARE(throwTick, 1);
         QCOMPARE(moveTick, 2);
         QCOMPARE(doc.state.curPlayer, 0);
-        QCOMPARE(doc.moveReady, 1);
+        QCOMPARE(fx.Flags().moveReady, 1);
     }
 
     // The move tick plays the level of the Options dialog: in this race the Expert captures
@@ -195,7 +195,7 @@ class TurnsTest : public test::PlaySuite {
         fx.TurnOf(2, 1);
         doc.state.firstPlayer = 0;
         doc.EvaluateAll();
-        doc.tickPhase = 0;
+        fx.Flags().tickPhase = 0;
         fx.View().OnTurnTimer();
         QCOMPARE((QList<int>{doc.state.piecePos[2][0], doc.state.piecePos[2][1]}), computerAfter);
         QCOMPARE((QList<int>{doc.state.piecePos[0][0], doc.state.piecePos[0][1]}), humanAfter);
@@ -209,14 +209,14 @@ class TurnsTest : public test::PlaySuite {
         CVeskDoc& doc = fx.Doc();
         fx.Put(2, {0, 3});
         fx.TurnOf(2, 6);
-        doc.tickPhase = 0;
+        fx.Flags().tickPhase = 0;
         fx.View().OnTurnTimer();
         QCOMPARE(fx.Pane(), Q(text::kNoMovesForThrow));
         QCOMPARE(doc.state.curPlayer, 0);
         QCOMPARE(doc.state.stage, TurnStage::BeforeThrow);
         QCOMPARE(doc.selPiece, -1);
         QCOMPARE(doc.state.piecePos[2][1], 3);
-        QCOMPARE(doc.computerBusy, 0);
+        QCOMPARE(fx.Flags().computerBusy, 0);
     }
 
     // Whose turn it is is not asked: a click on the square throws for the computer too,
@@ -231,7 +231,7 @@ class TurnsTest : public test::PlaySuite {
         QCOMPARE(doc.state.stage, TurnStage::Thrown);
         QCOMPARE(doc.state.curThrow, 5);
         QCOMPARE(doc.state.curPlayer, 2);
-        doc.tickPhase = 0;
+        fx.Flags().tickPhase = 0;
         fx.View().OnTurnTimer();
         QCOMPARE(doc.state.piecePos[2][0] + doc.state.piecePos[2][1], 2 * doc.nCells - 5);
         QCOMPARE(doc.state.curPlayer, 0);

@@ -168,7 +168,7 @@ class UndoTest : public test::PlaySuite {
             doc.state.firstPlayer = 0;
             fx.DoubleClick(fx.PiecePoint(0, 0));
             fx.RigThrow(6);
-            doc.tickPhase = 1;
+            fx.Flags().tickPhase = 1;
             fx.View().OnTurnTimer(); // throws
             fx.View().OnTurnTimer(); // no move: the pass ends the game
             QCOMPARE(doc.state.gameOver, 1);

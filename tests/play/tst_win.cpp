@@ -104,15 +104,15 @@ class WinTest : public test::PlaySuite {
         script.Then(NoMoreGames([&] {
             return ScoreRows{{firstName.toStdString(), "Gold", "Silver"},
                              {first, 10, 10},
-                             {doc.winnerPhoto, -1, -1}};
+                             {doc.SeatPhoto(0), -1, -1}};
         }));
         fx_->FinishingMove(0, 2);
         QVERIFY(script.AllAnswered());
         QCOMPARE(script.seen, (QStringList{kWinnerTitle, kGameOverTitle}));
         QVERIFY(first > 0);
-        QCOMPARE(doc.lastWinnerName, firstName.toStdString());
-        QCOMPARE(doc.sessionName[0], firstName.toStdString());
-        QCOMPARE(doc.sessionScore[0], first);
+        QCOMPARE(doc.scores.lastWinnerName, firstName.toStdString());
+        QCOMPARE(doc.scores.tables.session.name[0], firstName.toStdString());
+        QCOMPARE(doc.scores.tables.session.score[0], first);
 
         // "&New" after the end asks nothing; the next game is won by the same seat. The
         // window manager gives the main window back its activation once a dialog closed.
@@ -125,16 +125,16 @@ class WinTest : public test::PlaySuite {
         script.Then(NoMoreGames([&] {
             return ScoreRows{{names[0].toStdString(), names[1].toStdString(), "Gold"},
                              {second, first, 10},
-                             {doc.winnerPhoto, doc.winnerPhoto, -1}};
+                             {doc.SeatPhoto(0), doc.SeatPhoto(0), -1}};
         }));
         fx_->FinishingMove(0, 2);
         QVERIFY(script.AllAnswered());
         QCOMPARE(script.seen.size(), 4);
         QCOMPARE(second, first); // the same finishing position scores the same
-        QCOMPARE(doc.allTimeName[0], names[0].toStdString());
-        QCOMPARE(doc.allTimeName[1], names[1].toStdString());
-        QCOMPARE(doc.sessionName[1], names[1].toStdString());
-        QCOMPARE(doc.sessionScore[2], 0);
+        QCOMPARE(doc.scores.tables.allTime.name[0], names[0].toStdString());
+        QCOMPARE(doc.scores.tables.allTime.name[1], names[1].toStdString());
+        QCOMPARE(doc.scores.tables.session.name[1], names[1].toStdString());
+        QCOMPARE(doc.scores.tables.session.score[2], 0);
     }
 
     // The computer wins: "The Computer Wins! " names it with its photo; OK keeps the entry
@@ -165,9 +165,10 @@ class WinTest : public test::PlaySuite {
         fx_->FinishingMove(2, 1);
         QVERIFY(script.AllAnswered());
         QCOMPARE(script.seen, (QStringList{kComputerTitle, kGameOverTitle}));
-        QCOMPARE(doc.lastWinnerName, std::string(kNoWinnerYet)); // the computer types no name
+        QCOMPARE(doc.scores.lastWinnerName,
+                 std::string(kNoWinnerYet)); // the computer types no name
         QVERIFY(shownScore > 0);
-        QCOMPARE(doc.computerScore, shownScore);
+        QCOMPARE(doc.scores.computerScore, shownScore);
         const ScoreRows entered{{"Computer", "Gold", "Silver"}, {shownScore, 10, 10}, {8, -1, -1}};
         QCOMPARE(Stored(fx.shell.profile), kept ? entered : kReset);
     }
@@ -189,8 +190,8 @@ class WinTest : public test::PlaySuite {
 
         QCOMPARE(doc.state.nFinished, 2);
         QCOMPARE(script.seen, QStringList{kGameOverTitle});
-        QCOMPARE(TablesOf(doc).allTime, kFirstRun);
-        QCOMPARE(doc.sessionScore, (std::array<int, 3>{0, 0, 0}));
+        QCOMPARE(doc.scores.tables.allTime, kFirstRun);
+        QCOMPARE(doc.scores.tables.session.score, (std::array<int, 3>{0, 0, 0}));
         QCOMPARE(Stored(fx.shell.profile), kNothingStored);
     }
 
@@ -210,12 +211,12 @@ class WinTest : public test::PlaySuite {
         CVeskDoc& doc = fx.Doc();
         const ScoreRows table{{"Ann", "Bob", "Bronze"}, {900, 400, 10}, {2, 8, -1}};
         for (int r = 0; r < kScoreRows; ++r) {
-            doc.allTimeName[r] = table.name[r];
-            doc.allTimeScore[r] = table.score[r];
-            doc.allTimePhoto[r] = table.photo[r];
+            doc.scores.tables.allTime.name[r] = table.name[r];
+            doc.scores.tables.allTime.score[r] = table.score[r];
+            doc.scores.tables.allTime.photo[r] = table.photo[r];
         }
-        doc.sessionName[0] = "Ann";
-        doc.sessionScore[0] = 900;
+        doc.scores.tables.session.name[0] = "Ann";
+        doc.scores.tables.session.score[0] = 900;
         QAction* item = test::MenuItem(fx.Frame(), QStringLiteral("Score &Board..."));
         QVERIFY(item != nullptr);
         QVERIFY(item->isEnabled());
@@ -235,8 +236,8 @@ class WinTest : public test::PlaySuite {
         item->trigger();
         QCOMPARE(script.seen, QStringList{kCircleTitle});
         QCOMPARE(Stored(fx.shell.profile), kept ? table : kReset);
-        QCOMPARE(doc.sessionName[0], kept ? std::string("Ann") : std::string());
-        QCOMPARE(doc.sessionScore[0], kept ? 900 : 0);
+        QCOMPARE(doc.scores.tables.session.name[0], kept ? std::string("Ann") : std::string());
+        QCOMPARE(doc.scores.tables.session.score[0], kept ? 900 : 0);
     }
 };
 

@@ -53,7 +53,7 @@ class ScriptedWinners : public WinnersDialogs {
         ++winnerAsked;
         return {WinnersClose::Ok, "Tester", false, {}};
     }
-    WinnersClose ShowComputerWin(const CVeskDoc&) override {
+    WinnersClose ShowComputerWin(const CVeskDoc&, int) override {
         ++computerShown;
         return WinnersClose::Ok;
     }

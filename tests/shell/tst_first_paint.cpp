@@ -79,7 +79,7 @@ class FirstPaintTest : public test::ShellSuite {
         QPoint centre;
         fx_->idle = [&](int ms) {
             CVeskView& view = fx_->session->frame().view();
-            if (!opening && fx_->session->doc().openingShown == 1) {
+            if (!opening && fx_->session->frame().view().display().OpeningShown()) {
                 opening = view.display().screen().copy();
                 viewAtOpening = view.size();
                 centre = QPoint(fx_->session->doc().centreX, fx_->session->doc().centreY);

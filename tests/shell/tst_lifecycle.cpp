@@ -155,18 +155,18 @@ class LifecycleTest : public test::ShellSuite {
     // Every tick toggles tickPhase: 0 becomes 1, anything else 0.
     void tickTogglesThePhase() {
         fx_->Start();
-        CVeskDoc& doc = fx_->session->doc();
-        doc.tickPhase = 0;
+        PlayFlags& flags = Frame().view().controller().flags();
+        flags.tickPhase = 0;
         Frame().view().OnTurnTimer();
-        QCOMPARE(doc.tickPhase, 1);
+        QCOMPARE(flags.tickPhase, 1);
         Frame().view().OnTurnTimer();
-        QCOMPARE(doc.tickPhase, 0);
-        doc.tickPhase = 7;
+        QCOMPARE(flags.tickPhase, 0);
+        flags.tickPhase = 7;
         Frame().view().OnTurnTimer();
-        QCOMPARE(doc.tickPhase, 0);
+        QCOMPARE(flags.tickPhase, 0);
 
         Frame().StartTurnTimer();
-        QTRY_COMPARE_WITH_TIMEOUT(doc.tickPhase, 1, 3000);
+        QTRY_COMPARE_WITH_TIMEOUT(flags.tickPhase, 1, 3000);
         Frame().StopTurnTimer();
         QVERIFY(!Frame().TurnTimerActive());
     }
@@ -186,7 +186,6 @@ class LifecycleTest : public test::ShellSuite {
         CVeskDoc& doc = fx_->session->doc();
         doc.state.gameStarted = started;
         doc.state.curPlayer = 0;
-        doc.throwVisible = 1;
         const QRect square(doc.clickMeRect.left, doc.clickMeRect.top, doc.clickMeRect.width(),
                            doc.clickMeRect.height());
         const auto composed = [&] {

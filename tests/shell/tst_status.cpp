@@ -52,7 +52,6 @@ class StatusBarTest : public test::SettingsSuite {
         doc_->seatColour = {Rgb{255, 0, 0}, Rgb{0, 255, 255}, Rgb{255, 255, 0}, Rgb{255, 0, 255}};
         doc_->state.firstPlayer = 2;
         doc_->state.gameStarted = 0;
-        doc_->numbersPiece = -1;
         doc_->movable = {-1, -1, -1, -1};
     }
 
@@ -104,7 +103,7 @@ class StatusBarTest : public test::SettingsSuite {
         TwoPlayerPosition();
         doc_->nPlayers = players;
         doc_->state.gameStarted = started;
-        const auto cells = ScoreTexts(*doc_);
+        const auto cells = ScoreTexts(*doc_, -1);
         for (int k = 0; k < kSeats; ++k) {
             QCOMPARE(QString::fromStdString(cells[k]), texts[k]);
         }
@@ -118,15 +117,12 @@ class StatusBarTest : public test::SettingsSuite {
         doc_->candStanding[0] = {1.0, 0, 1.0, 0};
         doc_->candStanding[2] = {2.5, 0, -1.0, 0};
         doc_->candStanding[3] = {9.9, 0, 9.9, 0};
-        doc_->numbersPiece = -1;
-        QCOMPARE(HoveredCandidate(*doc_), -1);
-        QCOMPARE(QString::fromStdString(ScoreTexts(*doc_)[0]), QStringLiteral("123"));
-        doc_->numbersPiece = 3;
-        QCOMPARE(HoveredCandidate(*doc_), 2);
-        QCOMPARE(QString::fromStdString(ScoreTexts(*doc_)[0]), QStringLiteral("25"));
-        QCOMPARE(QString::fromStdString(ScoreTexts(*doc_)[2]), QStringLiteral("-10"));
-        doc_->numbersPiece = 2; // hovered but not movable
-        QCOMPARE(HoveredCandidate(*doc_), -1);
+        QCOMPARE(HoveredCandidate(*doc_, -1), -1);
+        QCOMPARE(QString::fromStdString(ScoreTexts(*doc_, -1)[0]), QStringLiteral("123"));
+        QCOMPARE(HoveredCandidate(*doc_, 3), 2);
+        QCOMPARE(QString::fromStdString(ScoreTexts(*doc_, 3)[0]), QStringLiteral("25"));
+        QCOMPARE(QString::fromStdString(ScoreTexts(*doc_, 3)[2]), QStringLiteral("-10"));
+        QCOMPARE(HoveredCandidate(*doc_, 2), -1); // hovered but not movable
     }
 
     // Rendered: four cells in the seat colours, figures written only in the cells in play,

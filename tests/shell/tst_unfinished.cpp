@@ -109,9 +109,10 @@ class UnfinishedTest : public test::ShellSuite {
         StartSession();
         PlayedGame();
         const SavedGame before = SavedGameOf(Doc());
-        QTest::qWait(300);   // the keeper notes the game between moves
-        Doc().moveReady = 0; // the end came in the middle of the travel
-        Doc().pieceMoving = 1;
+        QTest::qWait(300); // the keeper notes the game between moves
+        PlayFlags& flags = fx_->session->frame().view().controller().flags();
+        flags.moveReady = 0; // the end came in the middle of the travel
+        flags.pieceMoving = 1;
         Doc().state.piecePos[2][0] = 15;
         keeper_->Keep();
         const SaveReading kept = ReadSavedGame(FileText());

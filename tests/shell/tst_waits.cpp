@@ -153,18 +153,18 @@ class WaitTest : public test::ShellSuite {
     // Ticks of the turn timer that fall due during a wait do no turn work inside it; one
     // arrives after the wait.
     void ticksDuringAWaitComeAfterIt() {
-        CVeskDoc& doc = fx_->session->doc();
-        doc.tickPhase = 0;
+        PlayFlags& flags = Frame().view().controller().flags();
+        flags.tickPhase = 0;
         bool phaseChangedDuringWait = false;
         fx_->idle = [&](int ms) {
             WaitLoop::WaitForEvents(ms);
-            phaseChangedDuringWait = phaseChangedDuringWait || doc.tickPhase != 0;
+            phaseChangedDuringWait = phaseChangedDuringWait || flags.tickPhase != 0;
             fx_->clock.millis += ms;
         };
         Frame().StartTurnTimer();
         fx_->waits.Delay(800); // real time here: the timer is a real one
         QVERIFY(!phaseChangedDuringWait);
-        QTRY_VERIFY_WITH_TIMEOUT(doc.tickPhase != 0, 2000);
+        QTRY_VERIFY_WITH_TIMEOUT(flags.tickPhase != 0, 2000);
         Frame().StopTurnTimer();
     }
 

@@ -46,7 +46,7 @@ class OpeningSoundTest : public QObject {
         fx->sound.devices = devices;
         fx->clock.millis = 0;
         fx->Start();
-        QTRY_COMPARE(fx->session->doc().openingShown, 1);
+        QTRY_VERIFY(fx->session->frame().view().display().OpeningShown());
         QTRY_VERIFY(fx->session->frame().view().PendingRegion().isEmpty());
 
         // The recording player takes no time, so the clock tells whether the wait ran.

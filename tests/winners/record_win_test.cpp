@@ -46,15 +46,16 @@ class ScriptedDialogs : public WinnersDialogs {
         }
         return answer;
     }
-    WinnersClose ShowComputerWin(const CVeskDoc& doc) override {
+    WinnersClose ShowComputerWin(const CVeskDoc& doc, int winnerPhoto) override {
         ++computerDialogs;
-        shownTables = TablesOf(doc);
-        computerScoreShown = doc.computerScore;
+        shownPhoto = winnerPhoto;
+        shownTables = doc.scores.tables;
+        computerScoreShown = doc.scores.computerScore;
         return otherClose;
     }
     WinnersClose ShowWinnersCircle(const CVeskDoc& doc) override {
         ++circleDialogs;
-        shownTables = TablesOf(doc);
+        shownTables = doc.scores.tables;
         return otherClose;
     }
 };
@@ -84,8 +85,8 @@ class RecordWinTest : public ::testing::Test {
     }
     // The all-time table as the next start reads it from TOLVIX.INI.
     ScoreRows StoredAllTime() {
-        return TablesOf(CVeskDoc(DocServices{h.profile, h.clock, h.sound, h.screen, h.notifier}))
-            .allTime;
+        return CVeskDoc(DocServices{h.profile, h.clock, h.sound, h.screen, h.notifier})
+            .scores.tables.allTime;
     }
 
     DocHarness h;
@@ -106,12 +107,10 @@ TEST_F(RecordWinTest, HumanTypesANameThatBecomesGoldAndIsStored) {
     EXPECT_EQ(dialogs.startName, "") << "no name typed yet in this run";
     EXPECT_EQ(dialogs.shownScore, 1300);
     EXPECT_EQ(dialogs.shownPhoto, 2);
-    EXPECT_EQ(d.winnerPhoto, 2);
-    EXPECT_EQ(d.previewDone, 1);
-    EXPECT_EQ(d.lastWinnerName, "Ann");
+    EXPECT_EQ(d.scores.lastWinnerName, "Ann");
     const ScoreRows allTime = Rows({"Ann", "Gold", "Silver"}, {1300, 10, 10}, {2, -1, -1});
-    EXPECT_EQ(TablesOf(d).allTime, allTime);
-    EXPECT_EQ(TablesOf(d).session, Rows({"Ann", "", ""}, {1300, 0, 0}, {2, -1, -1}));
+    EXPECT_EQ(d.scores.tables.allTime, allTime);
+    EXPECT_EQ(d.scores.tables.session, Rows({"Ann", "", ""}, {1300, 0, 0}, {2, -1, -1}));
     EXPECT_EQ(StoredAllTime(), allTime);
 }
 
@@ -123,18 +122,17 @@ TEST_F(RecordWinTest, SecondWinStartsWithTheFirstNameAndPlacesOnce) {
     RecordWin(d, dialogs);
 
     EXPECT_EQ(dialogs.startName, "Ann");
-    EXPECT_EQ(TablesOf(d).allTime, Rows({"Ann", "Ann", "Gold"}, {1300, 1300, 10}, {0, 0, -1}));
-    EXPECT_EQ(TablesOf(d).session, Rows({"Ann", "Ann", ""}, {1300, 1300, 0}, {0, 0, -1}));
+    EXPECT_EQ(d.scores.tables.allTime, Rows({"Ann", "Ann", "Gold"}, {1300, 1300, 10}, {0, 0, -1}));
+    EXPECT_EQ(d.scores.tables.session, Rows({"Ann", "Ann", ""}, {1300, 1300, 0}, {0, 0, -1}));
 }
 
 TEST_F(RecordWinTest, EmptyBoxLeftAloneIsPlacedWithAnEmptyName) {
     CVeskDoc& d = FinishGame(2, true);
     RecordWin(d, dialogs);
-    EXPECT_EQ(d.previewDone, 0);
-    EXPECT_EQ(d.lastWinnerName, "");
-    EXPECT_EQ(TablesOf(d).allTime.name[0], "");
-    EXPECT_EQ(TablesOf(d).allTime.score[0], 1300);
-    EXPECT_EQ(TablesOf(d).session.score[0], 1300);
+    EXPECT_EQ(d.scores.lastWinnerName, "");
+    EXPECT_EQ(d.scores.tables.allTime.name[0], "");
+    EXPECT_EQ(d.scores.tables.allTime.score[0], 1300);
+    EXPECT_EQ(d.scores.tables.session.score[0], 1300);
 }
 
 TEST_F(RecordWinTest, ComputerTypedAsANameIsEnteredButNotOfferedAgain) {
@@ -152,12 +150,12 @@ TEST_F(RecordWinTest, ResetScoreLeavesNoEntryOfThisGame) {
         dialogs.typed = typed ? std::optional<std::string>("Ann") : std::nullopt;
         dialogs.winnerClose = WinnersClose::ResetScore;
         CVeskDoc& d = FinishGame(0, true);
-        d.lastWinnerName = "XYZZYXP";
+        d.scores.lastWinnerName = "XYZZYXP";
         RecordWin(d, dialogs);
-        EXPECT_EQ(TablesOf(d).allTime, kResetAllTime);
-        EXPECT_EQ(TablesOf(d).session, ScoreRows{});
+        EXPECT_EQ(d.scores.tables.allTime, kResetAllTime);
+        EXPECT_EQ(d.scores.tables.session, ScoreRows{});
         EXPECT_EQ(StoredAllTime(), kResetAllTime);
-        EXPECT_EQ(d.lastWinnerName, "XYZZYXP") << "a reset names nobody";
+        EXPECT_EQ(d.scores.lastWinnerName, "XYZZYXP") << "a reset names nobody";
     }
 }
 
@@ -167,7 +165,7 @@ TEST_F(RecordWinTest, EscapeKeepsTheTableAndTheWin) {
     CVeskDoc& d = FinishGame(0, true);
     RecordWin(d, dialogs);
     EXPECT_EQ(StoredAllTime(), Rows({"Ann", "Gold", "Silver"}, {1300, 10, 10}, {0, -1, -1}));
-    EXPECT_EQ(d.lastWinnerName, "Ann");
+    EXPECT_EQ(d.scores.lastWinnerName, "Ann");
 }
 
 TEST_F(RecordWinTest, ComputerWinIsAnnouncedWithItsPhoto) {
@@ -186,17 +184,17 @@ TEST_F(RecordWinTest, ComputerWinIsAnnouncedWithItsPhoto) {
         h.MakeDoc();
         dialogs.otherClose = c.close;
         CVeskDoc& d = FinishGame(2, false);
-        d.lastWinnerName = "Ann";
+        d.scores.lastWinnerName = "Ann";
         RecordWin(d, dialogs);
         EXPECT_EQ(dialogs.winnerDialogs, 0);
-        EXPECT_EQ(d.winnerPhoto, 8);
-        EXPECT_EQ(d.computerScore, 1300);
+        EXPECT_EQ(dialogs.shownPhoto, kComputerPhoto);
+        EXPECT_EQ(d.scores.computerScore, 1300);
         EXPECT_EQ(dialogs.computerScoreShown, 1300);
         EXPECT_EQ(dialogs.shownTables.session,
                   Rows({"Computer", "", ""}, {1300, 0, 0}, {8, -1, -1}))
             << "the dialog shows the tables with the win placed";
         EXPECT_EQ(StoredAllTime(), c.stored);
-        EXPECT_EQ(d.lastWinnerName, "Ann") << "a computer win keeps the last typed name";
+        EXPECT_EQ(d.scores.lastWinnerName, "Ann") << "a computer win keeps the last typed name";
     }
 }
 
@@ -204,13 +202,13 @@ TEST_F(RecordWinTest, ScoreBelowTheTablesChangesNothingButIsStillWritten) {
     h.WriteProfile("[Tolvix]\nOldScore0=5000\nOldScore1=4000\nOldScore2=3000\n");
     h.MakeDoc();
     CVeskDoc& d = FinishGame(0, true);
-    d.sessionScore = {2000, 1900, 1800};
-    d.sessionName = {"a", "b", "c"};
+    d.scores.tables.session.score = {2000, 1900, 1800};
+    d.scores.tables.session.name = {"a", "b", "c"};
     dialogs.typed = "Zed";
     RecordWin(d, dialogs);
-    EXPECT_EQ(TablesOf(d).allTime,
+    EXPECT_EQ(d.scores.tables.allTime,
               Rows({"Gold", "Silver", "Bronze"}, {5000, 4000, 3000}, {-1, -1, -1}));
-    EXPECT_EQ(TablesOf(d).session, Rows({"a", "b", "c"}, {2000, 1900, 1800}, {-1, -1, -1}));
+    EXPECT_EQ(d.scores.tables.session, Rows({"a", "b", "c"}, {2000, 1900, 1800}, {-1, -1, -1}));
     EXPECT_NE(h.ReadProfile().find("WinnerImages2=-1"), std::string::npos);
 }
 
@@ -226,11 +224,10 @@ TEST_F(RecordWinTest, NoSingleWinnerRecordsNothing) {
         CVeskDoc& d = FinishGame(0, true);
         d.state.nFinished = c.finished;
         d.state.curPlayer = c.curPlayer;
-        const WinnersTables before = TablesOf(d);
+        const WinnersTables before = d.scores.tables;
         RecordWin(d, dialogs);
         EXPECT_EQ(dialogs.repaints + dialogs.winnerDialogs + dialogs.computerDialogs, 0);
-        EXPECT_EQ(TablesOf(d), before);
-        EXPECT_EQ(d.winnerPhoto, -1);
+        EXPECT_EQ(d.scores.tables, before);
     }
     EXPECT_EQ(h.ReadProfile(), "");
 }
@@ -248,12 +245,12 @@ TEST_F(RecordWinTest, ScoreBoardKeepsOrResetsAndAlwaysWrites) {
                        "OldScore1=500\nOldScore2=200\nWinnerImages0=0\nWinnerImages1=1\n"
                        "WinnerImages2=2\n");
         CVeskDoc& d = h.MakeDoc();
-        d.sessionScore = {300, 0, 0};
+        d.scores.tables.session.score = {300, 0, 0};
         dialogs.otherClose = c.close;
         ShowScoreBoard(d, dialogs);
         EXPECT_EQ(dialogs.shownTables.allTime, ranked);
         EXPECT_EQ(StoredAllTime(), c.stored);
-        EXPECT_EQ(d.sessionScore[0], c.close == WinnersClose::ResetScore ? 0 : 300);
+        EXPECT_EQ(d.scores.tables.session.score[0], c.close == WinnersClose::ResetScore ? 0 : 300);
     }
 }
 

@@ -143,11 +143,9 @@ class ScoreKeysTest : public ::testing::Test {
 
 TEST_F(ScoreKeysTest, FirstRunDefaults) {
     const CVeskDoc& d = h.MakeDoc();
-    EXPECT_EQ(TablesOf(d).allTime, kFirstRun);
-    EXPECT_EQ(TablesOf(d).session, ScoreRows{});
-    EXPECT_EQ(d.lastWinnerName, "XYZZYXP");
-    EXPECT_EQ(d.winnerPhoto, -1);
-    EXPECT_EQ(d.previewDone, 0);
+    EXPECT_EQ(d.scores.tables.allTime, kFirstRun);
+    EXPECT_EQ(d.scores.tables.session, ScoreRows{});
+    EXPECT_EQ(d.scores.lastWinnerName, "XYZZYXP");
 }
 
 TEST_F(ScoreKeysTest, ReadsEveryKeyAsWritten) {
@@ -155,15 +153,15 @@ TEST_F(ScoreKeysTest, ReadsEveryKeyAsWritten) {
                    "OldScore0=2500\nOldScore1=-40\nOldScore2=12abc\n"
                    "WinnerImages0=-1\nWinnerImages1=8\nWinnerImages2=junk\n");
     const CVeskDoc& d = h.MakeDoc();
-    EXPECT_EQ(TablesOf(d).allTime,
+    EXPECT_EQ(d.scores.tables.allTime,
               Rows({"<b>x</b>", "<img src=x>", ""}, {2500, -40, 12}, {-1, 8, 0}));
 }
 
 TEST_F(ScoreKeysTest, StoreWritesNineKeysInOrderAndKeepsTheRest) {
     h.WriteProfile("; mine\n[Tolvix]\nboardSize=7\nOldScore1=3\n[Other]\nx=1\n");
     CVeskDoc& d = h.MakeDoc();
-    SetTables(d, {Rows({"Ann", "", "  Cy "}, {1300, 0, -1}, {4, -1, 8}), ScoreRows{}});
-    ASSERT_TRUE(d.StoreScores());
+    d.scores.tables = {Rows({"Ann", "", "  Cy "}, {1300, 0, -1}, {4, -1, 8}), ScoreRows{}};
+    ASSERT_TRUE(d.scores.Store());
 
     const std::string text = h.ReadProfile();
     EXPECT_EQ(text.rfind("; mine\n[Tolvix]\nboardSize=7\n", 0), 0U) << text;
@@ -181,16 +179,16 @@ TEST_F(ScoreKeysTest, StoreWritesNineKeysInOrderAndKeepsTheRest) {
     // What was written reads back exactly, the empty name and the blanks included.
     h.DestroyDoc();
     const CVeskDoc& again = h.MakeDoc();
-    EXPECT_EQ(TablesOf(again).allTime, Rows({"Ann", "", "  Cy "}, {1300, 0, -1}, {4, -1, 8}));
+    EXPECT_EQ(again.scores.tables.allTime, Rows({"Ann", "", "  Cy "}, {1300, 0, -1}, {4, -1, 8}));
     EXPECT_EQ(again.boardSize, 7);
 }
 
 TEST_F(ScoreKeysTest, DocumentResetClearsBothTables) {
     CVeskDoc& d = h.MakeDoc();
-    SetTables(d, {kRanked, kRanked});
-    d.ResetScores();
-    EXPECT_EQ(TablesOf(d).allTime, Rows({"Gold", "Silver", "Bronze"}, {0, 0, 0}, {-1, -1, -1}));
-    EXPECT_EQ(TablesOf(d).session, ScoreRows{});
+    d.scores.tables = {kRanked, kRanked};
+    d.scores.Reset();
+    EXPECT_EQ(d.scores.tables.allTime, Rows({"Gold", "Silver", "Bronze"}, {0, 0, 0}, {-1, -1, -1}));
+    EXPECT_EQ(d.scores.tables.session, ScoreRows{});
 }
 
 // Run as root too: the store sets aside root's power to ignore permission bits.
@@ -208,14 +206,14 @@ TEST(ScoreKeysFailureTest, ReadOnlyFolderLeavesTheFileUnchanged) {
     FakeScreen screen;
     FakeNotifier notifier;
     auto d = std::make_unique<CVeskDoc>(DocServices{profile, clock, sound, screen, notifier});
-    d->ResetScores();
+    d->scores.Reset();
     const std::string folder = dir.path().string();
     bool stored = true;
     {
         const PermissionsBind bind;
         ASSERT_TRUE(bind.Held());
         ASSERT_EQ(::chmod(folder.c_str(), 0500), 0);
-        stored = d->StoreScores();
+        stored = d->scores.Store();
         d.reset(); // the settings written at exit fail the same way
         ::chmod(folder.c_str(), 0700);
     }
@@ -241,9 +239,9 @@ TEST(ScoreKeysFailureTest, UnwritableProfileLeavesTheFileUnchanged) {
     FakeScreen screen;
     FakeNotifier notifier;
     auto doc = std::make_unique<CVeskDoc>(DocServices{profile, clock, sound, screen, notifier});
-    EXPECT_EQ(doc->allTimeName[0], "Ann");
-    doc->ResetScores();
-    EXPECT_FALSE(doc->StoreScores());
+    EXPECT_EQ(doc->scores.tables.allTime.name[0], "Ann");
+    doc->scores.Reset();
+    EXPECT_FALSE(doc->scores.Store());
     doc.reset(); // the settings written at exit fail the same way
     std::ifstream in(path, std::ios::binary);
     const std::string now((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());

@@ -73,7 +73,7 @@ class TestWinnersDialogs : public QObject {
 
     CVeskDoc& Doc(const WinnersTables& tables) {
         CVeskDoc& d = harness.doc ? *harness.doc : harness.MakeDoc();
-        SetTables(d, tables);
+        d.scores.tables = tables;
         return d;
     }
 
@@ -83,7 +83,7 @@ class TestWinnersDialogs : public QObject {
     void textsOfTheThreeDialogs() {
         CVeskDoc& d = Doc(kFirstRun);
         CWinnerDlg winner(kFirstRun, 1300, 0, "", &photos, notifier);
-        CComputerWinsDlg computer(d, &photos);
+        CComputerWinsDlg computer(d, kComputerPhoto, &photos);
         CWinnersCircleDlg circle(d, &photos, notifier);
         const std::pair<WinnersDialogBase*, const char*> dialogs[] = {
             {&winner, "You are a Winner!"},
@@ -173,7 +173,7 @@ class TestWinnersDialogs : public QObject {
                                    Rows({w20, w20, w20}, {30, 20, 10}, {-1, -1, -1})};
         CVeskDoc& d = Doc(tables);
         CWinnerDlg winner(tables, 5, 0, std::string(kNameBoxChars, 'W'), &photos, notifier);
-        CComputerWinsDlg computer(d, &photos);
+        CComputerWinsDlg computer(d, kComputerPhoto, &photos);
         CWinnersCircleDlg circle(d, &photos, notifier);
         for (WinnersDialogBase* dialog :
              {static_cast<WinnersDialogBase*>(&winner), static_cast<WinnersDialogBase*>(&computer),
@@ -197,7 +197,7 @@ class TestWinnersDialogs : public QObject {
     void currentNameStandsInTheColumnOfNames() {
         CVeskDoc& d = Doc(kFirstRun);
         CWinnerDlg winner(kFirstRun, 1300, 0, "", &photos, notifier);
-        CComputerWinsDlg computer(d, &photos);
+        CComputerWinsDlg computer(d, kComputerPhoto, &photos);
         const std::pair<WinnersDialogBase*, QLineEdit*> dialogs[] = {
             {&winner, winner.nameBox()}, {&computer, computer.nameBox()}};
         for (const auto& [dialog, current] : dialogs) {
@@ -232,7 +232,7 @@ class TestWinnersDialogs : public QObject {
             QVERIFY(dialog->Outcome() == WinnersClose::ResetScore);
         }
         // The computer's dialog takes its names as they are.
-        CComputerWinsDlg computer(d, &photos);
+        CComputerWinsDlg computer(d, kComputerPhoto, &photos);
         computer.show();
         QTest::mouseClick(computer.okButton(), Qt::LeftButton);
         QVERIFY(!computer.isVisible());
@@ -244,7 +244,7 @@ class TestWinnersDialogs : public QObject {
         CVeskDoc& d = Doc(kFirstRun);
         for (const bool byEscape : {true, false}) {
             CWinnerDlg winner(kFirstRun, 1300, 0, "", &photos, notifier);
-            CComputerWinsDlg computer(d, &photos);
+            CComputerWinsDlg computer(d, kComputerPhoto, &photos);
             CWinnersCircleDlg circle(d, &photos, notifier);
             for (WinnersDialogBase* dialog : {static_cast<WinnersDialogBase*>(&winner),
                                               static_cast<WinnersDialogBase*>(&computer),
@@ -266,7 +266,7 @@ class TestWinnersDialogs : public QObject {
     void fixedSizeWithACloseBoxOnly() {
         CVeskDoc& d = Doc(kFirstRun);
         CWinnerDlg winner(kFirstRun, 1300, 0, "", &photos, notifier);
-        CComputerWinsDlg computer(d, &photos);
+        CComputerWinsDlg computer(d, kComputerPhoto, &photos);
         CWinnersCircleDlg circle(d, &photos, notifier);
         for (WinnersDialogBase* dialog :
              {static_cast<WinnersDialogBase*>(&winner), static_cast<WinnersDialogBase*>(&computer),
@@ -285,9 +285,9 @@ class TestWinnersDialogs : public QObject {
             Rows({"<b>x</b>", "<img src=x>", "&amp;"}, {10, 10, 10}, {-1, -1, -1}),
             Rows({"<i>s</i>", "", ""}, {0, 0, 0}, {-1, -1, -1})};
         CVeskDoc& d = Doc(tables);
-        d.lastWinnerName = "<b>x</b>";
+        d.scores.lastWinnerName = "<b>x</b>";
         CWinnerDlg winner(tables, -1, 0, "<u>me</u>", &photos, notifier); // placed nowhere
-        CComputerWinsDlg computer(d, &photos);
+        CComputerWinsDlg computer(d, kComputerPhoto, &photos);
         CWinnersCircleDlg circle(d, &photos, notifier);
         for (WinnersDialogBase* dialog :
              {static_cast<WinnersDialogBase*>(&winner), static_cast<WinnersDialogBase*>(&computer),
@@ -304,9 +304,8 @@ class TestWinnersDialogs : public QObject {
         const WinnersTables tables{Rows({"a", "b", "c"}, {30, 20, 10}, {2, -1, 9}),
                                    Rows({"d", "e", "f"}, {30, 20, 10}, {5, 0, 12})};
         CVeskDoc& d = Doc(tables);
-        d.winnerPhoto = 8;
-        d.computerScore = 1300;
-        CComputerWinsDlg dialog(d, &photos);
+        d.scores.computerScore = 1300;
+        CComputerWinsDlg dialog(d, kComputerPhoto, &photos);
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
 

@@ -74,7 +74,7 @@ class TestWinnersFlow : public QObject {
         });
         RecordWin(d, dialogs);
         QCOMPARE(repaints, 1);
-        QCOMPARE(d.lastWinnerName, std::string("Ann"));
+        QCOMPARE(d.scores.lastWinnerName, std::string("Ann"));
         QCOMPARE(StoredAllTime(harness->profile),
                  Rows({"Ann", "Gold", "Silver"}, {1300, 10, 10}, {0, -1, -1}));
     }
