@@ -12,6 +12,7 @@ void PlayController::StartDemo() {
         return; // the item is greyed from the start of a game until the next reset
     }
     doc_.NewGame(GameMode::Demonstration); // every seat the computer's, played at Expert
+    layout_.LayOutBoard();
     ++gameSerial_;
     frame_.RepaintScores();
     StartGame(false);
@@ -46,6 +47,7 @@ void PlayController::UndoCommand() {
         return;
     }
     doc_.RestoreUndo();
+    layout_.SettleAll();
     ++turnSerial_; // the same throw again, but input held under the old one is void
     view_.InvalidateAll();
     doc_.EvaluateAll();

@@ -58,8 +58,9 @@ void PlayController::ResetGame() {
     if (doc_.state.gameStarted == 0) {
         frame_.EnableDemo(true);
     }
-    // The snapshot NewGame made is the start: every piece there, every rectangle settled.
+    // The snapshot NewGame made is the start: every piece there. The board may be another.
     doc_.RestoreUndo();
+    layout_.LayOutBoard();
     view_.InvalidateAll();
     PromptThrow();
 }

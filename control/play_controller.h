@@ -4,6 +4,7 @@
 
 #include "control/frame_link.h"
 #include "control/view_services.h"
+#include "display/board_geometry.h"
 #include "game/doc.h"
 
 #include <QRect>
@@ -31,7 +32,8 @@ class PlayController {
     // The pause before each step of the cursor's glide to a piece that is about to move.
     static constexpr int kMoveGlidePauseMs = 10;
 
-    PlayController(CVeskDoc& doc, CVeskView& view, const ViewServices& services, FrameLink& frame);
+    PlayController(CVeskDoc& doc, BoardGeometry& layout, CVeskView& view,
+                   const ViewServices& services, FrameLink& frame);
 
     // ---- Turns (control/turns.cpp) ------------------------------------------------------
     // Begins play: by a click on the square (byClick) or by the Start and Demo commands.
@@ -113,10 +115,10 @@ class PlayController {
     // demonstration over, and EndOfGame once.
     void CloseFinishedGame(bool hideThrow);
     void RedrawSharers(int cell, int seat, int piece, int trackPos);
-    void SettleAll();
     bool PlayableSelection() const;
 
     CVeskDoc& doc_;
+    BoardGeometry& layout_; // the view's: the pieces are settled there after each operation
     CVeskView& view_;
     ViewServices services_;
     FrameLink& frame_;

@@ -59,11 +59,8 @@ void CVeskDoc::NewGame(GameMode mode) {
     numbersPiece = -1;
     tickPhase = 0;
 
-    ComputeGeometry();
     ResetEvaluation();
-
     BuildSafeCells();
-    BuildCellTables();
 
     // Every slot, used or not, waits at the start: a later change of nPieces finds no stray piece.
     for (auto* positions : {&state.piecePos, &state.undo.piecePos, &scratchPos}) {
@@ -71,9 +68,6 @@ void CVeskDoc::NewGame(GameMode mode) {
             seat.fill(nCells);
         }
     }
-
-    PlaceAllAtStart();
-    undoRect = pieceRect;
 }
 
 namespace {
