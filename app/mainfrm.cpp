@@ -315,7 +315,7 @@ void CMainFrame::OnDisplayPhotos() {
     doc_.DisplayPhotos = Flip(doc_.DisplayPhotos);
     view_->display().DrawClickMe();
     // The square's texts come back with the paint of the invalidated square.
-    view_->Invalidate(paint::ToQRect(doc_.clickMeRect));
+    view_->Invalidate(paint::ToQRect(view_->layout().clickMeRect));
     view_->UpdateNow();
 }
 

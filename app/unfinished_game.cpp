@@ -85,7 +85,7 @@ void UnfinishedGame::AskWhenOpeningIsOver() {
         return;
     }
     RestoreSavedGame(doc, *offered_);
-    frame.view().controller().GameReplaced();
+    frame.view().controller().GameReplaced(); // the saved board, its pieces where they stood
     frame.RepaintScores();
     frame.view().InvalidateAll();
     frame.view().controller().StartGame(false);      // the timer, the Demo item, the prompt

@@ -63,7 +63,7 @@ BENCHMARK(BM_FullPaintHiDpi)->ArgName("circle")->Arg(0)->Arg(1)->Unit(benchmark:
 void BM_PaintAfterResize(benchmark::State& state) {
     PaintRig rig(FullHd(static_cast<int>(state.range(0))));
     rig.PaintAll();
-    tolvix::CVeskDoc& d = rig.doc();
+    tolvix::BoardGeometry& d = rig.geo();
     const int width = d.clientWidth;
     for (auto _ : state) {
         d.LayoutForResize(d.clientWidth == width ? width - 2 : width, d.clientHeight,
@@ -81,7 +81,7 @@ void BM_PaintBoard(benchmark::State& state) {
     const QRect all = surface.rect();
     for (auto _ : state) {
         surface.fill(QColor(128, 128, 128));
-        tolvix::paint::PaintBoard(surface, all, rig.doc());
+        tolvix::paint::PaintBoard(surface, all, rig.doc(), rig.geo());
         benchmark::DoNotOptimize(surface.constBits());
     }
 }

@@ -47,6 +47,7 @@ void PlayController::UndoCommand() {
         return;
     }
     doc_.RestoreUndo();
+    layout_.SettleAll();
     ++turnSerial_; // the same throw again, but input held under the old one is void
     view_.InvalidateAll();
     doc_.EvaluateAll();

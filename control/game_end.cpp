@@ -51,6 +51,11 @@ void PlayController::NewGameCommand() {
     ResetGame();
 }
 
+void PlayController::GameReplaced() {
+    flags_.StartAfresh();
+    layout_.LayOutBoard();
+}
+
 void PlayController::ResetGame() {
     doc_.NewGame();
     GameReplaced();
@@ -59,7 +64,7 @@ void PlayController::ResetGame() {
     if (doc_.state.gameStarted == 0) {
         frame_.EnableDemo(true);
     }
-    // The snapshot NewGame made is the start: every piece there, every rectangle settled.
+    // The snapshot NewGame made is the start: every piece there. The board may be another.
     doc_.RestoreUndo();
     view_.InvalidateAll();
     PromptThrow();

@@ -37,7 +37,7 @@ void PlayController::AttemptMove(std::optional<DropPoint> drop) {
     int target = p - doc_.state.curThrow;
     if (drop) {
         flags_.stepMove = 0;
-        target = doc_.ToTrackPos(doc_.CellAtPoint(drop->drop.x, drop->drop.y), seat);
+        target = doc_.ToTrackPos(layout_.CellAtPoint(drop->drop.x, drop->drop.y), seat);
     } else {
         flags_.stepMove = 1;
     }
@@ -48,7 +48,7 @@ void PlayController::AttemptMove(std::optional<DropPoint> drop) {
     flags_.reasonShown = 0;
     if (p - doc_.state.curThrow != target) {
         services_.beeper.Beep();
-        doc_.PlacePiece(seat, piece, 0);
+        layout_.PlacePiece(seat, piece, 0);
         if (doc_.AnyMovePossible() == 1) {
             reason = text::kWrongSquare;
             SetPane(reason);
@@ -56,7 +56,7 @@ void PlayController::AttemptMove(std::optional<DropPoint> drop) {
             PassForWantOfMove(text::kNoLuckWrongSquare, PassShown::AfterRefusal);
         }
     } else if (doc_.CheckMove(seat, piece, doc_.state.curThrow) == 0) {
-        doc_.PlacePiece(seat, piece, 0);
+        layout_.PlacePiece(seat, piece, 0);
         services_.beeper.Beep();
         if (doc_.AnyMovePossible() == 1) {
             reason = doc_.refusal == 0 ? text::kTooHigh : text::kOccupied;
@@ -81,7 +81,7 @@ void PlayController::AttemptMove(std::optional<DropPoint> drop) {
         if (flags_.stepMove == 0) {
             ErasePiece(seat, piece, p);
             RedrawSharers(doc_.ToCell(p, seat), seat, piece, p);
-            doc_.PlaceInTransit(seat, piece, newPos);
+            layout_.PlaceInTransit(seat, piece, newPos);
             RedrawSharers(doc_.ToCell(newPos, seat), seat, piece, newPos);
             if (captured) {
                 DrawPiece(verdict.bumpPlayer, verdict.bumpPiece); // shown until sent back
@@ -93,7 +93,7 @@ void PlayController::AttemptMove(std::optional<DropPoint> drop) {
             for (int from = p; from > newPos && !Closing(); --from) {
                 ErasePiece(seat, piece, from);
                 RedrawSharers(doc_.ToCell(from, seat), seat, piece, from);
-                doc_.PlaceInTransit(seat, piece, from - 1);
+                layout_.PlaceInTransit(seat, piece, from - 1);
                 DrawPiece(seat, piece);
                 Delay(doc_.stepDelay * 10);
             }
@@ -123,7 +123,7 @@ void PlayController::AttemptMove(std::optional<DropPoint> drop) {
         }
     }
     doc_.selPiece = -1;
-    SettleAll();
+    layout_.SettleAll();
     view_.InvalidateAll();
     flags_.reasonShown = reason.empty() ? 0 : 1;
     view_.UpdateNow();
@@ -136,19 +136,11 @@ void PlayController::SendBack(int seat, int piece, int from) {
     }
     for (int pos = from; pos < doc_.nCells && !Closing(); ++pos) {
         ErasePiece(seat, piece, pos);
-        doc_.PlaceInTransit(seat, piece, pos + 1);
+        layout_.PlaceInTransit(seat, piece, pos + 1);
         DrawPiece(seat, piece);
         Delay(doc_.stepDelay * 10);
     }
     flags_.pieceMoving = 0;
-}
-
-void PlayController::SettleAll() {
-    for (int seat = 0; seat < kSeats; ++seat) {
-        for (int k = 0; k < doc_.nPieces; ++k) {
-            doc_.SettlePiece(seat, k);
-        }
-    }
 }
 
 // On a safe cell pieces overlap; whatever the moved piece uncovered or covered is drawn again.
@@ -190,11 +182,11 @@ void PlayController::ErasePiece(int seat, int piece, int pos) {
             return; // another piece of the seat stands on it
         }
     }
-    RestoreBackground(doc_.pieceRect[seat][piece]);
+    RestoreBackground(layout_.pieceRect[seat][piece]);
 }
 
 void PlayController::DrawPiece(int seat, int piece) {
-    const Rect& r = doc_.pieceRect[seat][piece];
+    const Rect& r = layout_.pieceRect[seat][piece];
     {
         QPainter painter(&view_.display().windowImage());
         view_.display().DrawPiece(painter, seat, r);

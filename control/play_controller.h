@@ -5,6 +5,7 @@
 #include "control/frame_link.h"
 #include "control/play_flags.h"
 #include "control/view_services.h"
+#include "display/board_geometry.h"
 #include "game/doc.h"
 
 #include <QRect>
@@ -32,7 +33,8 @@ class PlayController {
     // The pause before each step of the cursor's glide to a piece that is about to move.
     static constexpr int kMoveGlidePauseMs = 10;
 
-    PlayController(CVeskDoc& doc, CVeskView& view, const ViewServices& services, FrameLink& frame);
+    PlayController(CVeskDoc& doc, BoardGeometry& layout, CVeskView& view,
+                   const ViewServices& services, FrameLink& frame);
 
     // ---- Turns (control/turns.cpp) ------------------------------------------------------
     // Begins play: by a click on the square (byClick) or by the Start and Demo commands.
@@ -99,8 +101,9 @@ class PlayController {
     // The controller's flags: written by control/ alone, read by the frame and the painting.
     PlayFlags& flags() { return flags_; }
     const PlayFlags& flags() const { return flags_; }
-    // The document holds a new game (NewGame, a restored game): the flags start afresh.
-    void GameReplaced() { flags_.StartAfresh(); }
+    // The document holds a new game (NewGame, a restored game): the flags start afresh and the
+    // layout settles on its board, every piece where the game has put it.
+    void GameReplaced();
 
     // Counts throws (and undos); input started under one throw is void under the next.
     int TurnSerial() const { return turnSerial_; }
@@ -120,10 +123,10 @@ class PlayController {
     // demonstration over, and EndOfGame once.
     void CloseFinishedGame(bool hideThrow);
     void RedrawSharers(int cell, int seat, int piece, int trackPos);
-    void SettleAll();
     bool PlayableSelection() const;
 
     CVeskDoc& doc_;
+    BoardGeometry& layout_; // the view's: the pieces are settled there after each operation
     CVeskView& view_;
     ViewServices services_;
     FrameLink& frame_;

@@ -27,13 +27,13 @@ Rect Normalised(const Rect& r) {
 
 } // namespace
 
-PlayInput::PlayInput(CVeskDoc& doc, PlayController& controller, InputSurface& surface,
-                     const ViewServices& services)
-    : doc_(doc), controller_(controller), flags_(controller.flags()), surface_(surface),
-      services_(services) {}
+PlayInput::PlayInput(CVeskDoc& doc, BoardGeometry& layout, PlayController& controller,
+                     InputSurface& surface, const ViewServices& services)
+    : doc_(doc), layout_(layout), controller_(controller), flags_(controller.flags()),
+      surface_(surface), services_(services) {}
 
 bool PlayInput::OnPiece(int piece, Point p, bool edgesIncluded) const {
-    return doc_.pieceRect[doc_.state.curPlayer][piece].Contains(p, edgesIncluded);
+    return layout_.pieceRect[doc_.state.curPlayer][piece].Contains(p, edgesIncluded);
 }
 
 // ---- Drag and drop -----------------------------------------------------------------------
@@ -56,7 +56,7 @@ void PlayInput::LeftPress(Point p) {
         if (holder != nullptr && holder != &surface_.Widget()) {
             return; // another window holds the mouse
         }
-        const Rect& r = doc_.pieceRect[doc_.state.curPlayer][i];
+        const Rect& r = layout_.pieceRect[doc_.state.curPlayer][i];
         drag_ = Drag{i, r, r, {p.x - r.left, p.y - r.top}, p, false, controller_.TurnSerial()};
         surface_.Widget().grabMouse();
         surface_.UpdateNow();
@@ -99,7 +99,7 @@ void PlayInput::EndDrag(bool cancelled) {
                        drag.piece >= doc_.nPieces;
     EraseOutline(); // the screen is again what it was before the press
     if (stale) {
-        doc_.SettlePiece(seat, drag.piece); // the turn moved on while the piece was held
+        layout_.SettlePiece(seat, drag.piece); // the turn moved on while the piece was held
         surface_.InvalidateAll();
         return;
     }
@@ -107,7 +107,7 @@ void PlayInput::EndDrag(bool cancelled) {
     if (cancelled || !drag.acted || r == drag.start) {
         return;
     }
-    doc_.pieceRect[seat][drag.piece] = r;
+    layout_.pieceRect[seat][drag.piece] = r;
     doc_.selPiece = drag.piece;
     controller_.RestoreBackground(drag.start); // the picture leaves its old place
     const DropPoint drop{{(r.left + r.right) / 2, (r.top + r.bottom) / 2}, drag.press};
@@ -242,8 +242,8 @@ void PlayInput::ShowNumbers(int hovered) {
     const int h = m.tmHeight / 2 + 1;
     const int w = 3 * (m.tmAveCharWidth / 2 + 1);
     if (doc_.state.stage == TurnStage::Thrown) {
-        for (int c = 0; c < doc_.nCells && c < static_cast<int>(doc_.cellCentre.size()); ++c) {
-            const Point centre = doc_.cellCentre[c];
+        for (int c = 0; c < doc_.nCells && c < static_cast<int>(layout_.cellCentre.size()); ++c) {
+            const Point centre = layout_.cellCentre[c];
             surface_.display().RestoreBackground(
                 QRect(centre.x - w - 1, centre.y - h - 1, 2 * w + 2, 2 * h + 2));
         }
@@ -254,10 +254,10 @@ void PlayInput::ShowNumbers(int hovered) {
     if (doc_.state.stage == TurnStage::Thrown && hovered >= 0 && p != 0) {
         for (int k = 1; k <= doc_.state.curThrow && p - k >= 0 && !controller_.Closing(); ++k) {
             const int cell = doc_.ToCell(p - k, doc_.state.curPlayer);
-            if (cell < 0 || cell >= static_cast<int>(doc_.cellCentre.size())) {
+            if (cell < 0 || cell >= static_cast<int>(layout_.cellCentre.size())) {
                 continue;
             }
-            const Point centre = doc_.cellCentre[cell];
+            const Point centre = layout_.cellCentre[cell];
             const QString number = QString::number(k);
             {
                 QPainter painter(&window);
@@ -280,13 +280,13 @@ void PlayInput::UpdateHoverSizes(Point p) {
     bool claimed = false;
     if (doc_.state.stage == TurnStage::Thrown && flags_.moveReady == 1) {
         const int seat = doc_.state.curPlayer;
-        const int big = doc_.pieceSize * 13 / 10;
-        const int grow = doc_.pieceSize / 2;
+        const int big = layout_.pieceSize * 13 / 10;
+        const int grow = layout_.pieceSize / 2;
         for (int i = 0; i < doc_.nPieces; ++i) {
             if (doc_.state.piecePos[seat][i] == 0) {
                 continue;
             }
-            Rect& r = doc_.pieceRect[seat][i];
+            Rect& r = layout_.pieceRect[seat][i];
             if (OnPiece(i, p, false)) {
                 claimed = true;
                 if (i != flags_.numbersPiece) {
@@ -330,7 +330,7 @@ void PlayInput::PickNextPiece() {
         }
     }
     flags_.keySelect = 1;
-    services_.cursor.MoveTo(doc_.PieceCentre(doc_.state.curPlayer));
+    services_.cursor.MoveTo(layout_.PieceCentre(doc_.state.curPlayer, doc_.selPiece));
 }
 
 bool PlayInput::KeyPress(const QKeyEvent& event) {
@@ -445,11 +445,12 @@ void PlayInput::Hint() {
         }
         return;
     }
-    if (doc_.SuggestMove() < 0) {
+    const int piece = doc_.SuggestMove();
+    if (piece < 0) {
         controller_.PassForWantOfMove(text::kNoMovesForThrow, PlayController::PassShown::Board);
         return;
     }
-    const Point target = doc_.PieceCentre(doc_.state.curPlayer);
+    const Point target = layout_.PieceCentre(doc_.state.curPlayer, piece);
     if (LevelOf(doc_.PlayLevel) != Level::Novice && !doc_.Demonstrating()) {
         services_.cursor.MoveTo(target);
     } else {

@@ -29,8 +29,8 @@ struct Drag {
 
 class PlayInput {
   public:
-    PlayInput(CVeskDoc& doc, PlayController& controller, InputSurface& surface,
-              const ViewServices& services);
+    PlayInput(CVeskDoc& doc, BoardGeometry& layout, PlayController& controller,
+              InputSurface& surface, const ViewServices& services);
 
     void LeftPress(Point p);
     void LeftRelease(Point p);
@@ -64,6 +64,7 @@ class PlayInput {
     bool MoveUnderway() const;
 
     CVeskDoc& doc_;
+    BoardGeometry& layout_;
     PlayController& controller_;
     PlayFlags& flags_; // the controller's
     InputSurface& surface_;

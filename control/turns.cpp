@@ -16,15 +16,16 @@ constexpr int kGlideSteps = 20;
 constexpr int kPromptGlidePauseMs = 1;
 constexpr int kPromptSpreadPercent = 35; // the prompt lands within 35% of the side of the centre
 
-Point SquareCentre(const CVeskDoc& doc) {
-    return {doc.clickMeRect.left + doc.clickMeSide / 2, doc.clickMeRect.top + doc.clickMeSide / 2};
+Point SquareCentre(const BoardGeometry& layout) {
+    return {layout.clickMeRect.left + layout.clickMeSide / 2,
+            layout.clickMeRect.top + layout.clickMeSide / 2};
 }
 
 } // namespace
 
-PlayController::PlayController(CVeskDoc& doc, CVeskView& view, const ViewServices& services,
-                               FrameLink& frame)
-    : doc_(doc), view_(view), services_(services), frame_(frame) {}
+PlayController::PlayController(CVeskDoc& doc, BoardGeometry& layout, CVeskView& view,
+                               const ViewServices& services, FrameLink& frame)
+    : doc_(doc), layout_(layout), view_(view), services_(services), frame_(frame) {}
 
 bool PlayController::Closing() const {
     return services_.waits.Aborted();
@@ -43,12 +44,12 @@ void PlayController::Delay(int milliseconds) {
 }
 
 void PlayController::RefreshClickMe() {
-    view_.Invalidate(paint::ToQRect(doc_.clickMeRect));
+    view_.Invalidate(paint::ToQRect(layout_.clickMeRect));
     view_.UpdateNow();
 }
 
 void PlayController::FlashHiddenThrow() {
-    view_.Invalidate(paint::ToQRect(doc_.clickMeRect));
+    view_.Invalidate(paint::ToQRect(layout_.clickMeRect));
     flags_.throwVisible = 0;
     view_.UpdateNow();
     flags_.throwVisible = 1;
@@ -61,7 +62,7 @@ void PlayController::StartGame(bool byClick) {
     doc_.StartPlay();
     frame_.EnableDemo(false);
     view_.display().DrawClickMe();
-    view_.Invalidate(paint::ToQRect(doc_.clickMeRect));
+    view_.Invalidate(paint::ToQRect(layout_.clickMeRect));
     if (byClick) {
         view_.UpdateNow();
     }
@@ -75,7 +76,7 @@ void PlayController::StartGame(bool byClick) {
 }
 
 void PlayController::LeftRelease(Point p) {
-    if (!doc_.clickMeRect.Contains(p)) {
+    if (!layout_.clickMeRect.Contains(p)) {
         return;
     }
     if (doc_.state.gameStarted == 0 && doc_.state.gameOver == 0) {
@@ -132,18 +133,19 @@ void PlayController::ComputerTurn() {
     const int phase = flags_.tickPhase;
     if (doc_.state.stage == TurnStage::BeforeThrow && phase != 0) {
         SetPane(text::kComputerThrows);
-        LeftRelease(SquareCentre(doc_));
+        LeftRelease(SquareCentre(layout_));
         return; // a throw tick never moves too
     }
     if (doc_.state.stage != TurnStage::Thrown || phase != 0) {
         return;
     }
     SetPane(text::kComputerMoves);
-    if (doc_.DecideMove(doc_.ComputerLevel()) < 0) {
+    const int piece = doc_.DecideMove(doc_.ComputerLevel());
+    if (piece < 0) {
         PassForWantOfMove(text::kNoMovesForThrow, PassShown::Board);
         return;
     }
-    const Point target = doc_.PieceCentre(doc_.state.curPlayer);
+    const Point target = layout_.PieceCentre(doc_.state.curPlayer, piece);
     if (LevelOf(doc_.PlayLevel) != Level::Novice && !doc_.Demonstrating()) {
         services_.cursor.MoveTo(target);
     } else {
@@ -207,12 +209,12 @@ void PlayController::PromptThrow() {
     if (doc_.state.stage == TurnStage::Thrown || Closing()) {
         return;
     }
-    const Point centre = SquareCentre(doc_);
+    const Point centre = SquareCentre(layout_);
     if (LevelOf(doc_.PlayLevel) != Level::Novice && !doc_.Demonstrating()) {
         services_.cursor.MoveTo(centre);
         return;
     }
-    const int side = doc_.clickMeSide;
+    const int side = layout_.clickMeSide;
     const auto spread = [&](int r) {
         return 1 + side * ((r % (2 * kPromptSpreadPercent)) - kPromptSpreadPercent) / 100;
     };

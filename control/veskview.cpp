@@ -33,10 +33,12 @@ Point ClientPoint(const QMouseEvent& event) {
 } // namespace
 
 CVeskView::CVeskView(CVeskDoc& doc, const ViewServices& services, FrameLink& frame, QWidget* parent)
-    : QWidget(parent), doc_(doc), services_(services), frame_(frame), display_(doc, *this),
+    : QWidget(parent), doc_(doc), services_(services), frame_(frame),
+      layout_(doc, services_.screen, doc.services.notifier), display_(doc, layout_, *this),
       shownSize_(
           new ShownSizeWait(parent != nullptr ? *parent : *this, kShownSizeFallbackMs, this)),
-      controller_(doc, *this, services_, frame), input_(doc, controller_, *this, services_) {
+      controller_(doc, layout_, *this, services_, frame),
+      input_(doc, layout_, controller_, *this, services_) {
     setObjectName(QStringLiteral("veskView"));
     setAccessibleName(Translated(kPlayContext, text::kBoardName));
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -202,7 +204,7 @@ void CVeskView::NoteFrame() {
 void CVeskView::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     const ScreenInfo info = services_.screen.Read();
-    doc_.LayoutForResize(width(), height(), info.captionHeight, info.menuHeight);
+    layout_.LayoutForResize(width(), height(), info.captionHeight, info.menuHeight);
     display_.Prepare(rect()); // no image pixel the window can show is left undefined
     InvalidateAll();
 }
@@ -327,7 +329,7 @@ void CVeskView::OnSound() {
 
 void CVeskView::OnSouthpaw() {
     doc_.Southpaw = doc_.Southpaw == 0 ? 1 : 0;
-    doc_.ComputeGeometry(); // only the Click Me square moves
+    layout_.ComputeGeometry(); // only the Click Me square moves
     InvalidateAll();
     UpdateNow();
 }

@@ -7,6 +7,7 @@
 #include "control/play_controller.h"
 #include "control/play_input.h"
 #include "control/view_services.h"
+#include "display/board_geometry.h"
 #include "display/display_host.h"
 #include "display/view_display.h"
 
@@ -31,6 +32,8 @@ class CVeskView : public QWidget, public DisplayHost, public InputSurface {
     CVeskView(CVeskDoc& doc, const ViewServices& services, FrameLink& frame, QWidget* parent);
 
     ViewDisplay& display() override { return display_; }
+    // The board's pixel layout, settled on the game's positions after each operation.
+    BoardGeometry& layout() { return layout_; }
     CVeskDoc& doc() { return doc_; }
     PlayController& controller() { return controller_; }
     PlayInput& input() { return input_; }
@@ -103,6 +106,7 @@ class CVeskView : public QWidget, public DisplayHost, public InputSurface {
     CVeskDoc& doc_;
     ViewServices services_;
     FrameLink& frame_;
+    BoardGeometry layout_;
     ViewDisplay display_;
     ShownSizeWait* shownSize_;
     PlayController controller_;

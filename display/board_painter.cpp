@@ -23,43 +23,43 @@ int CellCount(const CVeskDoc& doc) {
     return std::clamp(doc.nCells, 0, kMaxCells - 1);
 }
 
-void DrawRoutes(QPainter& painter, const CVeskDoc& doc) {
+void DrawRoutes(QPainter& painter, const CVeskDoc& doc, const BoardGeometry& g) {
     for (int seat = 0; seat < kSeats; ++seat) {
         if (doc.InPlay(seat)) {
-            DrawSeatRoute(painter, doc, seat);
+            DrawSeatRoute(painter, doc, g, seat);
         }
     }
 }
 
-void FillCell(QPainter& painter, const CVeskDoc& doc, int cell, Rgb colour) {
-    const int L = doc.cellSize;
-    const Point c = doc.cellCentre[static_cast<std::size_t>(cell)];
+void FillCell(QPainter& painter, const BoardGeometry& g, int cell, Rgb colour) {
+    const int L = g.cellSize;
+    const Point c = g.cellCentre[static_cast<std::size_t>(cell)];
     painter.fillRect(QRect(c.x - L / 2, c.y - L / 2, L, L), ToQColor(colour));
 }
 
-void PaintSquare(QImage& surface, const QRect& clip, const CVeskDoc& doc) {
+void PaintSquare(QImage& surface, const QRect& clip, const CVeskDoc& doc, const BoardGeometry& g) {
     QPainter painter(&surface);
     painter.setClipRect(clip);
     const int n = CellCount(doc);
     for (int c = 0; c < n; c += 2) {
         if (doc.safeCell[static_cast<std::size_t>(c)] == 1) {
-            FillCell(painter, doc, c, kNavy);
+            FillCell(painter, g, c, kNavy);
         }
     }
     for (int c = 1; c < n; c += 2) {
-        FillCell(painter, doc, c, kBlue);
+        FillCell(painter, g, c, kBlue);
     }
     for (int c = 2; c < n; c += 2) {
         if (doc.safeCell[static_cast<std::size_t>(c)] == 0) {
-            FillCell(painter, doc, c, kDarkBlue);
+            FillCell(painter, g, c, kDarkBlue);
         }
     }
-    DrawRoutes(painter, doc);
+    DrawRoutes(painter, doc, g);
 
-    const int m = doc.pieceSize / 2;
-    const int D = doc.boardSize * doc.cellSize;
-    const int x = doc.boardLeft;
-    const int y = doc.boardTop;
+    const int m = g.pieceSize / 2;
+    const int D = doc.boardSize * g.cellSize;
+    const int x = g.boardLeft;
+    const int y = g.boardTop;
     const QColor olive = ToQColor(kOlive);
     painter.fillRect(NormalisedBar(x - m, y - m, D + 2 * m, m), olive);
     painter.fillRect(NormalisedBar(x - m, y - m, m, D + 2 * m), olive);
@@ -67,17 +67,18 @@ void PaintSquare(QImage& surface, const QRect& clip, const CVeskDoc& doc) {
     painter.fillRect(NormalisedBar(x - m, y + D, D + 2 * m, m), olive);
 
     if (LabelsInBackground(doc)) {
-        DrawLabels(painter, doc);
+        DrawLabels(painter, doc, g);
     }
 }
 
-void DrawRingsAndSpokes(QImage& surface, const QRect& clip, const CVeskDoc& doc) {
+void DrawRingsAndSpokes(QImage& surface, const QRect& clip, const CVeskDoc& doc,
+                        const BoardGeometry& g) {
     QPainter painter(&surface);
     painter.setClipRect(clip);
     painter.setBrush(Qt::NoBrush);
     painter.setPen(QPen(ToQColor(kWhite), kLinePen, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    const int L = doc.cellSize;
-    const QPoint centre(doc.centreX, doc.centreY);
+    const int L = g.cellSize;
+    const QPoint centre(g.centreX, g.centreY);
     for (int ring = 0; ring <= doc.boardSize / 2; ++ring) {
         const int r = (2 * ring + 1) * L / 2;
         painter.drawEllipse(centre, r, r);
@@ -85,10 +86,10 @@ void DrawRingsAndSpokes(QImage& surface, const QRect& clip, const CVeskDoc& doc)
 
     int r0 = 0;
     int r1 = 0;
-    if (doc.screenHeight > kSpokesLongAbove) {
+    if (g.screenHeight > kSpokesLongAbove) {
         r0 = L / 2 - 1;
         r1 = doc.boardSize * L / 2 + 1;
-    } else if (doc.screenHeight > kSpokesAbove) {
+    } else if (g.screenHeight > kSpokesAbove) {
         r0 = L / 2;
         r1 = doc.boardSize * L / 2;
     } else {
@@ -105,12 +106,13 @@ void DrawRingsAndSpokes(QImage& surface, const QRect& clip, const CVeskDoc& doc)
 }
 
 // The fills work on the surface's device pixels, as the rings were drawn into them.
-void FillCircleCells(QImage& surface, const QRect& clip, const CVeskDoc& doc) {
+void FillCircleCells(QImage& surface, const QRect& clip, const CVeskDoc& doc,
+                     const BoardGeometry& g) {
     const int n = CellCount(doc);
     const QRgb white = ToQColor(kWhite).rgb();
     FloodFiller filler(surface, DeviceRect(surface, clip));
     const auto fill = [&](int cell, Rgb colour) {
-        const Point c = doc.cellCentre[static_cast<std::size_t>(cell)];
+        const Point c = g.cellCentre[static_cast<std::size_t>(cell)];
         filler.Fill(DevicePoint(surface, QPoint(c.x, c.y)), ToQColor(colour).rgb(), white);
     };
     const auto fillEvery = [&](int first, int last, Rgb colour) {
@@ -137,47 +139,47 @@ void FillCircleCells(QImage& surface, const QRect& clip, const CVeskDoc& doc) {
     }
 }
 
-void PaintCircle(QImage& surface, const QRect& clip, const CVeskDoc& doc) {
-    DrawRingsAndSpokes(surface, clip, doc);
-    FillCircleCells(surface, clip, doc);
+void PaintCircle(QImage& surface, const QRect& clip, const CVeskDoc& doc, const BoardGeometry& g) {
+    DrawRingsAndSpokes(surface, clip, doc, g);
+    FillCircleCells(surface, clip, doc, g);
     QPainter painter(&surface);
     painter.setClipRect(clip);
-    DrawRoutes(painter, doc);
+    DrawRoutes(painter, doc, g);
     if (LabelsInBackground(doc)) {
-        DrawLabels(painter, doc);
+        DrawLabels(painter, doc, g);
     }
 }
 
 } // namespace
 
-void PaintBoard(QImage& surface, const QRect& clip, const CVeskDoc& doc) {
+void PaintBoard(QImage& surface, const QRect& clip, const CVeskDoc& doc, const BoardGeometry& g) {
     if (surface.isNull()) {
         return;
     }
     if (doc.boardShape == 0) {
-        PaintSquare(surface, clip, doc);
+        PaintSquare(surface, clip, doc, g);
     } else {
-        PaintCircle(surface, clip, doc);
+        PaintCircle(surface, clip, doc, g);
     }
 }
 
-BoardLayout BoardLayoutOf(const CVeskDoc& doc) {
+BoardLayout BoardLayoutOf(const CVeskDoc& doc, const BoardGeometry& g) {
     BoardLayout layout;
     layout.shape = doc.boardShape;
     layout.size = doc.boardSize;
     layout.cells = doc.nCells;
-    layout.cellSize = doc.cellSize;
-    layout.pieceSize = doc.pieceSize;
-    layout.centre = {doc.centreX, doc.centreY};
-    layout.corner = {doc.boardLeft, doc.boardTop};
-    layout.screenHeight = doc.screenHeight;
+    layout.cellSize = g.cellSize;
+    layout.pieceSize = g.pieceSize;
+    layout.centre = {g.centreX, g.centreY};
+    layout.corner = {g.boardLeft, g.boardTop};
+    layout.screenHeight = g.screenHeight;
     layout.labels = LabelsInBackground(doc);
     for (int seat = 0; seat < kSeats; ++seat) {
         layout.routeColour[static_cast<std::size_t>(seat)] =
             doc.InPlay(seat) ? ColourIndexOf(doc, seat) : -1;
     }
     layout.safe = doc.safeCell;
-    layout.cellCentre = doc.cellCentre;
+    layout.cellCentre = g.cellCentre;
     return layout;
 }
 
@@ -190,13 +192,13 @@ bool LabelsInBackground(const CVeskDoc& doc) {
     return doc.Demonstrating() || !LabelsGoAtStart(doc.PlayLevel);
 }
 
-void DrawLabels(QPainter& painter, const CVeskDoc& doc) {
+void DrawLabels(QPainter& painter, const CVeskDoc& doc, const BoardGeometry& g) {
     painter.save();
     painter.setFont(SystemFont());
     painter.setPen(ToQColor(kWhite));
     const int half = MetricsOf(painter.font()).tmHeight / 2;
     const auto label = [&](int cell, const QString& caption) {
-        const Point c = doc.cellCentre[static_cast<std::size_t>(cell)];
+        const Point c = g.cellCentre[static_cast<std::size_t>(cell)];
         DrawTextTopCentre(painter, c.x, c.y - half, caption);
     };
     label(0, Translated(kBoardContext, text::kHome));

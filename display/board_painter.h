@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "display/board_geometry.h"
 #include "game/doc.h"
 
 #include <QImage>
@@ -11,8 +12,8 @@
 
 namespace tolvix::paint {
 
-// Everything of the document that PaintBoard reads: an empty board painted for one layout
-// stays right exactly as long as the document's layout compares equal to it.
+// Everything of the document and its layout that PaintBoard reads: an empty board painted for
+// one layout stays right exactly as long as the layout of today compares equal to it.
 struct BoardLayout {
     int shape = 0;
     int size = 0;
@@ -29,14 +30,14 @@ struct BoardLayout {
     friend bool operator==(const BoardLayout&, const BoardLayout&) = default;
 };
 
-BoardLayout BoardLayoutOf(const CVeskDoc& doc);
+BoardLayout BoardLayoutOf(const CVeskDoc& doc, const BoardGeometry& g);
 
 // Paints the empty board into surface (Format_RGB32) within clip, over what is there (the
-// caller has filled clip with grey 128). Reads only the document's geometry and settings.
-void PaintBoard(QImage& surface, const QRect& clip, const CVeskDoc& doc);
+// caller has filled clip with grey 128). Reads only the layout and the document's settings.
+void PaintBoard(QImage& surface, const QRect& clip, const CVeskDoc& doc, const BoardGeometry& g);
 
 // "Home" on the centre and "Safe" on every safe cell, in white.
-void DrawLabels(QPainter& painter, const CVeskDoc& doc);
+void DrawLabels(QPainter& painter, const CVeskDoc& doc, const BoardGeometry& g);
 
 // Whether the level hides the labels once a game has started: Expert and Master do.
 bool LabelsGoAtStart(int playLevel);

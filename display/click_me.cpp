@@ -9,27 +9,29 @@
 
 namespace tolvix::paint {
 
-void DrawClickMe(QPainter& painter, const CVeskDoc& doc, const PhotoSet& photos) {
+void DrawClickMe(QPainter& painter, const CVeskDoc& doc, const BoardGeometry& g,
+                 const PhotoSet& photos) {
     if (doc.state.gameStarted == 0 && doc.state.gameOver == 0) {
-        DrawBevel(painter, doc.clickMeRect, kGreenFamily);
+        DrawBevel(painter, g.clickMeRect, kGreenFamily);
         return;
     }
     if (doc.boardShape == 0) {
-        DrawClickMeFace(painter, doc);
+        DrawClickMeFace(painter, doc, g);
     } else {
-        DrawDisc(painter, SeatColour(doc, doc.state.curPlayer), ToQRect(doc.clickMeRect));
+        DrawDisc(painter, SeatColour(doc, doc.state.curPlayer), ToQRect(g.clickMeRect));
     }
-    DrawPhoto(painter, doc, photos);
+    DrawPhoto(painter, doc, g, photos);
 }
 
-void DrawClickMeFace(QPainter& painter, const CVeskDoc& doc) {
+void DrawClickMeFace(QPainter& painter, const CVeskDoc& doc, const BoardGeometry& g) {
     if (doc.boardShape != 0) {
         return;
     }
-    DrawBevel(painter, doc.clickMeRect, SeatFamily(doc, doc.state.curPlayer));
+    DrawBevel(painter, g.clickMeRect, SeatFamily(doc, doc.state.curPlayer));
 }
 
-void DrawPhoto(QPainter& painter, const CVeskDoc& doc, const PhotoSet& photos) {
+void DrawPhoto(QPainter& painter, const CVeskDoc& doc, const BoardGeometry& g,
+               const PhotoSet& photos) {
     if (doc.DisplayPhotos == 0) {
         return;
     }
@@ -43,7 +45,7 @@ void DrawPhoto(QPainter& painter, const CVeskDoc& doc, const PhotoSet& photos) {
         return;
     }
     // The source is one pixel short of the photo on each axis, as the picture was always shown.
-    painter.drawImage(ToQRect(doc.photoRect), photo, QRect(0, 0, side, side));
+    painter.drawImage(ToQRect(g.photoRect), photo, QRect(0, 0, side, side));
 }
 
 } // namespace tolvix::paint

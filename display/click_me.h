@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "display/board_geometry.h"
 #include "display/photo_set.h"
 #include "game/doc.h"
 
@@ -10,13 +11,15 @@
 namespace tolvix::paint {
 
 // The square and, during play, the current seat's photo (see DrawPhoto).
-void DrawClickMe(QPainter& painter, const CVeskDoc& doc, const PhotoSet& photos);
+void DrawClickMe(QPainter& painter, const CVeskDoc& doc, const BoardGeometry& g,
+                 const PhotoSet& photos);
 
 // The bevelled square in the current seat's colour family (square board only; nothing on the
 // circle board).
-void DrawClickMeFace(QPainter& painter, const CVeskDoc& doc);
+void DrawClickMeFace(QPainter& painter, const CVeskDoc& doc, const BoardGeometry& g);
 
 // The current seat's photo stretched into photoRect, when photos are displayed and loaded.
-void DrawPhoto(QPainter& painter, const CVeskDoc& doc, const PhotoSet& photos);
+void DrawPhoto(QPainter& painter, const CVeskDoc& doc, const BoardGeometry& g,
+               const PhotoSet& photos);
 
 } // namespace tolvix::paint

@@ -27,29 +27,30 @@ bool CurrentIsHuman(const CVeskDoc& doc) {
 
 // The caption font: the system font, unless eight average characters of it would not fit in
 // nine tenths of the square; then an Arial scaled to the square.
-QFont CaptionFont(const CVeskDoc& doc) {
+QFont CaptionFont(const BoardGeometry& g) {
     const QFont system = SystemFont();
     const TextMetrics m = MetricsOf(system);
-    if (doc.clickMeSide * 9 / 10 >= 8 * m.tmAveCharWidth) {
+    if (g.clickMeSide * 9 / 10 >= 8 * m.tmAveCharWidth) {
         return system;
     }
     const double ratio = static_cast<double>(m.tmHeight) / m.tmAveCharWidth;
-    return ReducedCaptionFont(static_cast<int>(ratio * (doc.clickMeSide / 10)));
+    return ReducedCaptionFont(static_cast<int>(ratio * (g.clickMeSide / 10)));
 }
 
 } // namespace
 
-void DrawClickMeTexts(QPainter& painter, const CVeskDoc& doc, DisplayHost& host) {
+void DrawClickMeTexts(QPainter& painter, const CVeskDoc& doc, const BoardGeometry& g,
+                      DisplayHost& host) {
     if (doc.DemonstrationPaused()) {
         host.SetStatusText(Words(text::kStatusContinueDemo));
     }
     painter.save();
     painter.setPen(Qt::black);
-    painter.setFont(CaptionFont(doc));
+    painter.setFont(CaptionFont(g));
     const int tmHeight = MetricsOf(painter.font()).tmHeight;
-    const Rect& square = doc.clickMeRect;
-    const int x = square.left + doc.clickMeSide / 2;
-    const int y1 = (doc.photoRect.top + square.top + 4) / 2 - tmHeight / 2;
+    const Rect& square = g.clickMeRect;
+    const int x = square.left + g.clickMeSide / 2;
+    const int y1 = (g.photoRect.top + square.top + 4) / 2 - tmHeight / 2;
     const bool human = CurrentIsHuman(doc);
 
     if (doc.state.gameOver == 1) {
@@ -68,12 +69,12 @@ void DrawClickMeTexts(QPainter& painter, const CVeskDoc& doc, DisplayHost& host)
         }
         painter.setFont(ValueFont(std::min(square.height() / 5, kMaxValueFont)));
         const int valueHeight = MetricsOf(painter.font()).tmHeight;
-        const int y2 = (doc.photoRect.bottom + square.bottom - 4) / 2 - valueHeight / 2;
+        const int y2 = (g.photoRect.bottom + square.bottom - 4) / 2 - valueHeight / 2;
         DrawTextTopCentre(painter, x, y2, QString::number(doc.state.curThrow));
     } else {
         DrawTextTopCentre(painter, x, y1, Words(text::kNoCaption));
         if (doc.state.gameStarted == 0) {
-            DrawTextTopCentre(painter, x, square.top + doc.clickMeSide / 2 - tmHeight / 2,
+            DrawTextTopCentre(painter, x, square.top + g.clickMeSide / 2 - tmHeight / 2,
                               Words(text::kStart));
             host.SetStatusText(Words(text::kStatusStart));
         } else if (human) {
@@ -88,17 +89,17 @@ void DrawClickMeTexts(QPainter& painter, const CVeskDoc& doc, DisplayHost& host)
     painter.restore();
 }
 
-QRect NoMovesPanel(const CVeskDoc& doc) {
+QRect NoMovesPanel(const BoardGeometry& g) {
     const TextMetrics m = MetricsOf(SystemFont());
-    const int centre = doc.clickMeRect.left + doc.clickMeSide / 2;
+    const int centre = g.clickMeRect.left + g.clickMeSide / 2;
     const int half = 12 * m.tmAveCharWidth;
-    const int bottom = doc.clickMeRect.top - doc.clickMeSide / 2;
+    const int bottom = g.clickMeRect.top - g.clickMeSide / 2;
     const int top = bottom - m.tmHeight * 7 / 2;
     return QRect(QPoint(centre - half, top), QPoint(centre + half - 1, bottom - 1));
 }
 
-void ShowNoMoves(QImage& screen, const CVeskDoc& doc, DisplayHost& host) {
-    const QRect panel = NoMovesPanel(doc);
+void ShowNoMoves(QImage& screen, const CVeskDoc& doc, const BoardGeometry& g, DisplayHost& host) {
+    const QRect panel = NoMovesPanel(g);
     if (!screen.isNull()) {
         QPainter painter(&screen);
         const Rect r{panel.left(), panel.top(), panel.left() + panel.width(),

@@ -14,9 +14,9 @@ namespace tolvix::paint {
 namespace {
 
 // Five draws per piece, in this order: size, kind, seat, x, y.
-void ScatterPieces(QPainter& painter, CVeskDoc& doc, const TokenTiles& tiles, int width,
-                   int height) {
-    const int ps = doc.pieceSize;
+void ScatterPieces(QPainter& painter, CVeskDoc& doc, const BoardGeometry& g,
+                   const TokenTiles& tiles, int width, int height) {
+    const int ps = g.pieceSize;
     for (int n = 0; n < kScatteredPieces; ++n) {
         const int r1 = doc.NextRandom();
         const int r2 = doc.NextRandom();
@@ -38,25 +38,26 @@ void ScatterPieces(QPainter& painter, CVeskDoc& doc, const TokenTiles& tiles, in
 
 } // namespace
 
-void ShowOpeningScreen(QImage& screen, CVeskDoc& doc, const TokenTiles& tiles,
-                       const PhotoSet& photos, DisplayHost& host, const SoundPlayer& playSound) {
-    const int width = doc.clientWidth;
-    const int height = doc.clientHeight;
+void ShowOpeningScreen(QImage& screen, CVeskDoc& doc, const BoardGeometry& g,
+                       const TokenTiles& tiles, const PhotoSet& photos, DisplayHost& host,
+                       const SoundPlayer& playSound) {
+    const int width = g.clientWidth;
+    const int height = g.clientHeight;
     const QRect client(0, 0, std::max(0, width), std::max(0, height));
     if (!screen.isNull() && !client.isEmpty()) {
         QPainter painter(&screen);
         const TextMetrics m = MetricsOf(SystemFont());
         const int halfWidth = 18 * m.tmAveCharWidth;
         const int halfHeight = m.tmHeight * 9 / 2;
-        const Rect panel{doc.centreX - halfWidth, doc.centreY - halfHeight, doc.centreX + halfWidth,
-                         doc.centreY + halfHeight};
+        const Rect panel{g.centreX - halfWidth, g.centreY - halfHeight, g.centreX + halfWidth,
+                         g.centreY + halfHeight};
 
         // A grey rectangle outlined by the default one-pixel black pen.
         painter.setPen(Qt::black);
         painter.setBrush(ToQColor(kGrey128));
         painter.drawRect(client.adjusted(0, 0, -1, -1));
 
-        ScatterPieces(painter, doc, tiles, width, height);
+        ScatterPieces(painter, doc, g, tiles, width, height);
         DrawBevel(painter, panel, kOpeningFamily);
 
         const QImage& emblem = photos.image[kEmblemPhoto];

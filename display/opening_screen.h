@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "display/board_geometry.h"
 #include "display/display_host.h"
 #include "display/photo_set.h"
 #include "display/piece_painter.h"
@@ -19,7 +20,8 @@ using SoundPlayer = std::function<bool(std::string_view name)>;
 // Draws the opening screen over the client area of the window image and shows it, waits
 // (through "OPEN" when sounds are on and a player is given, else 3000 ms) and invalidates the
 // client area so that the board replaces it. Draws from the document's one generator.
-void ShowOpeningScreen(QImage& screen, CVeskDoc& doc, const TokenTiles& tiles,
-                       const PhotoSet& photos, DisplayHost& host, const SoundPlayer& playSound);
+void ShowOpeningScreen(QImage& screen, CVeskDoc& doc, const BoardGeometry& g,
+                       const TokenTiles& tiles, const PhotoSet& photos, DisplayHost& host,
+                       const SoundPlayer& playSound);
 
 } // namespace tolvix::paint

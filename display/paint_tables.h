@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "game/geometry_tables.h"
+#include "display/geometry_tables.h"
 #include "game/tables.h"
 #include "game/types.h"
 

@@ -17,19 +17,18 @@ QImage PlainTile(int colourIndex) {
 
 // A position outside 0..nCells is brought back to the nearer end, and the piece is put in its
 // slot beside that end's point (the start corner or the centre).
-void RepairPosition(CVeskDoc& doc, int seat, int piece) {
+void RepairPosition(CVeskDoc& doc, BoardGeometry& g, int seat, int piece) {
     const int nCells = std::clamp(doc.nCells, 0, kMaxCells - 1);
     int& pos = doc.state.piecePos[static_cast<std::size_t>(seat)][static_cast<std::size_t>(piece)];
     if (pos >= 0 && pos <= nCells) {
         return;
     }
     pos = pos > nCells ? nCells : 0;
-    const Point anchor =
-        doc.seatPoint[static_cast<std::size_t>(seat)][static_cast<std::size_t>(pos)];
-    const int ps = doc.pieceSize;
+    const Point anchor = g.seatPoint[static_cast<std::size_t>(seat)][static_cast<std::size_t>(pos)];
+    const int ps = g.pieceSize;
     const int column = piece % 2;
     const int row = piece / 2;
-    Rect& r = doc.pieceRect[static_cast<std::size_t>(seat)][static_cast<std::size_t>(piece)];
+    Rect& r = g.pieceRect[static_cast<std::size_t>(seat)][static_cast<std::size_t>(piece)];
     r.left = anchor.x - ((column + 1) * ps) / 2 - (column + 1) * ps;
     r.top = anchor.y + ((row + 1) * ps) / 2 + row * ps;
     // Keep the rectangle a piece's size, or the piece would be drawn stretched.
@@ -77,17 +76,17 @@ void DrawPieceLook(QPainter& painter, const CVeskDoc& doc, const TokenTiles& til
     }
 }
 
-void DrawAllPieces(QPainter& painter, CVeskDoc& doc, const TokenTiles& tiles) {
+void DrawAllPieces(QPainter& painter, CVeskDoc& doc, BoardGeometry& g, const TokenTiles& tiles) {
     const int pieces = PieceCount(doc);
     for (int seat = 0; seat < kSeats; ++seat) {
         for (int k = 0; k < pieces; ++k) {
-            RepairPosition(doc, seat, k);
+            RepairPosition(doc, g, seat, k);
         }
     }
     if (doc.state.gameStarted == 0) {
         for (int seat = 0; seat < kSeats; ++seat) {
             for (int k = 0; k < pieces; ++k) {
-                doc.SettlePiece(seat, k);
+                g.SettlePiece(seat, k);
             }
         }
     }
@@ -96,9 +95,8 @@ void DrawAllPieces(QPainter& painter, CVeskDoc& doc, const TokenTiles& tiles) {
             continue;
         }
         for (int k = 0; k < pieces; ++k) {
-            DrawPieceLook(
-                painter, doc, tiles, seat,
-                doc.pieceRect[static_cast<std::size_t>(seat)][static_cast<std::size_t>(k)]);
+            DrawPieceLook(painter, doc, tiles, seat,
+                          g.pieceRect[static_cast<std::size_t>(seat)][static_cast<std::size_t>(k)]);
         }
     }
 }

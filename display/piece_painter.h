@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "display/board_geometry.h"
 #include "game/doc.h"
 #include "game/types.h"
 
@@ -34,6 +35,6 @@ void DrawPieceLook(QPainter& painter, const CVeskDoc& doc, const TokenTiles& til
 // Repairs track positions outside 0..nCells (moving such a piece to its start or Home slot),
 // settles every piece while the game has not started, then draws the pieces of the seats in
 // play in seat and piece order.
-void DrawAllPieces(QPainter& painter, CVeskDoc& doc, const TokenTiles& tiles);
+void DrawAllPieces(QPainter& painter, CVeskDoc& doc, BoardGeometry& g, const TokenTiles& tiles);
 
 } // namespace tolvix::paint

@@ -32,34 +32,35 @@ QRect BarRect(const RouteBar& bar, const BarScale& s, int x, int y) {
 }
 
 // A point of the spiral: angle in the game's degrees, radius in pixels, truncated to pixels.
-QPoint SpiralPoint(const CVeskDoc& doc, double degrees, double radius) {
+QPoint SpiralPoint(const BoardGeometry& geo, double degrees, double radius) {
     const double a = degrees * kDegree;
-    return QPoint(static_cast<int>(std::cos(a) * radius) + doc.centreX,
-                  static_cast<int>(std::sin(a) * radius) + doc.centreY);
+    return QPoint(static_cast<int>(std::cos(a) * radius) + geo.centreX,
+                  static_cast<int>(std::sin(a) * radius) + geo.centreY);
 }
 
 } // namespace
 
-std::vector<QRect> SquareRouteBars(const CVeskDoc& doc, int seat) {
+std::vector<QRect> SquareRouteBars(const CVeskDoc& doc, const BoardGeometry& geo, int seat) {
     const int s = ClampIndex(seat, kSeats);
-    const int L = doc.cellSize;
+    const int L = geo.cellSize;
     const int rings = doc.boardSize / 2;
     BarScale scale{doc.boardSize * L, L / 10, L, 0};
     std::vector<QRect> bars;
     for (int g = 0; g < rings; ++g) {
         scale.g = g;
         for (const RouteBar& bar : kRingBars[static_cast<std::size_t>(s)]) {
-            bars.push_back(BarRect(bar, scale, doc.boardLeft, doc.boardTop));
+            bars.push_back(BarRect(bar, scale, geo.boardLeft, geo.boardTop));
         }
     }
     scale.g = rings;
     bars.push_back(
-        BarRect(kHomeBars[static_cast<std::size_t>(s)], scale, doc.boardLeft, doc.boardTop));
+        BarRect(kHomeBars[static_cast<std::size_t>(s)], scale, geo.boardLeft, geo.boardTop));
     return bars;
 }
 
-std::vector<std::vector<QPoint>> SpiralStrokes(const CVeskDoc& doc, int seat) {
-    const int L = doc.cellSize;
+std::vector<std::vector<QPoint>> SpiralStrokes(const CVeskDoc& doc, const BoardGeometry& geo,
+                                               int seat) {
+    const int L = geo.cellSize;
     const int turns = doc.boardSize / 2;
     const double A =
         turns * 360.0 + kSpiralStart[static_cast<std::size_t>(ClampIndex(seat, kSeats))];
@@ -76,14 +77,14 @@ std::vector<std::vector<QPoint>> SpiralStrokes(const CVeskDoc& doc, int seat) {
                 A + 360.0 * q + kSpokeStep * e + (outermost ? kSpokeOffset : kSpokeStep);
             if (q == 0 && e == 0) {
                 const double r = radius(end);
-                strokes.push_back({SpiralPoint(doc, end, r), SpiralPoint(doc, end, r - L / 4)});
+                strokes.push_back({SpiralPoint(geo, end, r), SpiralPoint(geo, end, r - L / 4)});
             }
             const double r0 = radius(start);
             const double r1 = radius(end);
             std::vector<QPoint> arc;
             arc.reserve(kArcSegments + 1);
             for (int i = 0; i <= kArcSegments; ++i) {
-                arc.push_back(SpiralPoint(doc, start + (end - start) * i / kArcSegments,
+                arc.push_back(SpiralPoint(geo, start + (end - start) * i / kArcSegments,
                                           r0 + (r1 - r0) * i / kArcSegments));
             }
             strokes.push_back(std::move(arc));
@@ -92,10 +93,10 @@ std::vector<std::vector<QPoint>> SpiralStrokes(const CVeskDoc& doc, int seat) {
     return strokes;
 }
 
-void DrawSeatRoute(QPainter& painter, const CVeskDoc& doc, int seat) {
+void DrawSeatRoute(QPainter& painter, const CVeskDoc& doc, const BoardGeometry& geo, int seat) {
     const QColor colour = SeatColour(doc, seat);
     if (doc.boardShape == 0) {
-        for (const QRect& bar : SquareRouteBars(doc, seat)) {
+        for (const QRect& bar : SquareRouteBars(doc, geo, seat)) {
             painter.fillRect(bar, colour);
         }
         return;
@@ -103,7 +104,7 @@ void DrawSeatRoute(QPainter& painter, const CVeskDoc& doc, int seat) {
     painter.save();
     painter.setBrush(Qt::NoBrush);
     painter.setPen(QPen(colour, kRoutePen, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    for (const std::vector<QPoint>& stroke : SpiralStrokes(doc, seat)) {
+    for (const std::vector<QPoint>& stroke : SpiralStrokes(doc, geo, seat)) {
         painter.drawPolyline(stroke.data(), static_cast<int>(stroke.size()));
     }
     painter.restore();

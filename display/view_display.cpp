@@ -67,7 +67,8 @@ void CopyPixels(QImage& to, const QImage& from, const QRect& rect) {
 
 } // namespace
 
-ViewDisplay::ViewDisplay(CVeskDoc& doc, DisplayHost& host) : doc_(doc), host_(host) {}
+ViewDisplay::ViewDisplay(CVeskDoc& doc, BoardGeometry& layout, DisplayHost& host)
+    : doc_(doc), layout_(layout), host_(host) {}
 
 void ViewDisplay::CreateSurfaces(qreal devicePixelRatio) {
     if (!screen_.isNull()) {
@@ -79,9 +80,9 @@ void ViewDisplay::CreateSurfaces(qreal devicePixelRatio) {
     // distance away. Had the window image's rows started a few bytes after the background's
     // on the same page offset, each row copy would stall on false store-load conflicts (the
     // paint's background copy took four times as long).
-    screen_ = Surface(doc_.screenWidth, doc_.screenHeight, dpr);
-    background_ = Surface(doc_.screenWidth, doc_.screenHeight, dpr);
-    Prepare(QRect(0, 0, doc_.clientWidth, doc_.clientHeight));
+    screen_ = Surface(layout_.screenWidth, layout_.screenHeight, dpr);
+    background_ = Surface(layout_.screenWidth, layout_.screenHeight, dpr);
+    Prepare(QRect(0, 0, layout_.clientWidth, layout_.clientHeight));
     tokens_ = paint::LoadTokenTiles();
     std::error_code error;
     const std::filesystem::path folder = std::filesystem::current_path(error);
@@ -95,7 +96,7 @@ void ViewDisplay::Paint(const QRect& damage) {
     const QRect area = damage.intersected(paint::LogicalRect(screen_));
     Prepare(area);
     if (!area.isEmpty()) {
-        const paint::BoardLayout layout = paint::BoardLayoutOf(doc_);
+        const paint::BoardLayout layout = paint::BoardLayoutOf(doc_, layout_);
         if (layout != boardDrawnFor_) {
             RebuildBackground(layout);
         }
@@ -104,7 +105,7 @@ void ViewDisplay::Paint(const QRect& damage) {
     // flag is raised first so a paint during its wait does not show it again.
     if (!openingShown_) {
         openingShown_ = true;
-        paint::ShowOpeningScreen(screen_, doc_, tokens_, photos_, host_, playSound_);
+        paint::ShowOpeningScreen(screen_, doc_, layout_, tokens_, photos_, host_, playSound_);
     }
     if (area.isEmpty()) {
         return;
@@ -112,7 +113,7 @@ void ViewDisplay::Paint(const QRect& damage) {
     // The window image is the compose surface: the damaged rectangle starts from the empty
     // board, or from grey when the board changed during the opening's wait in a game.
     const bool boardShown =
-        doc_.state.gameStarted == 0 || paint::BoardLayoutOf(doc_) == boardDrawnFor_;
+        doc_.state.gameStarted == 0 || paint::BoardLayoutOf(doc_, layout_) == boardDrawnFor_;
     if (boardShown) {
         CopyPixels(screen_, background_, area);
     }
@@ -131,7 +132,7 @@ void ViewDisplay::RebuildBackground(const paint::BoardLayout& layout) {
         QPainter painter(&background_);
         painter.fillRect(all, paint::ToQColor(paint::kGrey128));
     }
-    paint::PaintBoard(background_, all, doc_);
+    paint::PaintBoard(background_, all, doc_, layout_);
     boardDrawnFor_ = layout;
 }
 
@@ -140,14 +141,14 @@ void ViewDisplay::Compose(QPainter& surface) {
     // its texts are still drawn, as a paint always finished with them.
     try {
         if (doc_.state.gameStarted == 0 && paint::LabelsGoAtStart(doc_.PlayLevel)) {
-            paint::DrawLabels(surface, doc_);
+            paint::DrawLabels(surface, doc_, layout_);
         }
-        paint::DrawAllPieces(surface, doc_, tokens_);
+        paint::DrawAllPieces(surface, doc_, layout_, tokens_);
     } catch (const std::exception&) {
     }
-    paint::DrawClickMe(surface, doc_, photos_);
+    paint::DrawClickMe(surface, doc_, layout_, photos_);
     if (host_.Captions().throwVisible) {
-        paint::DrawClickMeTexts(surface, doc_, host_);
+        paint::DrawClickMeTexts(surface, doc_, layout_, host_);
     }
 }
 
@@ -156,7 +157,7 @@ void ViewDisplay::DrawClickMe() {
         return;
     }
     QPainter painter(&screen_);
-    paint::DrawClickMe(painter, doc_, photos_);
+    paint::DrawClickMe(painter, doc_, layout_, photos_);
 }
 
 void ViewDisplay::DrawClickMeFace() {
@@ -164,7 +165,7 @@ void ViewDisplay::DrawClickMeFace() {
         return;
     }
     QPainter painter(&screen_);
-    paint::DrawClickMeFace(painter, doc_);
+    paint::DrawClickMeFace(painter, doc_, layout_);
 }
 
 void ViewDisplay::DrawPhoto() {
@@ -172,7 +173,7 @@ void ViewDisplay::DrawPhoto() {
         return;
     }
     QPainter painter(&screen_);
-    paint::DrawPhoto(painter, doc_, photos_);
+    paint::DrawPhoto(painter, doc_, layout_, photos_);
 }
 
 void ViewDisplay::DrawClickMeTexts() {
@@ -180,11 +181,11 @@ void ViewDisplay::DrawClickMeTexts() {
         return;
     }
     QPainter painter(&screen_);
-    paint::DrawClickMeTexts(painter, doc_, host_);
+    paint::DrawClickMeTexts(painter, doc_, layout_, host_);
 }
 
 void ViewDisplay::ShowNoMoves() {
-    paint::ShowNoMoves(screen_, doc_, host_);
+    paint::ShowNoMoves(screen_, doc_, layout_, host_);
 }
 
 void ViewDisplay::RestoreBackground(const QRect& area) {
@@ -214,7 +215,7 @@ void ViewDisplay::DrawAllPieces(QImage& surface) {
         return;
     }
     QPainter painter(&surface);
-    paint::DrawAllPieces(painter, doc_, tokens_);
+    paint::DrawAllPieces(painter, doc_, layout_, tokens_);
 }
 
 void ViewDisplay::DrawPiece(QPainter& painter, int seat, const Rect& r) const {

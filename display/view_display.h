@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "display/board_geometry.h"
 #include "display/board_painter.h"
 #include "display/display_host.h"
 #include "display/opening_screen.h"
@@ -21,7 +22,8 @@ namespace tolvix {
 
 class ViewDisplay {
   public:
-    ViewDisplay(CVeskDoc& doc, DisplayHost& host);
+    // The layout is the view's; the display draws from it and settles pieces in it.
+    ViewDisplay(CVeskDoc& doc, BoardGeometry& layout, DisplayHost& host);
 
     // Initial update: the window image and the background at the screen's size, the token
     // tiles, then the photos. Both images hold screen size x devicePixelRatio device pixels
@@ -81,6 +83,7 @@ class ViewDisplay {
     void RebuildBackground(const paint::BoardLayout& layout);
 
     CVeskDoc& doc_;
+    BoardGeometry& layout_;
     DisplayHost& host_;
     QImage background_;
     QImage screen_;

@@ -170,11 +170,11 @@ class CVeskDoc {
     bool InPlay(int seat) const;
 
     // ---- Undo (game/undo.cpp): one snapshot, taken at every human throw -------------------
-    // Copies every piece's track position and rectangle, and the throw and its player.
+    // Copies every piece's track position, and the throw and its player.
     void SaveUndo();
-    // Puts the snapshot's positions back and settles every rectangle on them; with a snapshot
-    // (undoThrow != -1) the thrower is to move by the same throw again. The finishing record,
-    // gameOver and everything else stay as they are.
+    // Puts the snapshot's positions back; with a snapshot (undoThrow != -1) the thrower is to
+    // move by the same throw again. The finishing record, gameOver and everything else stay as
+    // they are.
     void RestoreUndo();
     // Whether the Undo command (and Escape) may take the last move back: a snapshot exists, no
     // throw is waiting for its move, and the game is not over.
@@ -249,48 +249,9 @@ class CVeskDoc {
     // (game/master.h). Returns selPiece, or -1 (selPiece untouched) when nothing can move.
     int DecideMove(Level level);
     Level ComputerLevel() const; // PlayLevel, or Expert while a demonstration runs
+    // The hint: the piece the Expert would move for curPlayer and curThrow (DecideMove), or
+    // -1 when nothing can move. Where that piece stands on the screen is the layout's concern.
     int SuggestMove();
-    Point PieceCentre(int seat) const;
-
-    // ---- Board geometry (game/geometry.cpp) -----------------------------------------------
-    int clientWidth = 0;
-    int clientHeight = 0;
-    int captionHeight = 0;
-    int menuHeight = 0;
-    int sized = 0;
-    int screenWidth = 0;
-    int screenHeight = 0;
-    int layoutSize = 0;
-    int centreX = 0;
-    int centreY = 0;
-    int cellSize = 0;
-    int pieceSize = 0;
-    int clickMeSide = 0;
-    Rect clickMeRect{};
-    Rect photoRect{};
-    int boardLeft = 0;
-    int boardTop = 0;
-    std::array<Point, kMaxCells - 1> cellCentre{};
-    std::array<std::array<Point, kMaxCells>, kSeats> seatPoint{};
-    std::array<double, kMaxCells - 1> cellRadius{};
-    std::array<double, kMaxCells - 1> cellAngle{};
-    std::array<double, kMaxCells - 1> spiralRadius{}; // index 1..48
-    PerPiece<Rect> pieceRect{};
-    PerPiece<Rect> undoRect{};
-
-    void ComputeGeometry();
-    void BuildCellTables();
-    // The rectangle of a piece offset cells nearer Home than it stands (farther when negative).
-    void PlacePiece(int seat, int piece, int offset);
-    // The rectangle of a piece shown at trackPos on its way to or from where the game has
-    // put it: a stack on a shared corner counts the seat's other pieces there.
-    void PlaceInTransit(int seat, int piece, int trackPos);
-    void SettlePiece(int seat, int piece);
-    void PlaceAllAtStart();
-    int CellAtPoint(int x, int y) const;
-    // The resize sequence of the view: store the client size and lay everything out again.
-    void LayoutForResize(int clientW, int clientH, int captionH, int menuH);
-    void CheckColourDepth();
 
     // ---- Winners' circle (game/score_table.h) -----------------------------------------------
     ScoreTables scores;

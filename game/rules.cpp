@@ -53,11 +53,8 @@ void CVeskDoc::NewGame(GameMode mode) {
     movableCount = 0;
     movable = {-1, -1, -1, -1};
 
-    ComputeGeometry();
     ResetEvaluation();
-
     BuildSafeCells();
-    BuildCellTables();
 
     // Every slot, used or not, waits at the start: a later change of nPieces finds no stray piece.
     for (auto* positions : {&state.piecePos, &state.undo.piecePos, &scratchPos}) {
@@ -65,9 +62,6 @@ void CVeskDoc::NewGame(GameMode mode) {
             seat.fill(nCells);
         }
     }
-
-    PlaceAllAtStart();
-    undoRect = pieceRect;
 }
 
 namespace {

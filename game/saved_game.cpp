@@ -361,11 +361,6 @@ void RestoreSavedGame(CVeskDoc& doc, const SavedGame& game) {
     doc.maxThrow = s.maxThrow;
     doc.NewGame();
     doc.state = game.state;
-    for (int seat = 0; seat < kSeats; ++seat) {
-        for (int k = 0; k < std::clamp(doc.nPieces, 0, kPieceSlots); ++k) {
-            doc.SettlePiece(seat, k);
-        }
-    }
     if (doc.state.stage == TurnStage::Thrown) {
         doc.BuildMovableList();
     }

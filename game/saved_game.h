@@ -61,9 +61,9 @@ bool GameInProgress(const CVeskDoc& doc);
 
 SavedGame SavedGameOf(const CVeskDoc& doc);
 
-// Sets the document up for the saved game: its settings, a new game on them (board, layout and
-// tables), then the saved state; the pieces are settled on their cells, a throw waiting for
-// its move gets its movable pieces, and the standings are evaluated.
+// Sets the document up for the saved game: its settings, a new game on them (board and
+// tables), then the saved state; a throw waiting for its move gets its movable pieces, and the
+// standings are evaluated. The screen's layout of the pieces is the caller's to settle.
 void RestoreSavedGame(CVeskDoc& doc, const SavedGame& game);
 
 } // namespace tolvix

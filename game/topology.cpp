@@ -1,4 +1,4 @@
-// Board topology: cell counts, ring positions, track positions and the safe cells.
+// Board topology: cell counts, track positions and the safe cells.
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/topology.h"
 
@@ -6,7 +6,6 @@
 #include "game/tables.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace tolvix {
 
@@ -30,32 +29,6 @@ int RingOf(int shapeIndex, int n) {
 
 int CellCount(int shape, int size) {
     return ShapeIndex(shape) == 0 ? size * size : 16 * (size / 2) + 1;
-}
-
-int RingOfCell(int shape, int cell) {
-    return RingOf(ShapeIndex(shape), cell);
-}
-
-Point SquareCellPosition(int cell) {
-    const int r = RingOf(0, cell);
-    if (r == 0) {
-        return {0, 0};
-    }
-    const int k = cell - kRingFirst[0][r - 1] + 1; // 1..8r along the ring
-    if (k <= 2 * r) {
-        return {-r, r - k}; // up the left side
-    }
-    if (k <= 4 * r) {
-        return {k - 3 * r, -r}; // along the top
-    }
-    if (k <= 6 * r) {
-        return {r, k - 5 * r}; // down the right side
-    }
-    return {7 * r - k, r}; // along the bottom
-}
-
-double CircleCellAngleDegrees(int cell) {
-    return std::fmod(135.0 + 22.5 * cell, 360.0);
 }
 
 // Each seat's track is the board's numbering turned back by seat quarters of every ring.

@@ -1,4 +1,4 @@
-// Board topology as free functions: cell counts, rings, and where each cell lies in board units.
+// Board topology as free functions: cell counts, size indices, each seat's track, safe cells.
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
@@ -25,17 +25,5 @@ int CellOfTrack(int shape, int cells, int trackPos, int seat);
 
 // Whether the cell is Home, the start or one of the board's "Safe" cells, where pieces share.
 bool IsSafeCellOn(int shape, int size, int cell);
-
-// The ring 1..3 that holds cell number c (1..48) on that shape; 0 for Home and for numbers
-// that lie in no ring.
-int RingOfCell(int shape, int cell);
-
-// Where a square board's cell lies, in cell pitches from the centre (x right, y down).
-// Home is (0, 0); a number in no ring also gives (0, 0).
-Point SquareCellPosition(int cell);
-
-// The angle of a circle board's ring cell (1..48) in degrees 0..360, measured from +x toward
-// +y (clockwise on the screen); its radius in pitches is its ring, RingOfCell(1, cell).
-double CircleCellAngleDegrees(int cell);
 
 } // namespace tolvix

@@ -2,25 +2,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/doc.h"
 
-#include <algorithm>
-
 namespace tolvix {
 
 void CVeskDoc::SaveUndo() {
     state.undo = {
         .piecePos = state.piecePos, .curThrow = state.curThrow, .curPlayer = state.curPlayer};
-    undoRect = pieceRect;
 }
 
 void CVeskDoc::RestoreUndo() {
     state.piecePos = state.undo.piecePos;
-    // The saved rectangles are not drawn from: the layout may have changed since.
-    const int pieces = std::clamp(nPieces, 0, kPieceSlots);
-    for (int seat = 0; seat < kSeats; ++seat) {
-        for (int k = 0; k < pieces; ++k) {
-            SettlePiece(seat, k);
-        }
-    }
     if (state.undo.curThrow != -1) {
         state.curPlayer = state.undo.curPlayer;
         state.stage = TurnStage::Thrown;

@@ -91,27 +91,5 @@ TEST_F(HintTest, MatchesTheExpertAlongWholeGames) {
     }
 }
 
-struct CentreCase {
-    Rect rect;
-    Point centre;
-};
-
-TEST_F(HintTest, PieceCentreIsTheMiddleOfTheChosenPiecesRectangle) {
-    CVeskDoc& d = SetUpBoard({});
-    const CentreCase cases[] = {
-        {{10, 20, 30, 40}, {20, 30}},
-        {{10, 20, 31, 41}, {20, 30}}, // odd sums round down
-        {{-5, -7, 2, 0}, {-1, -3}},   // and toward zero left of and above the client area
-    };
-    for (const CentreCase& c : cases) {
-        d.selPiece = 2;
-        d.pieceRect[3][2] = c.rect;
-        d.pieceRect[3][1] = {900, 900, 1000, 1000};
-        EXPECT_EQ(d.PieceCentre(3), c.centre);
-    }
-    d.selPiece = -1;
-    EXPECT_EQ(d.PieceCentre(3), (Point{0, 0})) << "no chosen piece points nowhere in particular";
-}
-
 } // namespace
 } // namespace tolvix::test

@@ -407,7 +407,6 @@ TEST_F(RulesTest, NewGameStartsAfresh) {
             }
         }
     }
-    EXPECT_EQ(d.undoRect, d.pieceRect);
 }
 
 TEST_F(RulesTest, NewGameSeedsTheGeneratorWithTheLow32BitsOfTheTime) {

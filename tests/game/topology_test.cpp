@@ -1,11 +1,9 @@
-// Board topology: each seat's track against hand-computed tables, inverses, safe cells, positions.
+// Board topology: each seat's track against hand-computed tables, inverses, safe cells.
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/topology.h"
 #include "support/board_fixture.h"
 
 #include <array>
-#include <cmath>
-#include <cstdlib>
 #include <ostream>
 #include <set>
 #include <string>
@@ -73,16 +71,11 @@ TEST_P(AllBoardsTest, TrackAndCellAreExactInverses) {
     }
 }
 
-// Seats differ only by whole quarter turns of each ring.
-TEST_P(AllBoardsTest, TracksOfAllSeatsKeepTheirRing) {
-    const Board& b = GetParam();
-    const int n = b.cells;
+// Two seats with the same track position never share a ring cell (that each keeps its ring
+// is the layout's to show: tests/geometry/tracks_test.cpp).
+TEST_P(AllBoardsTest, SeatsOnOneTrackPositionStandOnFourCells) {
+    const int n = GetParam().cells;
     for (int t = 1; t < n; ++t) {
-        const int ring = RingOfCell(b.shape, t);
-        for (int p = 0; p < kSeats; ++p) {
-            EXPECT_EQ(RingOfCell(b.shape, doc().ToCell(t, p)), ring) << "seat " << p << " " << t;
-        }
-        // Two seats with the same track position never share a ring cell.
         std::set<int> distinct;
         for (int p = 0; p < kSeats; ++p) {
             distinct.insert(doc().ToCell(t, p));
@@ -188,87 +181,6 @@ TEST_F(TrackTableTest, WrapsAndShapes) {
     EXPECT_EQ(doc().ToCell(30, 1), 26);
     SetUpBoard({.shape = 0, .size = 7});
     EXPECT_EQ(doc().ToCell(30, 1), 48);
-}
-
-// On the square board every step of every track goes to a neighbouring cell, also from a ring
-// to the next inner one and from track position 1 to Home.
-TEST_F(TrackTableTest, SquareTracksStepToNeighbouringCells) {
-    for (int size : {3, 5, 7}) {
-        CVeskDoc& d = SetUpBoard({.size = size, .players = 4});
-        for (int p = 0; p < kSeats; ++p) {
-            for (int t = 1; t < d.nCells; ++t) {
-                const Point from = SquareCellPosition(d.ToCell(t, p));
-                const Point to = SquareCellPosition(d.ToCell(t - 1, p));
-                EXPECT_EQ(std::abs(from.x - to.x) + std::abs(from.y - to.y), 1)
-                    << "size " << size << " seat " << p << " track " << t;
-            }
-        }
-    }
-}
-
-TEST(CellPosition, SquareRingsRunClockwiseFromTheLeftSide) {
-    const std::pair<int, Point> fixed[] = {
-        {0, {0, 0}},   {1, {-1, 0}},   {2, {-1, -1}}, {3, {0, -1}}, {4, {1, -1}},   {5, {1, 0}},
-        {6, {1, 1}},   {7, {0, 1}},    {8, {-1, 1}},  {9, {-2, 1}}, {24, {-2, 2}},  {25, {-3, 2}},
-        {48, {-3, 3}}, {12, {-2, -2}}, {16, {2, -2}}, {20, {2, 2}}, {30, {-3, -3}}, {42, {3, 3}},
-    };
-    for (const auto& [cell, at] : fixed) {
-        EXPECT_EQ(SquareCellPosition(cell), at) << "cell " << cell;
-    }
-    // Every cell has its own place on its ring's border, next to the cell before it.
-    std::set<std::pair<int, int>> seen;
-    for (int c = 0; c <= 48; ++c) {
-        const Point at = SquareCellPosition(c);
-        EXPECT_EQ(std::max(std::abs(at.x), std::abs(at.y)), RingOfCell(0, c)) << c;
-        EXPECT_TRUE(seen.insert({at.x, at.y}).second) << c;
-        if (c > 1 && RingOfCell(0, c) == RingOfCell(0, c - 1)) {
-            const Point before = SquareCellPosition(c - 1);
-            EXPECT_EQ(std::abs(at.x - before.x) + std::abs(at.y - before.y), 1) << c;
-        }
-    }
-}
-
-TEST(CellPosition, CircleCellsOnSixteenthTurns) {
-    EXPECT_DOUBLE_EQ(CircleCellAngleDegrees(1), 157.5);
-    EXPECT_DOUBLE_EQ(CircleCellAngleDegrees(4), 225.0);
-    EXPECT_DOUBLE_EQ(CircleCellAngleDegrees(8), 315.0);
-    EXPECT_DOUBLE_EQ(CircleCellAngleDegrees(12), 45.0);
-    for (int last : {16, 32, 48}) {
-        EXPECT_DOUBLE_EQ(CircleCellAngleDegrees(last), 135.0);
-    }
-    for (int c = 1; c <= 16; ++c) {
-        EXPECT_DOUBLE_EQ(CircleCellAngleDegrees(c), CircleCellAngleDegrees(c + 16));
-        EXPECT_DOUBLE_EQ(CircleCellAngleDegrees(c), CircleCellAngleDegrees(c + 32));
-        EXPECT_EQ(RingOfCell(1, c), 1);
-        EXPECT_EQ(RingOfCell(1, c + 16), 2);
-        EXPECT_EQ(RingOfCell(1, c + 32), 3);
-    }
-}
-
-// Seats 0..3 enter at the bottom-left, bottom-right, top-right and top-left of the board.
-TEST(CellPosition, SeatsEnterAtTheirCorners) {
-    DocHarness h;
-    CVeskDoc& d = h.MakeDoc();
-    const std::array<Point, 4> corner{{{-1, 1}, {1, 1}, {1, -1}, {-1, -1}}};
-    const std::array<double, 4> diagonal{135.0, 45.0, 315.0, 225.0};
-    for (int size : {3, 5, 7}) {
-        d.nPlayers = 4;
-        d.boardSize = size;
-        d.boardShape = 0;
-        d.NewGame();
-        const int r = size / 2;
-        for (int p = 0; p < kSeats; ++p) {
-            const Point at = SquareCellPosition(d.ToCell(d.nCells - 1, p));
-            EXPECT_EQ(at, (Point{corner[p].x * r, corner[p].y * r})) << size << " seat " << p;
-        }
-        d.boardShape = 1;
-        d.NewGame();
-        for (int p = 0; p < kSeats; ++p) {
-            const int c = d.ToCell(d.nCells - 1, p);
-            EXPECT_DOUBLE_EQ(CircleCellAngleDegrees(c), diagonal[p]) << size << " seat " << p;
-            EXPECT_EQ(RingOfCell(1, c), r);
-        }
-    }
 }
 
 } // namespace

@@ -12,32 +12,21 @@ class UndoTest : public BoardTest {
         CVeskDoc& d = SetUpBoard({.pieces = 2});
         d.state.piecePos[0] = {20, 25};
         d.state.piecePos[2] = {17, 11};
-        SettleEverything();
         d.state.curPlayer = 0;
         d.state.curThrow = 3;
         d.state.stage = TurnStage::Thrown;
         d.SaveUndo();
         saved = d.state.piecePos;
-        savedRects = d.pieceRect;
         return d;
-    }
-    void SettleEverything() {
-        for (int seat = 0; seat < kSeats; ++seat) {
-            for (int k = 0; k < doc().nPieces; ++k) {
-                doc().SettlePiece(seat, k);
-            }
-        }
     }
     void ExpectSnapshotBack() {
         EXPECT_EQ(doc().state.piecePos, saved);
-        EXPECT_EQ(doc().pieceRect, savedRects);
         EXPECT_EQ(doc().state.curPlayer, 0);
         EXPECT_EQ(doc().state.curThrow, 3);
         EXPECT_EQ(doc().state.stage, TurnStage::Thrown);
     }
 
     PerPiece<int> saved{};
-    PerPiece<Rect> savedRects{};
 };
 
 TEST_F(UndoTest, RestoreBringsBackEveryPieceAndTheThrow) {
@@ -54,10 +43,8 @@ TEST_F(UndoTest, RestoreUndoesACaptureBothWays) {
     // Seat 0's piece at 20 lands, three ahead, on the cell of seat 2's piece.
     const int cell = d.ToCell(17, 0);
     d.state.piecePos[2][0] = d.ToTrackPos(cell, 2);
-    SettleEverything();
     d.SaveUndo();
     saved = d.state.piecePos;
-    savedRects = d.pieceRect;
     ASSERT_FALSE(d.IsSafe(cell));
     const MoveVerdict v = d.ApplyMove(0, 0, 3);
     ASSERT_TRUE(v.legal);
@@ -96,7 +83,6 @@ TEST_F(UndoTest, AFinisherStaysFinished) {
 TEST_F(UndoTest, WithoutASnapshotEveryPieceGoesToItsStartAndTheTurnStays) {
     CVeskDoc& d = SetUpBoard({.players = 4, .pieces = 3});
     d.state.piecePos[1][2] = 7;
-    d.pieceRect[1][2] = {1, 2, 3, 4};
     d.state.curPlayer = 3;
     d.state.stage = TurnStage::BeforeThrow;
     d.state.curThrow = 4;
@@ -106,7 +92,6 @@ TEST_F(UndoTest, WithoutASnapshotEveryPieceGoesToItsStartAndTheTurnStays) {
             EXPECT_EQ(d.state.piecePos[seat][k], d.nCells);
         }
     }
-    EXPECT_EQ(d.pieceRect, d.undoRect); // NewGame's freshly placed rectangles
     EXPECT_EQ(d.state.curPlayer, 3);
     EXPECT_EQ(d.state.stage, TurnStage::BeforeThrow);
     EXPECT_EQ(d.state.curThrow, 4);

@@ -23,13 +23,13 @@ int RingOfSquareCell(int c) {
 }
 
 // In cell units from the centre.
-Point GridOf(const CVeskDoc& d, int c) {
+Point GridOf(const BoardGeometry& d, int c) {
     const Point& m = d.cellCentre[c];
     return Point{(m.x - d.centreX) / d.cellSize, (m.y - d.centreY) / d.cellSize};
 }
 
 TEST_F(GeometryTest, SquareCellsLieWhereTheNumberingPutsThem) {
-    const CVeskDoc& d = LayOut(kSquare7);
+    const BoardGeometry& d = LayOut(kSquare7);
     const std::pair<int, Point> cases[] = {
         {0, {0, 0}},    {1, {-1, 0}},  {2, {-1, -1}}, {3, {0, -1}},  {4, {1, -1}},
         {5, {1, 0}},    {6, {1, 1}},   {7, {0, 1}},   {8, {-1, 1}},  {9, {-2, 1}},
@@ -46,7 +46,7 @@ TEST_F(GeometryTest, SquareCellsLieWhereTheNumberingPutsThem) {
 TEST_F(GeometryTest, SquareCellsFormOneSpiralPathOverTheWholeGrid) {
     for (const BoardKind& b : {kAllBoards[0], kAllBoards[1], kAllBoards[2]}) {
         SCOPED_TRACE(BoardName(b));
-        const CVeskDoc& d = LayOut(b);
+        const BoardGeometry& d = LayOut(b);
         std::set<std::pair<int, int>> seen;
         for (int c = 0; c < b.cells; ++c) {
             SCOPED_TRACE(c);
@@ -65,7 +65,7 @@ TEST_F(GeometryTest, SquareCellsFormOneSpiralPathOverTheWholeGrid) {
 }
 
 TEST_F(GeometryTest, SquareLanesAndStartPoints) {
-    const CVeskDoc& d = LayOut(kSquare5); // L 80, pieceSize 12, centre (400, 282)
+    const BoardGeometry& d = LayOut(kSquare5); // L 80, pieceSize 12, centre (400, 282)
     struct Row {
         int cell;
         std::array<Point, 4> seat;
@@ -93,7 +93,7 @@ TEST_F(GeometryTest, SquareLanesSeparateTheSeatsInsideTheCell) {
     for (const BoardKind& b : {kAllBoards[0], kAllBoards[1], kAllBoards[2]}) {
         for (const Point size : {Point{800, 600}, Point{1280, 1000}}) {
             SCOPED_TRACE(testing::Message() << BoardName(b) << " at " << size.x);
-            const CVeskDoc& d = LayOut(b, size.x, size.y);
+            const BoardGeometry& d = LayOut(b, size.x, size.y);
             const int ps = d.pieceSize;
             const int half = d.cellSize / 2;
             for (int c = 1; c < b.cells; ++c) {
@@ -125,7 +125,7 @@ TEST_F(GeometryTest, SquareLanesSeparateTheSeatsInsideTheCell) {
 }
 
 TEST_F(GeometryTest, CircleCellsRadiiAndStartPoints) {
-    const CVeskDoc& d = LayOut(kCircle5); // L 90, pieceSize 14, centre (400, 282)
+    const BoardGeometry& d = LayOut(kCircle5); // L 90, pieceSize 14, centre (400, 282)
     EXPECT_EQ(d.cellCentre[0], Point(400, 282));
     EXPECT_EQ(d.cellCentre[1], Point(317, 316));
     EXPECT_EQ(d.cellCentre[4], Point(337, 219));
@@ -158,13 +158,14 @@ TEST_F(GeometryTest, CircleCellsRadiiAndStartPoints) {
 TEST_F(GeometryTest, LayoutLeavesTheSafeCellsToTheRules) {
     for (const BoardKind& b : kAllBoards) {
         SCOPED_TRACE(BoardName(b));
-        CVeskDoc& d = UseBoard(b);
-        const auto rules = d.safeCell;
+        UseBoard(b);
+        BoardGeometry& d = geo();
+        const auto rules = doc().safeCell;
         d.LayoutForResize(800, 600, 18, 18);
-        EXPECT_EQ(d.safeCell, rules);
-        d.safeCell.fill(0); // a table with no safe cell at all stays so
+        EXPECT_EQ(doc().safeCell, rules);
+        doc().safeCell.fill(0); // a table with no safe cell at all stays so
         d.LayoutForResize(640, 480, 18, 18);
-        EXPECT_EQ(d.safeCell, decltype(rules){});
+        EXPECT_EQ(doc().safeCell, decltype(rules){});
     }
 }
 
@@ -172,7 +173,7 @@ TEST_F(GeometryTest, LayoutLeavesTheSafeCellsToTheRules) {
 TEST_F(GeometryTest, CircleSeatPointsStayInTheirCellAtDistinctRadii) {
     for (const BoardKind& b : {kAllBoards[3], kAllBoards[4], kAllBoards[5]}) {
         SCOPED_TRACE(BoardName(b));
-        const CVeskDoc& d = LayOut(b);
+        const BoardGeometry& d = LayOut(b);
         const int half = d.pieceSize / 2;
         for (int c = 1; c < b.cells; ++c) {
             std::set<int> radii;
@@ -191,7 +192,7 @@ TEST_F(GeometryTest, EveryCellCentreHitsItsOwnCell) {
     for (const BoardKind& b : kAllBoards) {
         for (const Point size : {Point{640, 480}, Point{800, 600}, Point{1917, 1003}}) {
             SCOPED_TRACE(testing::Message() << BoardName(b) << " at " << size.x);
-            const CVeskDoc& d = LayOut(b, size.x, size.y);
+            const BoardGeometry& d = LayOut(b, size.x, size.y);
             for (int c = 0; c < b.cells; ++c) {
                 EXPECT_EQ(d.CellAtPoint(d.cellCentre[c].x, d.cellCentre[c].y), c);
             }
@@ -205,7 +206,7 @@ struct HitCase {
 };
 
 TEST_F(GeometryTest, SquareHitTestOnBordersAndEdges) {
-    const CVeskDoc& d =
+    const BoardGeometry& d =
         LayOut(kSquare5); // board (200, 82)-(600, 482), cell 0 (360, 242)-(440, 322)
     const HitCase cases[] = {
         {{400, 282}, 0},  {{439, 282}, 0},  {{440, 282}, -1},  {{441, 282}, 5},  {{400, 242}, -1},
@@ -219,7 +220,7 @@ TEST_F(GeometryTest, SquareHitTestOnBordersAndEdges) {
 }
 
 TEST_F(GeometryTest, CircleHitTestCentreDiscRingsAndWrap) {
-    const CVeskDoc& d = LayOut(kCircle5); // centre (400, 282), L 90, outer edge at 225
+    const BoardGeometry& d = LayOut(kCircle5); // centre (400, 282), L 90, outer edge at 225
     const HitCase cases[] = {
         {{400, 282}, 0},          // the exact centre (dx 0 counts as 1)
         {{400, 327}, 14},         // straight down half a cell: dx 1 puts it just past the disc

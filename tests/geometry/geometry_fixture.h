@@ -1,11 +1,13 @@
-// A document on a chosen board laid out for a chosen window, for the geometry tests.
+// A document on a chosen board and its layout for a chosen window, for the geometry tests.
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "display/board_geometry.h"
 #include "support/fakes.h"
 
 #include <array>
 #include <gtest/gtest.h>
+#include <optional>
 #include <ostream>
 #include <string>
 
@@ -64,10 +66,12 @@ class GeometryTest : public ::testing::Test {
         harness.screen.info.captionHeight = 18;
         harness.screen.info.menuHeight = 18;
         harness.MakeDoc();
+        layout.emplace(doc(), harness.screen, harness.notifier);
         harness.notifier.messages.clear();
     }
 
     CVeskDoc& doc() { return *harness.doc; }
+    BoardGeometry& geo() { return *layout; }
 
     // The board's own fields as a new game sets them, every piece at its start.
     CVeskDoc& UseBoard(const BoardKind& b, int pieces = 4, int players = 4) {
@@ -87,10 +91,10 @@ class GeometryTest : public ::testing::Test {
     }
 
     // Board b laid out by a resize of the view to w x h with 18-pixel bars.
-    CVeskDoc& LayOut(const BoardKind& b, int w = 800, int h = 600, int pieces = 4) {
-        CVeskDoc& d = UseBoard(b, pieces);
-        d.LayoutForResize(w, h, 18, 18);
-        return d;
+    BoardGeometry& LayOut(const BoardKind& b, int w = 800, int h = 600, int pieces = 4) {
+        UseBoard(b, pieces);
+        geo().LayoutForResize(w, h, 18, 18);
+        return geo();
     }
 
     // Puts piece k of seat p on board cell `cell` (0 Home, nCells the start).
@@ -99,6 +103,7 @@ class GeometryTest : public ::testing::Test {
     }
 
     DocHarness harness;
+    std::optional<BoardGeometry> layout; // the view's part, on the harness's screen
 };
 
 } // namespace tolvix::test

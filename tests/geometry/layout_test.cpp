@@ -97,7 +97,7 @@ const LayoutCase kLayouts[] = {
      107},
 };
 
-void ExpectLayout(const CVeskDoc& d, const LayoutCase& c) {
+void ExpectLayout(const BoardGeometry& d, const LayoutCase& c) {
     EXPECT_EQ(Point(d.centreX, d.centreY), c.centre);
     EXPECT_EQ(d.layoutSize, c.layoutSize);
     EXPECT_EQ(d.cellSize, c.cellSize);
@@ -115,8 +115,9 @@ TEST_F(GeometryTest, HandComputedLayoutsByFirstLayoutAndByResize) {
         SCOPED_TRACE(c.name);
         harness.screen.info.fullClientWidth = c.width;
         harness.screen.info.fullClientHeight = c.height;
-        CVeskDoc& d = UseBoard(c.board);
-        d.Southpaw = c.southpaw;
+        UseBoard(c.board);
+        doc().Southpaw = c.southpaw;
+        BoardGeometry& d = geo();
         d.sized = 0;
         d.ComputeGeometry();
         ExpectLayout(d, c);
@@ -186,7 +187,8 @@ TEST_F(GeometryTest, EachLayoutReadsItsOwnMetrics) {
     for (const MetricsCase& c : kMetrics) {
         SCOPED_TRACE(c.name);
         harness.screen.info = start;
-        CVeskDoc& d = UseBoard({0, 5, 25});
+        UseBoard({0, 5, 25});
+        BoardGeometry& d = geo();
         d.sized = 0;
         d.ComputeGeometry();
         if (c.sizedBefore) {
@@ -224,7 +226,8 @@ TEST_F(GeometryTest, FirstLayoutWarnsAboutSixteenColoursOrFewerAndCarriesOn) {
         SCOPED_TRACE(c.colours);
         harness.screen.info.colourCount = c.colours;
         harness.notifier.messages.clear();
-        CVeskDoc& d = UseBoard({0, 5, 25});
+        UseBoard({0, 5, 25});
+        BoardGeometry& d = geo();
         d.sized = 0;
         d.ComputeGeometry();
         if (c.warns) {
@@ -241,7 +244,8 @@ TEST_F(GeometryTest, FirstLayoutWarnsAboutSixteenColoursOrFewerAndCarriesOn) {
 
 TEST_F(GeometryTest, LayoutsAfterTheFirstNeverWarn) {
     harness.screen.info.colourCount = 16;
-    CVeskDoc& d = UseBoard({0, 5, 25});
+    UseBoard({0, 5, 25});
+    BoardGeometry& d = geo();
     d.LayoutForResize(800, 600, 18, 18);
     d.ComputeGeometry();
     d.LayoutForResize(640, 480, 18, 18);
@@ -258,7 +262,7 @@ struct Tables {
     bool operator==(const Tables&) const = default;
 };
 
-Tables TablesOf(const CVeskDoc& d) {
+Tables TablesOf(const BoardGeometry& d) {
     return Tables{d.centreX,    d.centreY,   d.cellSize,     d.pieceSize,
                   d.boardLeft,  d.boardTop,  d.cellCentre,   d.seatPoint,
                   d.cellRadius, d.cellAngle, d.spiralRadius, d.pieceRect};
@@ -267,16 +271,16 @@ Tables TablesOf(const CVeskDoc& d) {
 TEST_F(GeometryTest, SouthpawMirrorsOnlyTheClickMeSquare) {
     for (const BoardKind& b : kAllBoards) {
         SCOPED_TRACE(BoardName(b));
-        CVeskDoc& d = LayOut(b);
-        d.state.piecePos[0][0] = 1;
-        d.state.piecePos[1][1] = 0;
+        BoardGeometry& d = LayOut(b);
+        doc().state.piecePos[0][0] = 1;
+        doc().state.piecePos[1][1] = 0;
         d.PlacePiece(0, 0, 0);
         d.PlacePiece(1, 1, 0);
         const Tables before = TablesOf(d);
         const Rect right = d.clickMeRect;
         const Rect photo = d.photoRect;
 
-        d.Southpaw = 1;
+        doc().Southpaw = 1;
         d.ComputeGeometry();
         EXPECT_EQ(TablesOf(d), before);
         const Rect left = d.clickMeRect;
@@ -284,14 +288,14 @@ TEST_F(GeometryTest, SouthpawMirrorsOnlyTheClickMeSquare) {
         EXPECT_EQ(left.width(), right.width());
         EXPECT_EQ(left.height(), right.height());
         // The square stands as far clear of the board on the left as it did on the right.
-        const int edge = d.cellSize * d.boardSize / 2;
+        const int edge = d.cellSize * doc().boardSize / 2;
         EXPECT_GT(right.left - (d.centreX + edge), 0);
         EXPECT_EQ(right.left - (d.centreX + edge), (d.centreX - edge) - left.right);
         const int shift = left.left - right.left;
         EXPECT_EQ(d.photoRect,
                   Rect(photo.left + shift, photo.top, photo.right + shift, photo.bottom));
 
-        d.Southpaw = 0;
+        doc().Southpaw = 0;
         d.ComputeGeometry();
         EXPECT_EQ(d.clickMeRect, right);
     }
@@ -300,12 +304,12 @@ TEST_F(GeometryTest, SouthpawMirrorsOnlyTheClickMeSquare) {
 TEST_F(GeometryTest, ResizeInAFourPlayerGamePlacesEverySeat) {
     for (const BoardKind& b : {kAllBoards[1], kAllBoards[4]}) {
         SCOPED_TRACE(BoardName(b));
-        CVeskDoc& d = LayOut(b);
+        BoardGeometry& d = LayOut(b);
         // Per seat: an ordinary ring-2 cell, the start, Home and an ordinary ring-1 cell.
         const std::array<int, 4> track{23, b.cells, 0, 5};
         for (int p = 0; p < kSeats; ++p) {
             for (int k = 0; k < 4; ++k) {
-                d.state.piecePos[p][k] = track[k];
+                doc().state.piecePos[p][k] = track[k];
             }
         }
         d.pieceRect[3][4] = Rect{-7, -7, -7, -7}; // slot beyond nPieces: never placed
@@ -321,7 +325,7 @@ TEST_F(GeometryTest, ResizeInAFourPlayerGamePlacesEverySeat) {
                 const Rect& r = d.pieceRect[p][k];
                 EXPECT_EQ(r.width(), d.pieceSize);
                 EXPECT_EQ(r.height(), d.pieceSize);
-                const int cell = k == 1 ? b.cells : d.ToCell(track[k], p);
+                const int cell = k == 1 ? b.cells : doc().ToCell(track[k], p);
                 EXPECT_EQ(d.CellAtPoint(Centre(r).x, Centre(r).y), cell);
             }
         }
@@ -349,7 +353,7 @@ const TinyCase kTiny[] = {
 TEST_F(GeometryTest, TinyWindowsGiveAnEmptyOrMinimalBoard) {
     for (const TinyCase& c : kTiny) {
         SCOPED_TRACE(c.name);
-        CVeskDoc& d = LayOut(c.board, c.width, c.height);
+        BoardGeometry& d = LayOut(c.board, c.width, c.height);
         EXPECT_EQ(d.layoutSize, c.layoutSize);
         EXPECT_EQ(d.cellSize, c.cellSize);
         EXPECT_EQ(d.pieceSize, c.pieceSize);
@@ -363,13 +367,13 @@ TEST_F(GeometryTest, TinyAndZeroWindowsStayCalmOnEveryBoard) {
     for (const BoardKind& b : kAllBoards) {
         for (const Point s : sizes) {
             SCOPED_TRACE(testing::Message() << BoardName(b) << " " << s.x << "x" << s.y);
-            CVeskDoc& d = LayOut(b, s.x, s.y);
+            BoardGeometry& d = LayOut(b, s.x, s.y);
             EXPECT_GE(d.cellSize, 0);
             EXPECT_GE(d.pieceSize, 0);
             for (int p = 0; p < kSeats; ++p) {
                 for (int t = 0; t <= b.cells; ++t) {
-                    d.state.piecePos[p][0] = t;
-                    d.state.piecePos[p][1] = t;
+                    doc().state.piecePos[p][0] = t;
+                    doc().state.piecePos[p][1] = t;
                     d.PlacePiece(p, 1, 0);
                     d.SettlePiece(p, 0);
                     EXPECT_EQ(d.pieceRect[p][1].width(), d.pieceSize);

@@ -27,8 +27,8 @@ TEST_F(GeometryTest, StartSlotsFormABlockTowardTheSeatsCorner) {
         {kCircle5, 0, {{{225, 443}, {209, 443}, {225, 459}, {209, 459}}}},
     };
     for (const Row& row : rows) {
-        CVeskDoc& d = LayOut(row.board);
-        d.PlaceAllAtStart();
+        BoardGeometry& d = LayOut(row.board);
+        d.SettleAll(); // every piece at its start
         for (int k = 0; k < 4; ++k) {
             SCOPED_TRACE(testing::Message()
                          << BoardName(row.board) << " seat " << row.seat << " piece " << k);
@@ -46,10 +46,10 @@ TEST_F(GeometryTest, StartSlotsFormABlockTowardTheSeatsCorner) {
 TEST_F(GeometryTest, StartAndHomeBlocksOnEveryBoard) {
     for (const BoardKind& b : kAllBoards) {
         SCOPED_TRACE(BoardName(b));
-        CVeskDoc& d = LayOut(b);
+        BoardGeometry& d = LayOut(b);
         std::vector<Rect> start;
         std::vector<Rect> home;
-        d.PlaceAllAtStart();
+        d.SettleAll(); // every piece at its start
         for (int p = 0; p < kSeats; ++p) {
             for (int k = 0; k < 4; ++k) {
                 const Rect r = d.pieceRect[p][k];
@@ -59,7 +59,7 @@ TEST_F(GeometryTest, StartAndHomeBlocksOnEveryBoard) {
                 EXPECT_EQ(m.x < d.centreX, p == 0 || p == 3) << p << "/" << k;
                 EXPECT_EQ(m.y > d.centreY, p == 0 || p == 1) << p << "/" << k;
                 start.push_back(r);
-                d.state.piecePos[p][k] = 0;
+                doc().state.piecePos[p][k] = 0;
                 d.PlacePiece(p, k, 0);
                 const Rect h = d.pieceRect[p][k];
                 EXPECT_EQ(d.CellAtPoint(Centre(h).x, Centre(h).y), 0) << p << "/" << k;
@@ -84,10 +84,10 @@ bool SpreadsStacks(const CVeskDoc& d, int p, int t) {
 TEST_F(GeometryTest, PlacementKeepsThePieceSizeAndHonoursTheOffset) {
     for (const BoardKind& b : kAllBoards) {
         SCOPED_TRACE(BoardName(b));
-        CVeskDoc& d = LayOut(b);
+        BoardGeometry& d = LayOut(b);
         for (int p = 0; p < kSeats; ++p) {
             for (int t = 0; t <= b.cells; ++t) {
-                d.state.piecePos[p][1] = t;
+                doc().state.piecePos[p][1] = t;
                 d.PlacePiece(p, 1, 0);
                 const Rect here = d.pieceRect[p][1];
                 EXPECT_EQ(here.right, here.left + d.pieceSize);
@@ -95,7 +95,7 @@ TEST_F(GeometryTest, PlacementKeepsThePieceSizeAndHonoursTheOffset) {
                 d.SettlePiece(p, 1);
                 EXPECT_EQ(d.pieceRect[p][1].right, d.pieceRect[p][1].left + d.pieceSize);
                 EXPECT_EQ(d.pieceRect[p][1].bottom, d.pieceRect[p][1].top + d.pieceSize);
-                if (SpreadsStacks(d, p, t)) {
+                if (SpreadsStacks(doc(), p, t)) {
                     continue; // the moving piece's own recorded cell changes the stack
                 }
                 // Shown 3 steps nearer the centre, or 2 nearer the start, than recorded.
@@ -103,7 +103,7 @@ TEST_F(GeometryTest, PlacementKeepsThePieceSizeAndHonoursTheOffset) {
                     if (t + offset < 0 || t + offset > b.cells) {
                         continue;
                     }
-                    d.state.piecePos[p][1] = t + offset;
+                    doc().state.piecePos[p][1] = t + offset;
                     d.PlacePiece(p, 1, offset);
                     EXPECT_EQ(d.pieceRect[p][1], here) << "seat " << p << " at " << t;
                 }
@@ -114,16 +114,16 @@ TEST_F(GeometryTest, PlacementKeepsThePieceSizeAndHonoursTheOffset) {
 
 // A position beyond the board (a broken caller) is shown at the start, not read past a table.
 TEST_F(GeometryTest, PositionsOutsideTheTrackAreShownAtTheEnds) {
-    CVeskDoc& d = LayOut(kAllBoards[5]);
-    d.PlaceAllAtStart();
+    BoardGeometry& d = LayOut(kAllBoards[5]);
+    d.SettleAll(); // every piece at its start
     const Rect start = d.pieceRect[2][0];
-    d.state.piecePos[2][0] = 49 + 7;
+    doc().state.piecePos[2][0] = 49 + 7;
     d.PlacePiece(2, 0, 0);
     EXPECT_EQ(d.pieceRect[2][0], start);
-    d.state.piecePos[2][1] = 0;
+    doc().state.piecePos[2][1] = 0;
     d.PlacePiece(2, 1, 0);
     const Rect home = d.pieceRect[2][1];
-    d.state.piecePos[2][1] = 3;
+    doc().state.piecePos[2][1] = 3;
     d.PlacePiece(2, 1, 10);
     EXPECT_EQ(d.pieceRect[2][1], home);
 }
@@ -157,7 +157,7 @@ const StackCase kStacks[] = {
 // PlacePiece counts the whole stack on the cell; SettlePiece only the pieces before it.
 TEST_F(GeometryTest, StacksOnSafeCornersAreSpreadByRank) {
     for (const StackCase& c : kStacks) {
-        CVeskDoc& d = LayOut(c.board);
+        BoardGeometry& d = LayOut(c.board);
         const Point lane = d.seatPoint[c.seat][c.cell];
         auto shiftOf = [&](const Rect& r) { return c.alongX ? r.left - lane.x : r.top - lane.y; };
         auto otherOf = [&](const Rect& r) { return c.alongX ? r.top - lane.y : r.left - lane.x; };
@@ -184,7 +184,7 @@ TEST_F(GeometryTest, StacksOnSafeCornersAreSpreadByRank) {
 }
 
 TEST_F(GeometryTest, StackRankCountsRecordedPositionsOnly) {
-    CVeskDoc& d = LayOut(kSquare5);
+    BoardGeometry& d = LayOut(kSquare5);
     const Point lane = d.seatPoint[0][24];
     PutOnCell(0, 0, 24);
     // Piece 1 is still recorded at its start while it is shown arriving on cell 24.
@@ -198,7 +198,7 @@ TEST_F(GeometryTest, StackRankCountsRecordedPositionsOnly) {
 }
 
 TEST_F(GeometryTest, FourOfASeatOnOneCornerStayCalm) {
-    CVeskDoc& d = LayOut(kSquare5);
+    BoardGeometry& d = LayOut(kSquare5);
     const Point lane = d.seatPoint[0][24];
     for (int k = 0; k < 4; ++k) {
         PutOnCell(0, k, 24);
@@ -210,7 +210,7 @@ TEST_F(GeometryTest, FourOfASeatOnOneCornerStayCalm) {
 }
 
 TEST_F(GeometryTest, OrdinaryCellsAndRingOneCornersAreNotSpread) {
-    CVeskDoc& d = LayOut(kSquare5);
+    BoardGeometry& d = LayOut(kSquare5);
     for (int cell : {8, 23}) {
         PutOnCell(0, 0, cell);
         PutOnCell(0, 1, cell);
@@ -222,7 +222,7 @@ TEST_F(GeometryTest, OrdinaryCellsAndRingOneCornersAreNotSpread) {
     }
 }
 
-double DegreesOf(const CVeskDoc& d, const Rect& r) {
+double DegreesOf(const BoardGeometry& d, const Rect& r) {
     const Point m = Centre(r);
     double a = std::atan2(m.y - d.centreY, m.x - d.centreX) * 180 / std::numbers::pi;
     return a < 0 ? a + 360 : a;
@@ -234,15 +234,15 @@ TEST_F(GeometryTest, CircleSafeCellsFanPiecesOutByIndex) {
     for (const int seat : {0, 1, 3}) {
         for (const int cell : {20, 32}) {
             SCOPED_TRACE(testing::Message() << "seat " << seat << " cell " << cell);
-            CVeskDoc& d = LayOut(kCircle5);
+            BoardGeometry& d = LayOut(kCircle5);
             const double cellDegrees = d.cellAngle[cell] * 180 / 3.14159;
-            const double radius = d.spiralRadius[d.ToTrackPos(cell, seat)];
+            const double radius = d.spiralRadius[doc().ToTrackPos(cell, seat)];
             std::array<Rect, 4> alone{};
             for (int k = 0; k < 4; ++k) {
                 PutOnCell(seat, k, cell);
                 d.PlacePiece(seat, k, 0);
                 alone[k] = d.pieceRect[seat][k];
-                d.state.piecePos[seat][k] = d.nCells;
+                doc().state.piecePos[seat][k] = doc().nCells;
             }
             for (int k = 0; k < 4; ++k) {
                 PutOnCell(seat, k, cell);
@@ -262,12 +262,40 @@ TEST_F(GeometryTest, CircleSafeCellsFanPiecesOutByIndex) {
 }
 
 TEST_F(GeometryTest, OrdinaryCircleCellsUseTheSeatPoint) {
-    CVeskDoc& d = LayOut(kCircle5);
+    BoardGeometry& d = LayOut(kCircle5);
     for (int k = 0; k < 2; ++k) {
         PutOnCell(1, k, 31);
         d.PlacePiece(1, k, 0);
         const Point at = d.seatPoint[1][31];
         EXPECT_EQ(d.pieceRect[1][k], Rect(at.x, at.y, at.x + 14, at.y + 14)) << k;
+    }
+}
+
+struct CentreCase {
+    int seat;
+    int piece;
+    Rect rect;
+    Point centre;
+};
+
+// Where the hint and the computer bring the cursor: the middle of the piece's rectangle, and
+// nowhere in particular for no piece.
+TEST_F(GeometryTest, PieceCentreIsTheMiddleOfItsRectangle) {
+    BoardGeometry& d = LayOut(kSquare5);
+    d.pieceRect[3][1] = {900, 900, 1000, 1000};
+    const CentreCase cases[] = {
+        {3, 2, {10, 20, 30, 40}, {20, 30}},
+        {3, 2, {10, 20, 31, 41}, {20, 30}}, // odd sums round down
+        {3, 2, {-5, -7, 2, 0}, {-1, -3}},   // and toward zero left of and above the client area
+        {3, -1, {10, 20, 30, 40}, {0, 0}},  // no chosen piece
+        {3, kPieceSlots, {10, 20, 30, 40}, {0, 0}},
+        {-1, 2, {10, 20, 30, 40}, {0, 0}},
+        {kSeats, 2, {10, 20, 30, 40}, {0, 0}},
+    };
+    for (const CentreCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << "seat " << c.seat << " piece " << c.piece);
+        d.pieceRect[3][2] = c.rect;
+        EXPECT_EQ(d.PieceCentre(c.seat, c.piece), c.centre);
     }
 }
 

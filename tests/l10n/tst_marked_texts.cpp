@@ -6,7 +6,7 @@
 #include "control/veskview.h"
 #include "dialog_walk.h"
 #include "dialogs/help_window.h"
-#include "game/geometry_tables.h"
+#include "display/geometry_tables.h"
 #include "game/score_table.h"
 #include "marking_translator.h"
 #include "platform/qt_translate.h"

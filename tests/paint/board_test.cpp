@@ -17,23 +17,23 @@ namespace {
 constexpr double kDeg = 3.14159 / 180.0;
 
 // A ray of points through a circle-board cell at its own angle, across its ring.
-std::vector<QPoint> CellRay(const CVeskDoc& d, int cell) {
+std::vector<QPoint> CellRay(const BoardGeometry& g, int cell) {
     std::vector<QPoint> out;
-    const double a = d.cellAngle[cell];
-    const double r = d.cellRadius[cell];
-    for (int dr = -(d.cellSize / 2 - 5); dr <= d.cellSize / 2 - 5; dr += 2) {
-        out.emplace_back(static_cast<int>(std::cos(a) * (r + dr)) + d.centreX,
-                         static_cast<int>(std::sin(a) * (r + dr)) + d.centreY);
+    const double a = g.cellAngle[cell];
+    const double r = g.cellRadius[cell];
+    for (int dr = -(g.cellSize / 2 - 5); dr <= g.cellSize / 2 - 5; dr += 2) {
+        out.emplace_back(static_cast<int>(std::cos(a) * (r + dr)) + g.centreX,
+                         static_cast<int>(std::sin(a) * (r + dr)) + g.centreY);
     }
     return out;
 }
 
-std::vector<QPoint> HomeDisc(const CVeskDoc& d) {
+std::vector<QPoint> HomeDisc(const BoardGeometry& g) {
     std::vector<QPoint> out;
-    for (int dy = -(d.cellSize / 2 - 5); dy <= d.cellSize / 2 - 5; dy += 3) {
-        for (int dx = -(d.cellSize / 2 - 5); dx <= d.cellSize / 2 - 5; dx += 3) {
-            if (dx * dx + dy * dy < (d.cellSize / 2 - 5) * (d.cellSize / 2 - 5)) {
-                out.emplace_back(d.centreX + dx, d.centreY + dy);
+    for (int dy = -(g.cellSize / 2 - 5); dy <= g.cellSize / 2 - 5; dy += 3) {
+        for (int dx = -(g.cellSize / 2 - 5); dx <= g.cellSize / 2 - 5; dx += 3) {
+            if (dx * dx + dy * dy < (g.cellSize / 2 - 5) * (g.cellSize / 2 - 5)) {
+                out.emplace_back(g.centreX + dx, g.centreY + dy);
             }
         }
     }
@@ -64,15 +64,15 @@ struct LaneProbe {
     QPoint point;
 };
 
-std::vector<LaneProbe> StraightLaneProbes(const CVeskDoc& d, int seat) {
+std::vector<LaneProbe> StraightLaneProbes(const CVeskDoc& d, const BoardGeometry& g, int seat) {
     std::vector<LaneProbe> out;
-    const int half = d.pieceSize / 2;
+    const int half = g.pieceSize / 2;
     for (int t = d.nCells - 2; t >= 2; --t) {
-        const Point prev = d.cellCentre[d.ToCell(t + 1, seat)];
+        const Point prev = g.cellCentre[d.ToCell(t + 1, seat)];
         const int cell = d.ToCell(t, seat);
-        const Point here = d.cellCentre[cell];
-        const Point next = d.cellCentre[d.ToCell(t - 1, seat)];
-        const Point lane = d.seatPoint[seat][cell];
+        const Point here = g.cellCentre[cell];
+        const Point next = g.cellCentre[d.ToCell(t - 1, seat)];
+        const Point lane = g.seatPoint[seat][cell];
         if (prev.x == here.x && here.x == next.x) {
             out.push_back({cell, QPoint(lane.x + half, here.y)});
         } else if (prev.y == here.y && here.y == next.y) {
@@ -93,12 +93,12 @@ double SpiralStartDegrees(int seat) {
 
 // A point of seat's spiral as the game describes it: radius grows one cell per turn from
 // half a cell at the seat's start angle A.
-QPoint SpiralAt(const CVeskDoc& d, int seat, double degreesFromA) {
+QPoint SpiralAt(const CVeskDoc& d, const BoardGeometry& g, int seat, double degreesFromA) {
     const double A = (d.boardSize / 2) * 360.0 + SpiralStartDegrees(seat);
-    const double r = d.cellSize / 2 + degreesFromA * kDeg * d.cellSize * 0.15915507752443828;
+    const double r = g.cellSize / 2 + degreesFromA * kDeg * g.cellSize * 0.15915507752443828;
     const double a = (A + degreesFromA) * kDeg;
-    return QPoint(static_cast<int>(std::cos(a) * r) + d.centreX,
-                  static_cast<int>(std::sin(a) * r) + d.centreY);
+    return QPoint(static_cast<int>(std::cos(a) * r) + g.centreX,
+                  static_cast<int>(std::sin(a) * r) + g.centreY);
 }
 
 QColor SeatColourOf(const CVeskDoc& d, int seat) {
@@ -128,19 +128,20 @@ class BoardPaintTest : public QObject {
         PaintRig rig({.shape = shape, .size = size, .level = 2});
         rig.PaintAll();
         const CVeskDoc& d = rig.doc();
+        const BoardGeometry& g = rig.geo();
         const QImage& bg = rig.view().background();
         for (int c = 0; c < d.nCells; ++c) {
-            const Point p = d.cellCentre[c];
+            const Point p = g.cellCentre[c];
             const QColor got =
-                shape == 0 ? bg.pixelColor(p.x - d.cellSize / 2 + 2, p.y - d.cellSize / 2 + 2)
-                           : Dominant(bg, c == 0 ? HomeDisc(d) : CellRay(d, c));
+                shape == 0 ? bg.pixelColor(p.x - g.cellSize / 2 + 2, p.y - g.cellSize / 2 + 2)
+                           : Dominant(bg, c == 0 ? HomeDisc(g) : CellRay(g, c));
             QVERIFY2(got == ExpectedCellColour(d, c),
                      qPrintable(QString("cell %1: got %2").arg(c).arg(Describe(got).c_str())));
         }
         QCOMPARE(bg.pixelColor(3, 3), colours::kGrey128);
         if (shape == 1) {
-            const int outside = size * d.cellSize / 2 + 4;
-            QCOMPARE(bg.pixelColor(d.centreX, d.centreY + outside), colours::kGrey128);
+            const int outside = size * g.cellSize / 2 + 4;
+            QCOMPARE(bg.pixelColor(g.centreX, g.centreY + outside), colours::kGrey128);
         }
     }
 
@@ -164,22 +165,22 @@ class BoardPaintTest : public QObject {
                       .screenWidth = 640,
                       .screenHeight = screenHeight});
         rig.PaintAll();
-        const CVeskDoc& d = rig.doc();
+        const BoardGeometry& g = rig.geo();
         const QImage& bg = rig.view().background();
         // The spoke between cells 1 and 2, in the middle of ring 1.
         const double a = (1.5 * 22.5 + 135) * kDeg;
-        const QPoint onSpoke(static_cast<int>(std::cos(a) * d.cellSize) + d.centreX,
-                             static_cast<int>(std::sin(a) * d.cellSize) + d.centreY);
+        const QPoint onSpoke(static_cast<int>(std::cos(a) * g.cellSize) + g.centreX,
+                             static_cast<int>(std::sin(a) * g.cellSize) + g.centreY);
         QCOMPARE(NearColour(bg, onSpoke, 1, colours::kWhite), spokes);
-        const QColor one = Dominant(bg, CellRay(d, 1));
-        const QColor two = Dominant(bg, CellRay(d, 2));
+        const QColor one = Dominant(bg, CellRay(g, 1));
+        const QColor two = Dominant(bg, CellRay(g, 2));
         if (spokes) {
             QCOMPARE(one, colours::kDarkGrey);
             QCOMPARE(two, colours::kLightGrey);
         } else {
             QCOMPARE(one, colours::kDarkGrey);
             QCOMPARE(two, colours::kDarkGrey);
-            QCOMPARE(Dominant(bg, CellRay(d, 19)), colours::kDarkBlue);
+            QCOMPARE(Dominant(bg, CellRay(g, 19)), colours::kDarkBlue);
         }
     }
 
@@ -195,13 +196,14 @@ class BoardPaintTest : public QObject {
         PaintRig rig({.shape = 0, .size = size, .level = 2});
         rig.PaintAll();
         const CVeskDoc& d = rig.doc();
+        const BoardGeometry& g = rig.geo();
         const QImage& bg = rig.view().background();
-        const int m = d.pieceSize / 2;
+        const int m = g.pieceSize / 2;
         QVERIFY(m >= 2);
-        const int D = d.boardSize * d.cellSize;
-        const int x0 = d.boardLeft;
-        const int y0 = d.boardTop;
-        const int mid = d.cellSize / 2 + 3; // a little off the centre line of the first cell
+        const int D = d.boardSize * g.cellSize;
+        const int x0 = g.boardLeft;
+        const int y0 = g.boardTop;
+        const int mid = g.cellSize / 2 + 3; // a little off the centre line of the first cell
         struct Side {
             QPoint inFrameNear, inFrameFar, beyond;
         };
@@ -238,12 +240,13 @@ class BoardPaintTest : public QObject {
         PaintRig rig({.shape = 0, .size = size, .players = players, .level = 2});
         rig.PaintAll();
         const CVeskDoc& d = rig.doc();
+        const BoardGeometry& g = rig.geo();
         const QImage& bg = rig.view().background();
         const bool plays[4] = {true, players >= 3, true, players == 4};
         for (int seat = 0; seat < 4; ++seat) {
             const QColor own = SeatColourOf(d, seat);
             int exact = 0;
-            const std::vector<LaneProbe> probes = StraightLaneProbes(d, seat);
+            const std::vector<LaneProbe> probes = StraightLaneProbes(d, g, seat);
             QVERIFY(!probes.empty());
             for (const LaneProbe& probe : probes) {
                 const QColor got = bg.pixelColor(probe.point);
@@ -299,6 +302,7 @@ class BoardPaintTest : public QObject {
                       .screenHeight = screenHeight});
         rig.PaintAll();
         const CVeskDoc& d = rig.doc();
+        const BoardGeometry& g = rig.geo();
         const QImage& bg = rig.view().background();
         const bool plays[4] = {true, players >= 3, true, players == 4};
         const int turns = size / 2;
@@ -310,31 +314,31 @@ class BoardPaintTest : public QObject {
             }
             along.push_back(turns * 360.0 - 11.25 - 2); // just before the outer end
             for (double deg : along) {
-                const QPoint p = SpiralAt(d, seat, deg);
+                const QPoint p = SpiralAt(d, g, seat, deg);
                 QVERIFY2(NearColour(bg, p, 2, own) == plays[seat],
                          qPrintable(QString("seat %1 at %2 degrees").arg(seat).arg(deg)));
             }
             if (plays[seat]) {
                 // It begins a little past the start angle, with a tick pointing into Home...
-                QVERIFY2(!NearColour(bg, SpiralAt(d, seat, 4.0), 1, own),
+                QVERIFY2(!NearColour(bg, SpiralAt(d, g, seat, 4.0), 1, own),
                          qPrintable(QString("seat %1 starts too early").arg(seat)));
                 const double a = (turns * 360.0 + SpiralStartDegrees(seat) + 11.25) * kDeg;
-                const double r = d.cellSize / 2 + 11.25 * kDeg * d.cellSize * 0.15915507752443828 -
-                                 d.cellSize / 8.0;
-                const QPoint tick(static_cast<int>(std::cos(a) * r) + d.centreX,
-                                  static_cast<int>(std::sin(a) * r) + d.centreY);
+                const double r = g.cellSize / 2 + 11.25 * kDeg * g.cellSize * 0.15915507752443828 -
+                                 g.cellSize / 8.0;
+                const QPoint tick(static_cast<int>(std::cos(a) * r) + g.centreX,
+                                  static_cast<int>(std::sin(a) * r) + g.centreY);
                 QVERIFY2(NearColour(bg, tick, 1, own),
                          qPrintable(QString("seat %1 tick").arg(seat)));
                 // ...and stops at its corner.
-                QVERIFY2(!NearColour(bg, SpiralAt(d, seat, turns * 360.0 - 11.25 + 8.0), 1, own),
+                QVERIFY2(!NearColour(bg, SpiralAt(d, g, seat, turns * 360.0 - 11.25 + 8.0), 1, own),
                          qPrintable(QString("seat %1 runs past its corner").arg(seat)));
             }
             if (plays[seat]) {
                 // The outer end lies at the seat's corner angle: 135, 45, -45, -135 degrees.
                 const double corner = (135.0 - 90.0 * seat) * kDeg;
-                const double r = size * d.cellSize / 2.0 - d.cellSize / 40.0;
-                const QPoint end(static_cast<int>(std::cos(corner) * r) + d.centreX,
-                                 static_cast<int>(std::sin(corner) * r) + d.centreY);
+                const double r = size * g.cellSize / 2.0 - g.cellSize / 40.0;
+                const QPoint end(static_cast<int>(std::cos(corner) * r) + g.centreX,
+                                 static_cast<int>(std::sin(corner) * r) + g.centreY);
                 QVERIFY2(NearColour(bg, end, 3, own), qPrintable(QString("seat %1 end").arg(seat)));
             }
         }
@@ -363,6 +367,7 @@ class BoardPaintTest : public QObject {
         QFETCH(bool, afterStart);
         PaintRig rig({.shape = shape, .size = 5, .humans = humans, .level = level});
         CVeskDoc& d = rig.doc();
+        BoardGeometry& g = rig.geo();
         int safe = -1;
         for (int c = 1; c < d.nCells && safe < 0; ++c) {
             if (d.safeCell[c] == 1) {
@@ -371,7 +376,7 @@ class BoardPaintTest : public QObject {
         }
         QVERIFY(safe > 0);
         const auto box = [&](int cell) {
-            const Point p = d.cellCentre[cell];
+            const Point p = g.cellCentre[cell];
             return QRect(p.x - 20, p.y - 9, 41, 19);
         };
         rig.PaintAll();

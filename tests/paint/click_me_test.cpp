@@ -129,8 +129,9 @@ class ClickMeTest : public QObject {
         }
         rig.PaintAll();
         const CVeskDoc& d = rig.doc();
+        const BoardGeometry& g = rig.geo();
         const QImage& screen = rig.view().screen();
-        const Probes at = BevelProbes(d.clickMeRect);
+        const Probes at = BevelProbes(g.clickMeRect);
         const colours::Family& family = started ? colours::kSeat[d.color[seat]] : colours::kGreen;
         if (!started || shape == 0) {
             QCOMPARE(screen.pixelColor(at.face), family.face);
@@ -142,7 +143,7 @@ class ClickMeTest : public QObject {
         } else {
             QCOMPARE(screen.pixelColor(at.face), family.highlight);
             QCOMPARE(screen.pixelColor(at.highlight), family.highlight);
-            QCOMPARE(screen.pixelColor(d.clickMeRect.left + 1, d.clickMeRect.top + 1),
+            QCOMPARE(screen.pixelColor(g.clickMeRect.left + 1, g.clickMeRect.top + 1),
                      colours::kGrey128);
         }
     }
@@ -172,6 +173,7 @@ class ClickMeTest : public QObject {
         PaintRig rig({.shape = shape, .size = 5, .humans = humans, .photos = displayPhotos});
         GiveEveryPhoto(rig.view());
         CVeskDoc& d = rig.doc();
+        BoardGeometry& g = rig.geo();
         if (started) {
             rig.Start(seat);
         }
@@ -180,7 +182,7 @@ class ClickMeTest : public QObject {
             expected = d.photoList[d.seatImage[seat]];
         }
         const QImage& screen = rig.view().screen();
-        const QRect photo = ToQ(d.photoRect);
+        const QRect photo = ToQ(g.photoRect);
         const QPoint inside(photo.left() + 3, photo.bottom() - 3);
         for (int i = 0; i < kPhotos; ++i) {
             QCOMPARE(screen.pixelColor(inside) == PhotoColour(i), i == expected);
@@ -245,6 +247,7 @@ class ClickMeTest : public QObject {
         // -1: a paused demonstration, which has turned nHumans back to 1 with no human seat.
         PaintRig rig({.shape = 0, .size = 5, .humans = humans < 0 ? 0 : humans, .photos = 0});
         CVeskDoc& d = rig.doc();
+        BoardGeometry& g = rig.geo();
         if (humans < 0) {
             d.state.mode = GameMode::Normal; // every seat the computer's, after a demonstration
         }
@@ -267,21 +270,21 @@ class ClickMeTest : public QObject {
         QCOMPARE(got, statuses);
 
         const QImage& screen = rig.view().screen();
-        const Rect& sq = d.clickMeRect;
-        const int centreX = sq.left + d.clickMeSide / 2;
+        const Rect& sq = g.clickMeRect;
+        const int centreX = sq.left + g.clickMeSide / 2;
         const int half = (sq.top + sq.bottom) / 2;
         const QRect upper(sq.left + 7, sq.top + 7, sq.width() - 14, half - sq.top - 7);
         const QRect lower(sq.left + 7, half, sq.width() - 14, sq.bottom - 3 - half);
         const QFont font = paint::SystemFont();
         if (caption == "Start") {
             CheckInk(screen, upper.united(lower), font, caption, centreX,
-                     sq.top + d.clickMeSide / 2);
+                     sq.top + g.clickMeSide / 2);
             return;
         }
-        CheckInk(screen, upper, font, caption, centreX, (d.photoRect.top + sq.top + 4) / 2);
+        CheckInk(screen, upper, font, caption, centreX, (g.photoRect.top + sq.top + 4) / 2);
         const QFont valueFont = paint::ValueFont(std::min(sq.height() / 5, 30));
         CheckInk(screen, lower, valueFont, value, centreX,
-                 (d.photoRect.bottom + sq.bottom - 4) / 2);
+                 (g.photoRect.bottom + sq.bottom - 4) / 2);
     }
 
     // On a square too narrow for eight average characters the captions use an Arial scaled to
@@ -289,24 +292,25 @@ class ClickMeTest : public QObject {
     void narrowSquareUsesReducedFont() {
         PaintRig rig({.shape = 0, .size = 3, .photos = 0, .clientWidth = 400, .clientHeight = 270});
         CVeskDoc& d = rig.doc();
+        BoardGeometry& g = rig.geo();
         const QFontMetrics system(paint::SystemFont());
-        QVERIFY2(d.clickMeSide * 9 / 10 < 8 * system.averageCharWidth(),
-                 qPrintable(QString("square side %1 is not narrow").arg(d.clickMeSide)));
+        QVERIFY2(g.clickMeSide * 9 / 10 < 8 * system.averageCharWidth(),
+                 qPrintable(QString("square side %1 is not narrow").arg(g.clickMeSide)));
         rig.Start(0);
         d.state.stage = TurnStage::Thrown;
         d.state.curThrow = 3;
         rig.PaintAll();
         const int height = static_cast<int>(static_cast<double>(system.height()) /
-                                            system.averageCharWidth() * (d.clickMeSide / 10));
-        const Rect& sq = d.clickMeRect;
+                                            system.averageCharWidth() * (g.clickMeSide / 10));
+        const Rect& sq = g.clickMeRect;
         const int half = (sq.top + sq.bottom) / 2;
         const QRect upper(sq.left + 2, sq.top + 2, sq.width() - 4, half - sq.top - 2);
         const QRect lower(sq.left + 2, half, sq.width() - 4, sq.bottom - 2 - half);
-        const int centreX = sq.left + d.clickMeSide / 2;
+        const int centreX = sq.left + g.clickMeSide / 2;
         CheckInk(rig.view().screen(), upper, paint::ReducedCaptionFont(height), "Move By", centreX,
-                 (d.photoRect.top + sq.top + 4) / 2);
+                 (g.photoRect.top + sq.top + 4) / 2);
         CheckInk(rig.view().screen(), lower, paint::ValueFont(sq.height() / 5), "3", centreX,
-                 (d.photoRect.bottom + sq.bottom - 4) / 2);
+                 (g.photoRect.bottom + sq.bottom - 4) / 2);
     }
 
     // The old fonts were asked for by their character cell: a font of 30 has a 30-pixel cell
@@ -339,16 +343,17 @@ class ClickMeTest : public QObject {
                       .screenWidth = 1920,
                       .screenHeight = 1080});
         CVeskDoc& d = rig.doc();
-        QVERIFY(d.clickMeSide / 5 > 30);
+        BoardGeometry& g = rig.geo();
+        QVERIFY(g.clickMeSide / 5 > 30);
         rig.Start(0);
         d.state.stage = TurnStage::Thrown;
         d.state.curThrow = 6;
         rig.PaintAll();
-        const Rect& sq = d.clickMeRect;
+        const Rect& sq = g.clickMeRect;
         const int half = (sq.top + sq.bottom) / 2;
         const QRect lower(sq.left + 7, half, sq.width() - 14, sq.bottom - 3 - half);
-        CheckInk(rig.view().screen(), lower, paint::ValueFont(30), "6", sq.left + d.clickMeSide / 2,
-                 (d.photoRect.bottom + sq.bottom - 4) / 2);
+        CheckInk(rig.view().screen(), lower, paint::ValueFont(30), "6", sq.left + g.clickMeSide / 2,
+                 (g.photoRect.bottom + sq.bottom - 4) / 2);
     }
 
     void sorryPanel_data() {
@@ -363,6 +368,7 @@ class ClickMeTest : public QObject {
         QFETCH(int, seat);
         PaintRig rig({.shape = 0, .size = 3, .players = 4, .photos = 0});
         CVeskDoc& d = rig.doc();
+        BoardGeometry& g = rig.geo();
         rig.Start(seat);
         rig.PaintAll();
         const QImage before = rig.view().screen().copy();
@@ -377,13 +383,13 @@ class ClickMeTest : public QObject {
         QCOMPARE(rig.host.calls[1].kind, Call::Delay);
         QCOMPARE(rig.host.calls[1].ms, 1000);
         QCOMPARE(rig.host.calls[2].kind, Call::Invalidate);
-        const QRect panel = paint::NoMovesPanel(d);
+        const QRect panel = paint::NoMovesPanel(g);
         QVERIFY(rig.host.calls[0].rect.contains(panel));
         QCOMPARE(rig.host.calls[2].rect, rig.host.calls[0].rect);
 
         // Above the square, half a side clear of it, centred on it.
-        QCOMPARE(panel.bottom() + 1, d.clickMeRect.top - d.clickMeSide / 2);
-        QVERIFY(std::abs(panel.center().x() - (d.clickMeRect.left + d.clickMeSide / 2)) <= 1);
+        QCOMPARE(panel.bottom() + 1, g.clickMeRect.top - g.clickMeSide / 2);
+        QVERIFY(std::abs(panel.center().x() - (g.clickMeRect.left + g.clickMeSide / 2)) <= 1);
         const QFontMetrics fm(paint::SystemFont());
         QCOMPARE(panel.width(), 24 * fm.averageCharWidth());
         QCOMPARE(panel.height(), fm.height() * 7 / 2);

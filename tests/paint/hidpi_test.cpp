@@ -74,14 +74,15 @@ class HiDpiTest : public QObject {
         QCOMPARE(two.view().background().size(), QSize(2048, 1536));
         QCOMPARE(two.view().screen().devicePixelRatio(), 2.0);
         QCOMPARE(paint::LogicalRect(two.view().screen()), QRect(0, 0, 1024, 768));
-        QCOMPARE(two.doc().cellSize, one.doc().cellSize);
-        QCOMPARE(two.doc().centreX, one.doc().centreX);
+        QCOMPARE(two.geo().cellSize, one.geo().cellSize);
+        QCOMPARE(two.geo().centreX, one.geo().centreX);
 
         const QImage& low = one.view().background();
         const QImage& high = two.view().background();
         const CVeskDoc& d = two.doc();
+        const BoardGeometry& g = two.geo();
         for (int c = 0; c < d.nCells; ++c) {
-            const QPoint centre(d.cellCentre[c].x, d.cellCentre[c].y);
+            const QPoint centre(g.cellCentre[c].x, g.cellCentre[c].y);
             QVERIFY2(high.pixel(paint::DevicePoint(high, centre)) == low.pixel(centre),
                      qPrintable(QString("cell %1").arg(c)));
         }
@@ -90,8 +91,8 @@ class HiDpiTest : public QObject {
                  "half-tones at ratio 2");
 
         // The square board is all whole-pixel rectangles; the circle's curves show the grain.
-        const int L = d.cellSize;
-        const QRect board(d.centreX - d.boardSize * L / 2 - 4, d.centreY - d.boardSize * L / 2 - 4,
+        const int L = g.cellSize;
+        const QRect board(g.centreX - d.boardSize * L / 2 - 4, g.centreY - d.boardSize * L / 2 - 4,
                           d.boardSize * L + 8, d.boardSize * L + 8);
         QCOMPARE(Doubled(high, Twice(board)), shape == 0);
     }
@@ -102,7 +103,7 @@ class HiDpiTest : public QObject {
         PaintRig two(Setup(0, 2.0));
         one.PaintAll();
         two.PaintAll();
-        const QRect square = paint::ToQRect(two.doc().clickMeRect).adjusted(10, 10, -10, -10);
+        const QRect square = paint::ToQRect(two.geo().clickMeRect).adjusted(10, 10, -10, -10);
         const QRect inkLow = InkBox(one.view().screen(), square, colours::kBlack);
         const QRect inkHigh = InkBox(two.view().screen(), Twice(square), colours::kBlack);
         QVERIFY(!inkLow.isNull());

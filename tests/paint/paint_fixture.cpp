@@ -46,8 +46,9 @@ PaintRig::PaintRig(const GameSetup& s, bool withOpening) : setup(s) {
     harness.screen.info.menuHeight = 18;
     harness.WriteProfile(ProfileText(s));
     harness.MakeDoc();
-    doc().LayoutForResize(s.clientWidth, s.clientHeight, 18, 18);
-    display = std::make_unique<ViewDisplay>(doc(), host);
+    layout = std::make_unique<BoardGeometry>(doc(), harness.screen, harness.notifier);
+    layout->LayoutForResize(s.clientWidth, s.clientHeight, 18, 18);
+    display = std::make_unique<ViewDisplay>(doc(), *layout, host);
     if (!withOpening) {
         display->SkipOpeningScreen();
     }
@@ -55,6 +56,7 @@ PaintRig::PaintRig(const GameSetup& s, bool withOpening) : setup(s) {
     if (s.humans == 0) {
         // A demonstration: a mode of the game, which the Demo command starts with a new game.
         doc().NewGame(GameMode::Demonstration);
+        layout->LayOutBoard();
     }
 }
 

@@ -1,7 +1,8 @@
-// A document laid out for a chosen window with a display drawing into images, and pixel probes.
+// A document and its layout for a chosen window, a display drawing into images, pixel probes.
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "display/board_geometry.h"
 #include "display/display_host.h"
 #include "display/view_display.h"
 #include "support/fakes.h"
@@ -75,6 +76,7 @@ class PaintRig {
     explicit PaintRig(const GameSetup& setup, bool withOpening = false);
 
     CVeskDoc& doc() { return *harness.doc; }
+    BoardGeometry& geo() { return *layout; }
     ViewDisplay& view() { return *display; }
     QRect client() const { return QRect(0, 0, setup.clientWidth, setup.clientHeight); }
     void PaintAll() { display->Paint(client()); }
@@ -83,6 +85,7 @@ class PaintRig {
 
     GameSetup setup;
     DocHarness harness;
+    std::unique_ptr<BoardGeometry> layout; // the view's part
     RecordingHost host;
     std::unique_ptr<ViewDisplay> display;
 };

@@ -46,6 +46,7 @@ class PaintSequenceTest : public QObject {
     void openingScreenOnce() {
         PaintRig rig({.shape = 0, .size = 5}, true);
         CVeskDoc& d = rig.doc();
+        BoardGeometry& g = rig.geo();
         Random expected = Random(d.state.randomState);
         for (int i = 0; i < 60 * 5; ++i) {
             expected.rand();
@@ -70,11 +71,11 @@ class PaintSequenceTest : public QObject {
         QCOMPARE(d.state.randomState, expected.state());
 
         // While it waits: the blue panel in the middle over grey with a black edge.
-        QCOMPARE(during.pixelColor(d.centreX, d.centreY), colours::kOpening.face);
+        QCOMPARE(during.pixelColor(g.centreX, g.centreY), colours::kOpening.face);
         QCOMPARE(during.pixelColor(0, 0), colours::kBlack);
         QCOMPARE(during.pixelColor(rig.client().right(), rig.client().bottom()), colours::kBlack);
         // Afterwards the board took its place.
-        QCOMPARE(rig.view().screen().pixelColor(d.centreX + 3, d.centreY + 3), colours::kNavy);
+        QCOMPARE(rig.view().screen().pixelColor(g.centreX + 3, g.centreY + 3), colours::kNavy);
 
         rig.PaintAll();
         rig.Start(0);
@@ -118,37 +119,41 @@ class PaintSequenceTest : public QObject {
     void backgroundFollowsTheBoard() {
         struct Change {
             const char* name;
-            void (*apply)(CVeskDoc&);
+            void (*apply)(CVeskDoc&, BoardGeometry&);
         };
         const Change changes[] = {
             {"a small circle",
-             [](CVeskDoc& d) {
+             [](CVeskDoc& d, BoardGeometry& g) {
                  d.boardShape = 1;
                  d.boardSize = 3;
                  d.NewGame();
+                 g.LayOutBoard();
              }},
             {"a large square",
-             [](CVeskDoc& d) {
+             [](CVeskDoc& d, BoardGeometry& g) {
                  d.boardSize = 7;
                  d.NewGame();
+                 g.LayOutBoard();
              }},
             {"four players",
-             [](CVeskDoc& d) {
+             [](CVeskDoc& d, BoardGeometry& g) {
                  d.nPlayers = 4;
                  d.NewGame();
+                 g.LayOutBoard();
              }},
             {"three players",
-             [](CVeskDoc& d) {
+             [](CVeskDoc& d, BoardGeometry& g) {
                  d.nPlayers = 3;
                  d.NewGame();
+                 g.LayOutBoard();
              }},
             {"new colours",
-             [](CVeskDoc& d) {
+             [](CVeskDoc& d, BoardGeometry&) {
                  d.color = {3, 2, 1, 0};
                  d.UpdateSeatColours();
              }},
-            {"labels at Medium", [](CVeskDoc& d) { d.PlayLevel = 1; }},
-            {"a resize", [](CVeskDoc& d) { d.LayoutForResize(700, 520, 18, 18); }},
+            {"labels at Medium", [](CVeskDoc& d, BoardGeometry&) { d.PlayLevel = 1; }},
+            {"a resize", [](CVeskDoc&, BoardGeometry& g) { g.LayoutForResize(700, 520, 18, 18); }},
         };
         for (const bool started : {false, true}) {
             for (const Change& c : changes) {
@@ -159,12 +164,12 @@ class PaintSequenceTest : public QObject {
                 }
                 rig.PaintAll();
                 const QImage before = rig.view().background().copy(rig.client());
-                c.apply(rig.doc());
+                c.apply(rig.doc(), rig.geo());
                 rig.PaintAll();
 
                 QImage expected = rig.view().background().copy();
                 expected.fill(colours::kGrey128);
-                paint::PaintBoard(expected, rig.client(), rig.doc());
+                paint::PaintBoard(expected, rig.client(), rig.doc(), rig.geo());
                 const QImage shown = rig.view().background().copy(rig.client());
                 QVERIFY2(shown != before, qPrintable(name));
                 QVERIFY2(shown == expected.copy(rig.client()), qPrintable(name));
@@ -177,12 +182,12 @@ class PaintSequenceTest : public QObject {
     // piece of the old board.
     void partialDamage() {
         PaintRig rig({.shape = 0, .size = 5, .players = 4});
-        CVeskDoc& d = rig.doc();
+        BoardGeometry& g = rig.geo();
         rig.PaintAll();
         const QImage screenBefore = rig.view().screen().copy();
         const QImage backgroundBefore = rig.view().background().copy();
 
-        d.LayoutForResize(700, 520, 18, 18); // the board moves and shrinks
+        g.LayoutForResize(700, 520, 18, 18); // the board moves and shrinks
         rig.Start(1);
         const QRect damage(150, 90, 260, 170);
         rig.view().Paint(damage);
@@ -205,8 +210,8 @@ class PaintSequenceTest : public QObject {
     void growingWindow() {
         PaintRig rig({.shape = 1, .size = 7, .clientWidth = 600, .clientHeight = 400});
         rig.PaintAll();
-        CVeskDoc& d = rig.doc();
-        d.LayoutForResize(900, 700, 18, 18);
+        BoardGeometry& g = rig.geo();
+        g.LayoutForResize(900, 700, 18, 18);
         rig.view().Prepare(QRect(0, 0, 900, 700));
         const QRect corner(820, 600, 60, 80);
         rig.view().RestoreBackground(corner); // as a piece leaving a spot there would
@@ -231,7 +236,7 @@ class PaintSequenceTest : public QObject {
         QCOMPARE(rig.view().screen().copy(rig.client()), before.copy(rig.client()));
         QCOMPARE(rig.view().background().copy(rig.client()), backgroundBefore.copy(rig.client()));
 
-        ViewDisplay fresh(rig.doc(), rig.host);
+        ViewDisplay fresh(rig.doc(), rig.geo(), rig.host);
         fresh.Paint(rig.client());
         fresh.ShowNoMoves();
         QVERIFY(fresh.screen().isNull());
@@ -291,6 +296,7 @@ class PaintSequenceTest : public QObject {
         QFETCH(int, beyond);
         PaintRig rig({.shape = shape, .size = 5, .players = 4});
         CVeskDoc& d = rig.doc();
+        BoardGeometry& g = rig.geo();
         rig.Start(0);
         const bool high = beyond >= 0;
         d.state.piecePos[seat][piece] = high ? d.nCells + beyond : beyond;
@@ -298,11 +304,11 @@ class PaintSequenceTest : public QObject {
 
         const int stored = high ? d.nCells : 0;
         QCOMPARE(d.state.piecePos[seat][piece], stored);
-        const Point anchor = d.seatPoint[seat][stored];
-        const int ps = d.pieceSize;
+        const Point anchor = g.seatPoint[seat][stored];
+        const int ps = g.pieceSize;
         const int column = piece % 2;
         const int row = piece / 2;
-        const Rect& r = d.pieceRect[seat][piece];
+        const Rect& r = g.pieceRect[seat][piece];
         QCOMPARE(r.left, anchor.x - ((column + 1) * ps) / 2 - (column + 1) * ps);
         QCOMPARE(r.top, anchor.y + ((row + 1) * ps) / 2 + row * ps);
         QCOMPARE(r.width(), ps);
@@ -326,13 +332,14 @@ class PaintSequenceTest : public QObject {
         QFETCH(int, players);
         PaintRig rig({.shape = shape, .size = 5, .players = players});
         CVeskDoc& d = rig.doc();
+        BoardGeometry& g = rig.geo();
         rig.PaintAll();
         const bool plays[4] = {true, players >= 3, true, players == 4};
         for (int seat = 0; seat < 4; ++seat) {
             const QColor full = colours::kSeat[d.color[seat]].highlight;
             for (int k = 0; k < d.nPieces; ++k) {
-                const Rect& r = d.pieceRect[seat][k];
-                QCOMPARE(r.width(), d.pieceSize);
+                const Rect& r = g.pieceRect[seat][k];
+                QCOMPARE(r.width(), g.pieceSize);
                 QCOMPARE(LooksLikeSeat(rig.view().screen(), r, full), plays[seat]);
             }
         }
@@ -343,9 +350,10 @@ class PaintSequenceTest : public QObject {
         PaintRig rig(
             {.shape = 1, .size = 7, .players = 2, .clientWidth = 1000, .clientHeight = 740});
         CVeskDoc& d = rig.doc();
+        BoardGeometry& g = rig.geo();
         rig.PaintAll();
         const QImage& screen = rig.view().screen();
-        const Rect& r = d.pieceRect[0][0];
+        const Rect& r = g.pieceRect[0][0];
         QCOMPARE(screen.pixelColor(ToQ(r).center()), colours::kSeat[d.color[0]].highlight);
         QVERIFY(screen.pixelColor(r.left, r.top) != colours::kSeat[d.color[0]].highlight);
         QVERIFY(screen.pixelColor(r.right - 1, r.bottom - 1) !=

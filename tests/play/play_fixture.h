@@ -82,6 +82,7 @@ class PlayFixture {
     CVeskView& View() { return Frame().view(); }
     CVeskDoc& Doc() { return shell.session->doc(); }
     PlayFlags& Flags() { return View().controller().flags(); }
+    BoardGeometry& Layout() { return View().layout(); }
     QString Pane() { return Frame().statusBar().PaneText(); }
     std::int64_t Now() const { return shell.clock.millis; }
 
@@ -110,11 +111,7 @@ class PlayFixture {
         }
     }
     void SettleAll() {
-        for (int seat = 0; seat < kSeats; ++seat) {
-            for (int k = 0; k < Doc().nPieces; ++k) {
-                Doc().SettlePiece(seat, k);
-            }
-        }
+        Layout().SettleAll();
         View().InvalidateAll();
         Settle();
     }
@@ -155,19 +152,19 @@ class PlayFixture {
     }
 
     QPoint PiecePoint(int seat, int piece) {
-        const Rect& r = Doc().pieceRect[seat][piece];
+        const Rect& r = Layout().pieceRect[seat][piece];
         return {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
     }
     // The centre of the cell that lies steps ahead of the piece on its seat's track.
     QPoint AheadPoint(int seat, int piece, int steps) {
         const int cell = Doc().ToCell(Doc().state.piecePos[seat][piece] - steps, seat);
-        const Point c = Doc().cellCentre[static_cast<std::size_t>(
-            std::clamp(cell, 0, static_cast<int>(Doc().cellCentre.size()) - 1))];
+        const Point c = Layout().cellCentre[static_cast<std::size_t>(
+            std::clamp(cell, 0, static_cast<int>(Layout().cellCentre.size()) - 1))];
         return {c.x, c.y};
     }
     QPoint SquarePoint() {
-        const Rect& r = Doc().clickMeRect;
-        return {r.left + Doc().clickMeSide / 2, r.top + Doc().clickMeSide / 2};
+        const Rect& r = Layout().clickMeRect;
+        return {r.left + Layout().clickMeSide / 2, r.top + Layout().clickMeSide / 2};
     }
     Point ToPoint(QPoint p) const { return {p.x(), p.y()}; }
 

@@ -245,11 +245,10 @@ class KeysTest : public test::PlaySuite {
         QFETCH(int, perNumber);
         test::PlayFixture& fx = *fx_;
         fx.Configure({.numbersSpeed = speed});
-        CVeskDoc& doc = fx.Doc();
         fx.Put(0, {from, 25});
         fx.TurnOf(0, 3);
         fx.Frame().SetPaneText(QStringLiteral("unchanged"));
-        const int height = doc.pieceRect[0][0].height();
+        const int height = fx.Layout().pieceRect[0][0].height();
         const auto before = fx.Now();
 
         fx.MoveTo(fx.PiecePoint(0, 0));
@@ -257,14 +256,15 @@ class KeysTest : public test::PlaySuite {
         QCOMPARE(fx.Now() - before, numbers * perNumber);
         QCOMPARE(fx.Flags().numbersPiece, speed == 3 ? -1 : 0);
         QCOMPARE(fx.Pane(), speed == 3 ? QStringLiteral("unchanged") : Q(text::kHowToMove));
-        QCOMPARE(doc.pieceRect[0][0].height(), height + doc.pieceSize / 2 * 2); // grown
+        QCOMPARE(fx.Layout().pieceRect[0][0].height(),
+                 height + fx.Layout().pieceSize / 2 * 2); // grown
         QCOMPARE(fx.View().cursor().shape(), Qt::SizeAllCursor);
 
         fx.MoveTo(QPoint(2, 2));
         QCOMPARE(fx.Flags().numbersPiece, -1);
         QCOMPARE(fx.Pane(),
                  speed == 3 ? QStringLiteral("unchanged") : Q(paint::text::kStatusSelect));
-        QCOMPARE(doc.pieceRect[0][0].height(), height); // shrunk back
+        QCOMPARE(fx.Layout().pieceRect[0][0].height(), height); // shrunk back
         QCOMPARE(fx.View().cursor().shape(), Qt::ArrowCursor);
     }
 
@@ -274,7 +274,6 @@ class KeysTest : public test::PlaySuite {
     void hoverWithoutEffect() {
         test::PlayFixture& fx = *fx_;
         fx.Configure({});
-        CVeskDoc& doc = fx.Doc();
         fx.TurnOf(0, 3);
         fx.MoveTo(fx.PiecePoint(0, 1));
         QCOMPARE(fx.Pane(), Q(text::kHowToMove));
@@ -287,11 +286,11 @@ class KeysTest : public test::PlaySuite {
         QCOMPARE(fx.Pane(), QStringLiteral("unchanged"));
 
         fx.TurnOf(0);
-        const int height = doc.pieceRect[0][1].height();
+        const int height = fx.Layout().pieceRect[0][1].height();
         const auto noThrow = fx.Now();
         fx.MoveTo(fx.PiecePoint(0, 1));
         QCOMPARE(fx.Now(), noThrow);
-        QCOMPARE(doc.pieceRect[0][1].height(), height);
+        QCOMPARE(fx.Layout().pieceRect[0][1].height(), height);
     }
 
     // The throw prompt: Medium or Expert with a human jumps onto the square's centre;
@@ -327,7 +326,7 @@ class KeysTest : public test::PlaySuite {
         if (glides) {
             QCOMPARE(fx.Now() - before, 20);
             QCOMPARE(static_cast<int>(fx.samples.size()), 20); // a new place at every step
-            const int reach = fx.Doc().clickMeSide * 35 / 100 + 1;
+            const int reach = fx.Layout().clickMeSide * 35 / 100 + 1;
             QVERIFY(std::abs(at.x - centre.x) <= reach && std::abs(at.y - centre.y) <= reach);
         } else {
             QCOMPARE(fx.Now(), before);

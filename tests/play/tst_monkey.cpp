@@ -123,7 +123,7 @@ class MonkeyTest : public test::PlaySuite {
         case 1:
             return fx.PiecePoint(d.state.curPlayer, Below(d.nPieces));
         case 2: {
-            const Point c = d.cellCentre[static_cast<std::size_t>(Below(d.nCells))];
+            const Point c = fx.Layout().cellCentre[static_cast<std::size_t>(Below(d.nCells))];
             return {c.x, c.y};
         }
         case 3:

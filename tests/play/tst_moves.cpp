@@ -28,9 +28,10 @@ std::vector<int> Range(int from, int to) { // inclusive, either direction
 
 // The track position of the cell the piece is shown on: where the centre of its rectangle
 // lies (off the board: the start).
-int ShownTrackPos(const tolvix::CVeskDoc& doc, int seat, int piece) {
-    const tolvix::Rect& r = doc.pieceRect[seat][piece];
-    return doc.ToTrackPos(doc.CellAtPoint((r.left + r.right) / 2, (r.top + r.bottom) / 2), seat);
+int ShownTrackPos(const tolvix::CVeskDoc& doc, const tolvix::BoardGeometry& layout, int seat,
+                  int piece) {
+    const tolvix::Rect& r = layout.pieceRect[seat][piece];
+    return doc.ToTrackPos(layout.CellAtPoint((r.left + r.right) / 2, (r.top + r.bottom) / 2), seat);
 }
 
 } // namespace
@@ -85,7 +86,7 @@ class MovesTest : public test::PlaySuite {
         test::PlayFixture& fx = *fx_;
         CVeskDoc& doc = SeatZeroToMove(p0, p1, throwValue);
         QVERIFY(!doc.IsSafe(doc.ToCell(22, 0))); // the own-piece row needs an ordinary cell
-        const Rect settled = doc.pieceRect[0][0];
+        const Rect settled = fx.Layout().pieceRect[0][0];
 
         if (dropSteps >= 0) {
             fx.Drag(fx.PiecePoint(0, 0), fx.AheadPoint(0, 0, dropSteps));
@@ -107,7 +108,7 @@ class MovesTest : public test::PlaySuite {
         QCOMPARE(fx.Flags().moveReady, 1);
         QVERIFY(!fx.Flags().dragOutline);
         if (p0After == p0) {
-            QCOMPARE(doc.pieceRect[0][0], settled); // put back on its cell
+            QCOMPARE(fx.Layout().pieceRect[0][0], settled); // put back on its cell
         }
     }
 
@@ -115,9 +116,10 @@ class MovesTest : public test::PlaySuite {
     void theRectangleCentreDecides() {
         test::PlayFixture& fx = *fx_;
         CVeskDoc& doc = SeatZeroToMove(25, 25, 4);
-        const QPoint grip = fx.PiecePoint(0, 0) + QPoint(doc.pieceSize / 3, doc.pieceSize / 3);
+        const QPoint grip =
+            fx.PiecePoint(0, 0) + QPoint(fx.Layout().pieceSize / 3, fx.Layout().pieceSize / 3);
         const QPoint target = fx.AheadPoint(0, 0, 4);
-        fx.Drag(grip, target + QPoint(doc.pieceSize / 3, doc.pieceSize / 3));
+        fx.Drag(grip, target + QPoint(fx.Layout().pieceSize / 3, fx.Layout().pieceSize / 3));
         QCOMPARE(doc.state.piecePos[0][0], 21);
         QCOMPARE(fx.shell.beeper.beeps, 0);
     }
@@ -142,7 +144,7 @@ class MovesTest : public test::PlaySuite {
         CVeskDoc& doc = SeatZeroToMove(from, 25, throwValue);
         const int perCell = std::array{400, 200, 50}[static_cast<std::size_t>(speed)];
         QCOMPARE(doc.stepDelay * 10, perCell);
-        fx.SampleDuringWaits([&doc] { return ShownTrackPos(doc, 0, 0); });
+        fx.SampleDuringWaits([&] { return ShownTrackPos(doc, fx.Layout(), 0, 0); });
         const auto before = fx.Now();
 
         fx.DoubleClick(fx.PiecePoint(0, 0));
@@ -206,7 +208,7 @@ class MovesTest : public test::PlaySuite {
         }
         QCOMPARE(doc.state.piecePos[2][0], q);
         fx.shell.player.played.clear();
-        fx.SampleDuringWaits([&doc] { return ShownTrackPos(doc, 2, 0); });
+        fx.SampleDuringWaits([&] { return ShownTrackPos(doc, fx.Layout(), 2, 0); });
 
         const QPoint piece = fx.PiecePoint(0, 1);
         if (how == "double") {
@@ -274,12 +276,12 @@ class MovesTest : public test::PlaySuite {
         fx.Put(0, {25, 25});
         fx.TurnOf(0, 3);
         CVeskDoc& doc = fx.Doc();
-        const Rect settled = doc.pieceRect[0][0];
+        const Rect settled = fx.Layout().pieceRect[0][0];
         const QPoint grip = fx.PiecePoint(0, 0);
         const QPoint target = fx.AheadPoint(0, 0, 3);
         const QImage before = fx.View().display().screen().copy();
         fx.Press(grip);
-        const int third = doc.pieceSize / 3;
+        const int third = fx.Layout().pieceSize / 3;
         for (const QPoint to : {grip + QPoint(third, third), grip + QPoint(2 * third, third),
                                 target, grip + QPoint(-third, 0)}) {
             fx.MoveTo(to, Qt::LeftButton);
@@ -316,7 +318,7 @@ class MovesTest : public test::PlaySuite {
         QVERIFY(fx.View().display().screen() == before);
         QVERIFY(!fx.View().input().Dragging());
         QVERIFY(!fx.Flags().dragOutline);
-        QCOMPARE(doc.pieceRect[0][0], settled);
+        QCOMPARE(fx.Layout().pieceRect[0][0], settled);
         QCOMPARE(doc.state.piecePos[0][0], 25);
         QCOMPARE(doc.state.stage, TurnStage::Thrown);
         QCOMPARE(doc.state.curPlayer, 0);

@@ -88,7 +88,8 @@ class TurnsTest : public test::PlaySuite {
             fx.Flags().endShown = 1;
         }
         const int throwBefore = doc.state.curThrow;
-        const QPoint at = state == "outside" ? QPoint(doc.clickMeRect.left - 3, doc.clickMeRect.top)
+        const QPoint at = state == "outside" ? QPoint(fx.Layout().clickMeRect.left - 3,
+                                                      fx.Layout().clickMeRect.top)
                                              : fx.SquarePoint();
         fx.Click(at);
         QCOMPARE(doc.state.curThrow, throwBefore);

@@ -92,9 +92,9 @@ class UndoTest : public test::PlaySuite {
         QCOMPARE(doc.state.stage, TurnStage::Thrown);
         for (int seat : {0, 2}) {
             for (int k = 0; k < 2; ++k) {
-                const Rect r = doc.pieceRect[seat][k];
-                doc.SettlePiece(seat, k);
-                QCOMPARE(r, doc.pieceRect[seat][k]); // every rectangle on its restored cell
+                const Rect r = fx.Layout().pieceRect[seat][k];
+                fx.Layout().SettlePiece(seat, k);
+                QCOMPARE(r, fx.Layout().pieceRect[seat][k]); // every rectangle on its restored cell
             }
         }
         QVERIFY(!UndoOffered());

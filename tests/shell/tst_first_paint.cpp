@@ -82,7 +82,7 @@ class FirstPaintTest : public test::ShellSuite {
             if (!opening && fx_->session->frame().view().display().OpeningShown()) {
                 opening = view.display().screen().copy();
                 viewAtOpening = view.size();
-                centre = QPoint(fx_->session->doc().centreX, fx_->session->doc().centreY);
+                centre = QPoint(view.layout().centreX, view.layout().centreY);
             }
             fx_->clock.millis += ms;
         };

@@ -186,8 +186,8 @@ class LifecycleTest : public test::ShellSuite {
         CVeskDoc& doc = fx_->session->doc();
         doc.state.gameStarted = started;
         doc.state.curPlayer = 0;
-        const QRect square(doc.clickMeRect.left, doc.clickMeRect.top, doc.clickMeRect.width(),
-                           doc.clickMeRect.height());
+        const Rect& r = view.layout().clickMeRect;
+        const QRect square(r.left, r.top, r.width(), r.height());
         const auto composed = [&] {
             view.InvalidateAll();
             view.UpdateNow();

@@ -159,12 +159,13 @@ class MenuTest : public test::ShellSuite {
     // Southpaw moves the Click Me square to the other side of the board.
     void southpawLaysTheSquareOutAgain() {
         CVeskDoc& doc = fx_->session->doc();
+        const BoardGeometry& layout = fx_->session->frame().view().layout();
         QVERIFY(doc.Southpaw == 0);
-        QVERIFY(doc.clickMeRect.left >= doc.centreX);
+        QVERIFY(layout.clickMeRect.left >= layout.centreX);
         Find("actionSouthpaw")->trigger();
-        QVERIFY(doc.clickMeRect.right <= doc.centreX);
+        QVERIFY(layout.clickMeRect.right <= layout.centreX);
         Find("actionSouthpaw")->trigger();
-        QVERIFY(doc.clickMeRect.left >= doc.centreX);
+        QVERIFY(layout.clickMeRect.left >= layout.centreX);
     }
 
     // The game's F2 and the desktop's Ctrl+N both issue "&New" wherever the focus is in the

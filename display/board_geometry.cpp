@@ -1,8 +1,11 @@
-// Board layout geometry: cell centres, lanes, piece rectangles, the Click Me square.
+// The board layout's arithmetic: cell centres, lanes, piece rectangles, the Click Me square.
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "display/board_geometry.h"
+
+#include "display/geometry_tables.h"
 #include "game/doc.h"
-#include "game/geometry_tables.h"
 #include "game/topology.h"
+#include "platform/services.h"
 
 #include <algorithm>
 #include <cmath>
@@ -38,24 +41,24 @@ int RecordedPos(const CVeskDoc& doc, int seat, int piece) {
     return doc.state.piecePos[static_cast<std::size_t>(seat)][static_cast<std::size_t>(piece)];
 }
 
-double SpiralAt(const CVeskDoc& doc, int trackPos) {
-    return doc.spiralRadius[static_cast<std::size_t>(std::clamp(trackPos, 1, kMaxCells - 2))];
+double SpiralAt(const BoardGeometry& g, int trackPos) {
+    return g.spiralRadius[static_cast<std::size_t>(std::clamp(trackPos, 1, kMaxCells - 2))];
 }
 
 // Every scalar field and the two rectangles, from the stored client size and bar heights.
-void LayOutScalars(CVeskDoc& d) {
+void LayOutScalars(BoardGeometry& d, const CVeskDoc& doc) {
     const int available = d.clientHeight - d.captionHeight - d.menuHeight;
     d.centreX = d.clientWidth / 2;
     d.centreY = available / 2;
     // A window lower than its bars would give negative sizes; such a board is simply empty.
     d.layoutSize = std::max(0, std::min(d.clientWidth / 10 * 10, available / 10 * 10));
-    const auto size = static_cast<std::size_t>(NearestSizeIndex(d.boardSize));
-    if (d.boardShape == 1) {
-        const int j = d.layoutSize / (d.boardSize + 2) / 10 * 5 + 5;
+    const auto size = static_cast<std::size_t>(NearestSizeIndex(doc.boardSize));
+    if (doc.boardShape == 1) {
+        const int j = d.layoutSize / (doc.boardSize + 2) / 10 * 5 + 5;
         d.cellSize = 2 * j;
         d.clickMeSide = j * kCircleClickMeSide[size] / 10;
     } else {
-        const int k = d.layoutSize / (d.boardSize + 2) / 10;
+        const int k = d.layoutSize / (doc.boardSize + 2) / 10;
         d.cellSize = 10 * k;
         d.clickMeSide = kSquareClickMeSide[size] * k;
     }
@@ -63,14 +66,14 @@ void LayOutScalars(CVeskDoc& d) {
 
     const int L = d.cellSize;
     const int side = d.clickMeSide;
-    const int u = d.Southpaw == 1 ? (-1 - d.boardSize / 2) * L + L / 4 - side
-                                  : (d.boardSize / 2 + 1) * L - L / 4;
+    const int u = doc.Southpaw == 1 ? (-1 - doc.boardSize / 2) * L + L / 4 - side
+                                    : (doc.boardSize / 2 + 1) * L - L / 4;
     const int left = d.centreX + u;
     const int top = d.centreY - side / 2;
     d.clickMeRect = Rect{left, top, left + side, top + side};
 
-    d.boardTop = d.centreY - L * d.boardSize / 2;
-    d.boardLeft = d.centreX - L * d.boardSize / 2;
+    d.boardTop = d.centreY - L * doc.boardSize / 2;
+    d.boardLeft = d.centreX - L * doc.boardSize / 2;
 
     const Rect& r = d.clickMeRect;
     const int w = r.right - r.left;
@@ -79,12 +82,12 @@ void LayOutScalars(CVeskDoc& d) {
                        r.top + v * 83 / 100};
 }
 
-void BuildSquareTables(CVeskDoc& d) {
+void BuildSquareTables(BoardGeometry& d, const CVeskDoc& doc) {
     const int L = d.cellSize;
     const int half = d.pieceSize / 2;
     const Point centre{d.centreX, d.centreY};
-    const int limit = CellLimit(d);
-    const int rings = std::clamp(d.boardSize / 2, 0, 3);
+    const int limit = CellLimit(doc);
+    const int rings = std::clamp(doc.boardSize / 2, 0, 3);
 
     d.cellCentre[0] = centre;
     for (auto& seat : d.seatPoint) {
@@ -118,7 +121,7 @@ void BuildSquareTables(CVeskDoc& d) {
         }
     }
 
-    const int reach = L * d.boardSize / 2;
+    const int reach = L * doc.boardSize / 2;
     const auto start = static_cast<std::size_t>(limit);
     for (std::size_t p = 0; p < kSeats; ++p) {
         d.seatPoint[p][start] =
@@ -126,12 +129,12 @@ void BuildSquareTables(CVeskDoc& d) {
     }
 }
 
-void BuildCircleTables(CVeskDoc& d) {
+void BuildCircleTables(BoardGeometry& d, const CVeskDoc& doc) {
     const int L = d.cellSize;
     const int half = d.pieceSize / 2;
     const int X = d.centreX;
     const int Y = d.centreY;
-    const int limit = CellLimit(d);
+    const int limit = CellLimit(doc);
 
     d.cellRadius[0] = 0;
     d.cellAngle[0] = 0;
@@ -152,13 +155,13 @@ void BuildCircleTables(CVeskDoc& d) {
         d.spiralRadius[static_cast<std::size_t>(m)] = (m - 1) * h + base * L;
     }
 
-    const int reach = Trunc((d.boardSize / 2 + 0.5) * L * kStartDiagonal);
+    const int reach = Trunc((doc.boardSize / 2 + 0.5) * L * kStartDiagonal);
     for (std::size_t p = 0; p < kSeats; ++p) {
         const int seat = static_cast<int>(p);
         d.seatPoint[p][0] = Point{X, Y};
         for (int c = 1; c < limit; ++c) {
             const auto i = static_cast<std::size_t>(c);
-            const double radius = SpiralAt(d, d.ToTrackPos(c, seat));
+            const double radius = SpiralAt(d, doc.ToTrackPos(c, seat));
             d.seatPoint[p][i] = Point{Trunc(std::cos(d.cellAngle[i]) * radius) - half + X,
                                       Trunc(std::sin(d.cellAngle[i]) * radius) - half + Y};
         }
@@ -204,30 +207,30 @@ enum class Rank {
 };
 
 // Rectangle of piece (seat, piece) shown at track position t.
-void Place(CVeskDoc& d, int seat, int piece, int t, Rank rankBy) {
-    const int limit = CellLimit(d);
+void Place(BoardGeometry& d, const CVeskDoc& doc, int seat, int piece, int t, Rank rankBy) {
+    const int limit = CellLimit(doc);
     const int ps = d.pieceSize;
     const auto p = static_cast<std::size_t>(seat);
     t = std::clamp(t, 0, limit);
     Point at;
     if (t == 0 || t == limit) {
         at = GroupSlot(d.seatPoint[p][static_cast<std::size_t>(t)], seat, piece, ps,
-                       d.boardShape == 1 ? 6 : 2);
+                       doc.boardShape == 1 ? 6 : 2);
     } else {
-        const int cell = std::clamp(d.ToCell(t, seat), 0, limit);
+        const int cell = std::clamp(doc.ToCell(t, seat), 0, limit);
         const auto c = static_cast<std::size_t>(cell);
         at = d.seatPoint[p][c];
-        if (d.IsSafe(cell) && cell != 0 && cell != limit) {
-            if (d.boardShape == 1) {
+        if (doc.IsSafe(cell) && cell != 0 && cell != limit) {
+            if (doc.boardShape == 1) {
                 const double delta = (kFanStartDegrees - kFanStepDegrees * piece) * kPi / 180;
-                const double radius = SpiralAt(d, d.ToTrackPos(cell, seat));
+                const double radius = SpiralAt(d, doc.ToTrackPos(cell, seat));
                 at.x = Trunc(std::cos(d.cellAngle[c] - delta) * radius) + d.centreX - ps / 2;
                 at.y = Trunc(std::sin(d.cellAngle[c] - delta) * radius) + d.centreY - ps / 2;
             } else {
                 int rank =
-                    d.CountOnCell(seat, cell, rankBy == Rank::Settled ? piece : PieceLimit(d));
+                    doc.CountOnCell(seat, cell, rankBy == Rank::Settled ? piece : PieceLimit(doc));
                 if (rankBy == Rank::Transit &&
-                    d.ToCell(RecordedPos(d, seat, piece), seat) == cell) {
+                    doc.ToCell(RecordedPos(doc, seat, piece), seat) == cell) {
                     --rank;
                 }
                 ShiftOnCorner(at, cell, seat, rank, ps);
@@ -237,13 +240,13 @@ void Place(CVeskDoc& d, int seat, int piece, int t, Rank rankBy) {
     d.pieceRect[p][static_cast<std::size_t>(piece)] = Rect{at.x, at.y, at.x + ps, at.y + ps};
 }
 
-int SquareCellAt(const CVeskDoc& d, int x, int y) {
-    const int span = d.cellSize * d.boardSize;
+int SquareCellAt(const BoardGeometry& d, const CVeskDoc& doc, int x, int y) {
+    const int span = d.cellSize * doc.boardSize;
     if (x < d.boardLeft || x > d.boardLeft + span || y < d.boardTop || y > d.boardTop + span) {
-        return d.nCells;
+        return doc.nCells;
     }
     const int half = d.cellSize / 2;
-    const int limit = CellLimit(d);
+    const int limit = CellLimit(doc);
     for (int c = 0; c < limit; ++c) {
         const Point& m = d.cellCentre[static_cast<std::size_t>(c)];
         if (m.x - half < x && x < m.x + half && m.y - half < y && y < m.y + half) {
@@ -253,7 +256,7 @@ int SquareCellAt(const CVeskDoc& d, int x, int y) {
     return -1;
 }
 
-int CircleCellAt(const CVeskDoc& d, int x, int y) {
+int CircleCellAt(const BoardGeometry& d, const CVeskDoc& doc, int x, int y) {
     // Doubles from the start: a point far outside must not overflow the squares.
     double dx = static_cast<double>(x) - d.centreX;
     if (dx == 0) {
@@ -261,8 +264,8 @@ int CircleCellAt(const CVeskDoc& d, int x, int y) {
     }
     const double dy = static_cast<double>(y) - d.centreY;
     const double rho = std::sqrt(dx * dx + dy * dy);
-    if (rho >= (d.cellSize * d.boardSize) / 2) {
-        return d.nCells;
+    if (rho >= (d.cellSize * doc.boardSize) / 2) {
+        return doc.nCells;
     }
     if (rho <= d.cellSize / 2) {
         return 0;
@@ -272,7 +275,7 @@ int CircleCellAt(const CVeskDoc& d, int x, int y) {
         theta += kFullTurn;
     }
     const int half = d.cellSize / 2;
-    const int limit = CellLimit(d);
+    const int limit = CellLimit(doc);
     for (int c = 1; c < limit; ++c) {
         const auto i = static_cast<std::size_t>(c);
         const double radius = d.cellRadius[i];
@@ -292,8 +295,13 @@ int CircleCellAt(const CVeskDoc& d, int x, int y) {
 
 } // namespace
 
-void CVeskDoc::ComputeGeometry() {
-    const ScreenInfo info = services.screen.Read();
+BoardGeometry::BoardGeometry(const CVeskDoc& doc, ScreenMetrics& screen, Notifier& notifier)
+    : doc_(doc), screen_(screen), notifier_(notifier) {
+    LayOutBoard();
+}
+
+void BoardGeometry::ComputeGeometry() {
+    const ScreenInfo info = screen_.Read();
     if (sized == 0) {
         screenWidth = info.screenWidth;
         screenHeight = info.screenHeight;
@@ -303,57 +311,66 @@ void CVeskDoc::ComputeGeometry() {
     }
     captionHeight = info.captionHeight;
     menuHeight = info.menuHeight;
-    LayOutScalars(*this);
+    LayOutScalars(*this, doc_);
 }
 
-void CVeskDoc::BuildCellTables() {
-    if (boardShape == 1) {
-        BuildCircleTables(*this);
+void BoardGeometry::BuildCellTables() {
+    if (doc_.boardShape == 1) {
+        BuildCircleTables(*this, doc_);
     } else {
-        BuildSquareTables(*this);
+        BuildSquareTables(*this, doc_);
     }
 }
 
-void CVeskDoc::PlacePiece(int seat, int piece, int offset) {
-    Place(*this, seat, piece, RecordedPos(*this, seat, piece) - offset, Rank::Stack);
+void BoardGeometry::LayOutBoard() {
+    ComputeGeometry();
+    BuildCellTables();
+    SettleAll();
 }
 
-void CVeskDoc::PlaceInTransit(int seat, int piece, int trackPos) {
-    Place(*this, seat, piece, trackPos, Rank::Transit);
+void BoardGeometry::PlacePiece(int seat, int piece, int offset) {
+    Place(*this, doc_, seat, piece, RecordedPos(doc_, seat, piece) - offset, Rank::Stack);
 }
 
-void CVeskDoc::SettlePiece(int seat, int piece) {
-    Place(*this, seat, piece, RecordedPos(*this, seat, piece), Rank::Settled);
+void BoardGeometry::PlaceInTransit(int seat, int piece, int trackPos) {
+    Place(*this, doc_, seat, piece, trackPos, Rank::Transit);
 }
 
-void CVeskDoc::PlaceAllAtStart() {
-    const int limit = CellLimit(*this);
-    const int pieces = PieceLimit(*this);
-    for (int k = 0; k < pieces; ++k) {
-        for (int p = 0; p < kSeats; ++p) {
-            const auto s = static_cast<std::size_t>(p);
-            const Point at = GroupSlot(seatPoint[s][static_cast<std::size_t>(limit)], p, k,
-                                       pieceSize, boardShape == 1 ? 6 : 2);
-            pieceRect[s][static_cast<std::size_t>(k)] =
-                Rect{at.x, at.y, at.x + pieceSize, at.y + pieceSize};
+void BoardGeometry::SettlePiece(int seat, int piece) {
+    Place(*this, doc_, seat, piece, RecordedPos(doc_, seat, piece), Rank::Settled);
+}
+
+void BoardGeometry::SettleAll() {
+    const int pieces = PieceLimit(doc_);
+    for (int p = 0; p < kSeats; ++p) {
+        for (int k = 0; k < pieces; ++k) {
+            SettlePiece(p, k);
         }
     }
 }
 
-int CVeskDoc::CellAtPoint(int x, int y) const {
-    return boardShape == 1 ? CircleCellAt(*this, x, y) : SquareCellAt(*this, x, y);
+int BoardGeometry::CellAtPoint(int x, int y) const {
+    return doc_.boardShape == 1 ? CircleCellAt(*this, doc_, x, y) : SquareCellAt(*this, doc_, x, y);
 }
 
-void CVeskDoc::LayoutForResize(int clientW, int clientH, int captionH, int menuH) {
+Point BoardGeometry::PieceCentre(int seat, int piece) const {
+    if (seat < 0 || seat >= kSeats || piece < 0 || piece >= kPieceSlots) {
+        return {};
+    }
+    const Rect& r = pieceRect[static_cast<std::size_t>(seat)][static_cast<std::size_t>(piece)];
+    return {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+}
+
+void BoardGeometry::LayoutForResize(int clientW, int clientH, int captionH, int menuH) {
     sized = 1;
     clientWidth = clientW;
     clientHeight = clientH;
     // The view has just read the bar heights; they stand for this layout's re-read.
     captionHeight = captionH;
     menuHeight = menuH;
-    LayOutScalars(*this);
+    LayOutScalars(*this, doc_);
     BuildCellTables();
-    const int pieces = PieceLimit(*this);
+    const int pieces = PieceLimit(doc_);
     for (int p = 0; p < kSeats; ++p) {
         for (int k = 0; k < pieces; ++k) {
             PlacePiece(p, k, 0);
@@ -361,10 +378,10 @@ void CVeskDoc::LayoutForResize(int clientW, int clientH, int captionH, int menuH
     }
 }
 
-void CVeskDoc::CheckColourDepth() {
-    const int colours = services.screen.Read().colourCount;
+void BoardGeometry::CheckColourDepth() {
+    const int colours = screen_.Read().colourCount;
     if (colours > 0 && colours <= 16) {
-        services.notifier.Message(kColourDepthWarning);
+        notifier_.Message(kColourDepthWarning);
     }
 }
 
