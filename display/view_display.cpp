@@ -94,14 +94,10 @@ void ViewDisplay::Paint(const QRect& damage) {
     }
     const QRect area = damage.intersected(paint::LogicalRect(screen_));
     Prepare(area);
-    if (!area.isEmpty()) {
-        const paint::BoardLayout layout = paint::BoardLayoutOf(doc_);
-        if (layout != boardDrawnFor_) {
-            RebuildBackground(layout);
-        }
-    }
+    const paint::BoardLayout asked = paint::BoardLayoutOf(doc_);
     // The opening screen goes straight to the window before the paint composes over it; the
-    // flag is raised first so a paint during its wait does not show it again.
+    // flag is raised first so a paint during its wait does not show it again. The board is
+    // painted after it: the opening screen does not show it.
     if (doc_.openingShown == 0) {
         doc_.openingShown = 1;
         paint::ShowOpeningScreen(screen_, doc_, tokens_, photos_, host_, playSound_);
@@ -109,10 +105,13 @@ void ViewDisplay::Paint(const QRect& damage) {
     if (area.isEmpty()) {
         return;
     }
+    const paint::BoardLayout layout = paint::BoardLayoutOf(doc_);
+    if (layout != boardDrawnFor_) {
+        RebuildBackground(layout);
+    }
     // The window image is the compose surface: the damaged rectangle starts from the empty
     // board, or from grey when the board changed during the opening's wait in a game.
-    const bool boardShown =
-        doc_.state.gameStarted == 0 || paint::BoardLayoutOf(doc_) == boardDrawnFor_;
+    const bool boardShown = doc_.state.gameStarted == 0 || layout == asked;
     if (boardShown) {
         CopyBackground(area);
     }
