@@ -36,12 +36,13 @@ void FillPixels(QImage& image, const QRect& rect, QRgb colour) {
     if (area.isEmpty() || image.depth() != 32) {
         return;
     }
-    const auto stride = static_cast<std::size_t>(image.bytesPerLine());
-    uchar* row = image.bits() + static_cast<std::size_t>(area.top()) * stride;
-    for (int y = area.top(); y <= area.bottom(); ++y, row += stride) {
-        QRgb* pixels = reinterpret_cast<QRgb*>(row) + area.left();
-        std::fill(pixels, pixels + area.width(), colour);
-    }
+    // An image over the rectangle's pixels: Qt fills its rows with wide stores, several
+    // times faster than a plain loop.
+    const auto stride = image.bytesPerLine();
+    QImage part(image.bits() + static_cast<std::size_t>(area.top()) * stride +
+                    static_cast<std::size_t>(area.left()) * 4,
+                area.width(), area.height(), stride, image.format());
+    part.fill(colour);
 }
 
 // Copies the device pixels area (of to) from the image from whose top-left pixel is device
