@@ -16,7 +16,8 @@ constexpr const char* kIconResource = ":/assets/icon.bmp";
 GameSession::GameSession(const DocServices& docServices, const ViewServices& viewServices)
     : doc_(std::make_unique<CVeskDoc>(docServices)),
       frame_(std::make_unique<CMainFrame>(*doc_, viewServices)) {
-    const QPixmap icon(QString::fromLatin1(kIconResource));
+    // Named as a BMP, so that no image format plugin is loaded to find out what it is.
+    const QPixmap icon(QString::fromLatin1(kIconResource), "BMP");
     if (!icon.isNull()) {
         frame_->setWindowIcon(QIcon(icon));
     }

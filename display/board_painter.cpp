@@ -10,8 +10,11 @@
 #include "display/seat_routes.h"
 #include "platform/qt_translate.h"
 
+#include <QFontMetrics>
 #include <QPen>
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 namespace tolvix::paint {
 
@@ -21,6 +24,22 @@ constexpr int kLinePen = 2; // circles and spokes
 
 int CellCount(const CVeskDoc& doc) {
     return std::clamp(doc.nCells, 0, kMaxCells - 1);
+}
+
+// "Home" on the centre and "Safe" on every safe cell: label(centre of the cell, caption).
+template <typename Label>
+void ForEachLabel(const CVeskDoc& doc, const BoardGeometry& g, Label&& label) {
+    const auto centre = [&](int cell) { return g.cellCentre[static_cast<std::size_t>(cell)]; };
+    label(centre(0), Translated(kBoardContext, text::kHome));
+    const int n = CellCount(doc);
+    // The square board's safe cells are its even ring corners; the circle's may be any.
+    const int step = doc.boardShape == 0 ? 2 : 1;
+    const QString safe = Translated(kBoardContext, text::kSafe);
+    for (int c = step; c < n; c += step) {
+        if (doc.safeCell[static_cast<std::size_t>(c)] == 1) {
+            label(centre(c), safe);
+        }
+    }
 }
 
 void DrawRoutes(QPainter& painter, const CVeskDoc& doc, const BoardGeometry& g) {
@@ -37,9 +56,16 @@ void FillCell(QPainter& painter, const BoardGeometry& g, int cell, Rgb colour) {
     painter.fillRect(QRect(c.x - L / 2, c.y - L / 2, L, L), ToQColor(colour));
 }
 
-void PaintSquare(QImage& surface, const QRect& clip, const CVeskDoc& doc, const BoardGeometry& g) {
-    QPainter painter(&surface);
+// A painter on surface in the window's logical pixels, drawing only within clip.
+void Begin(QPainter& painter, const QPoint& origin, const QRect& clip) {
+    painter.translate(-origin);
     painter.setClipRect(clip);
+}
+
+void PaintSquare(QImage& surface, const QRect& clip, const CVeskDoc& doc, const BoardGeometry& g,
+                 const QPoint& origin) {
+    QPainter painter(&surface);
+    Begin(painter, origin, clip);
     const int n = CellCount(doc);
     for (int c = 0; c < n; c += 2) {
         if (doc.safeCell[static_cast<std::size_t>(c)] == 1) {
@@ -72,9 +98,9 @@ void PaintSquare(QImage& surface, const QRect& clip, const CVeskDoc& doc, const 
 }
 
 void DrawRingsAndSpokes(QImage& surface, const QRect& clip, const CVeskDoc& doc,
-                        const BoardGeometry& g) {
+                        const BoardGeometry& g, const QPoint& origin) {
     QPainter painter(&surface);
-    painter.setClipRect(clip);
+    Begin(painter, origin, clip);
     painter.setBrush(Qt::NoBrush);
     painter.setPen(QPen(ToQColor(kWhite), kLinePen, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     const int L = g.cellSize;
@@ -107,13 +133,13 @@ void DrawRingsAndSpokes(QImage& surface, const QRect& clip, const CVeskDoc& doc,
 
 // The fills work on the surface's device pixels, as the rings were drawn into them.
 void FillCircleCells(QImage& surface, const QRect& clip, const CVeskDoc& doc,
-                     const BoardGeometry& g) {
+                     const BoardGeometry& g, const QPoint& origin) {
     const int n = CellCount(doc);
     const QRgb white = ToQColor(kWhite).rgb();
-    FloodFiller filler(surface, DeviceRect(surface, clip));
+    FloodFiller filler(surface, DeviceRect(surface, clip.translated(-origin)));
     const auto fill = [&](int cell, Rgb colour) {
         const Point c = g.cellCentre[static_cast<std::size_t>(cell)];
-        filler.Fill(DevicePoint(surface, QPoint(c.x, c.y)), ToQColor(colour).rgb(), white);
+        filler.Fill(DevicePoint(surface, QPoint(c.x, c.y) - origin), ToQColor(colour).rgb(), white);
     };
     const auto fillEvery = [&](int first, int last, Rgb colour) {
         for (int c = first; c <= last && c < n; c += 2) {
@@ -139,11 +165,12 @@ void FillCircleCells(QImage& surface, const QRect& clip, const CVeskDoc& doc,
     }
 }
 
-void PaintCircle(QImage& surface, const QRect& clip, const CVeskDoc& doc, const BoardGeometry& g) {
-    DrawRingsAndSpokes(surface, clip, doc, g);
-    FillCircleCells(surface, clip, doc, g);
+void PaintCircle(QImage& surface, const QRect& clip, const CVeskDoc& doc, const BoardGeometry& g,
+                 const QPoint& origin) {
+    DrawRingsAndSpokes(surface, clip, doc, g, origin);
+    FillCircleCells(surface, clip, doc, g, origin);
     QPainter painter(&surface);
-    painter.setClipRect(clip);
+    Begin(painter, origin, clip);
     DrawRoutes(painter, doc, g);
     if (LabelsInBackground(doc)) {
         DrawLabels(painter, doc, g);
@@ -152,15 +179,46 @@ void PaintCircle(QImage& surface, const QRect& clip, const CVeskDoc& doc, const 
 
 } // namespace
 
-void PaintBoard(QImage& surface, const QRect& clip, const CVeskDoc& doc, const BoardGeometry& g) {
+void PaintBoard(QImage& surface, const QRect& clip, const CVeskDoc& doc, const BoardGeometry& g,
+                const QPoint& origin) {
     if (surface.isNull()) {
         return;
     }
     if (doc.boardShape == 0) {
-        PaintSquare(surface, clip, doc, g);
+        PaintSquare(surface, clip, doc, g, origin);
     } else {
-        PaintCircle(surface, clip, doc, g);
+        PaintCircle(surface, clip, doc, g, origin);
     }
+}
+
+QRect BoardBounds(const CVeskDoc& doc, const BoardGeometry& g) {
+    const int L = std::max(0, g.cellSize);
+    QRect bounds;
+    if (doc.boardShape == 0) {
+        const int m = std::abs(g.pieceSize / 2);
+        const int D = doc.boardSize * L;
+        bounds = QRect(g.boardLeft - m, g.boardTop - m, D + 2 * m, D + 2 * m);
+    } else {
+        // The outer ring, the long spokes one pixel past it and the width of their pen.
+        const int r = doc.boardSize * L / 2 + 1 + kLinePen;
+        bounds = QRect(g.centreX - r, g.centreY - r, 2 * r + 1, 2 * r + 1);
+    }
+    if (LabelsInBackground(doc)) {
+        const QFontMetrics metrics(SystemFont());
+        const int half = MetricsOf(SystemFont()).tmHeight / 2;
+        ForEachLabel(doc, g, [&](const Point& c, const QString& caption) {
+            QRect text = metrics.boundingRect(caption);
+            const int width = metrics.horizontalAdvance(caption);
+            text.translate(c.x - width / 2, c.y - half + metrics.ascent());
+            bounds |= text;
+        });
+    }
+    // A little slack for the pens' rounding, and a corner on a multiple of four logical
+    // pixels, which is a whole device pixel at every quarter device pixel ratio.
+    bounds.adjust(-kLinePen, -kLinePen, kLinePen, kLinePen);
+    bounds.setLeft(bounds.left() - (((bounds.left() % 4) + 4) % 4));
+    bounds.setTop(bounds.top() - (((bounds.top() % 4) + 4) % 4));
+    return bounds;
 }
 
 BoardLayout BoardLayoutOf(const CVeskDoc& doc, const BoardGeometry& g) {
@@ -197,19 +255,9 @@ void DrawLabels(QPainter& painter, const CVeskDoc& doc, const BoardGeometry& g) 
     painter.setFont(SystemFont());
     painter.setPen(ToQColor(kWhite));
     const int half = MetricsOf(painter.font()).tmHeight / 2;
-    const auto label = [&](int cell, const QString& caption) {
-        const Point c = g.cellCentre[static_cast<std::size_t>(cell)];
+    ForEachLabel(doc, g, [&](const Point& c, const QString& caption) {
         DrawTextTopCentre(painter, c.x, c.y - half, caption);
-    };
-    label(0, Translated(kBoardContext, text::kHome));
-    const int n = CellCount(doc);
-    // The square board's safe cells are its even ring corners; the circle's may be any.
-    const int step = doc.boardShape == 0 ? 2 : 1;
-    for (int c = step; c < n; c += step) {
-        if (doc.safeCell[static_cast<std::size_t>(c)] == 1) {
-            label(c, Translated(kBoardContext, text::kSafe));
-        }
-    }
+    });
     painter.restore();
 }
 

@@ -34,7 +34,15 @@ BoardLayout BoardLayoutOf(const CVeskDoc& doc, const BoardGeometry& g);
 
 // Paints the empty board into surface (Format_RGB32) within clip, over what is there (the
 // caller has filled clip with grey 128). Reads only the layout and the document's settings.
-void PaintBoard(QImage& surface, const QRect& clip, const CVeskDoc& doc, const BoardGeometry& g);
+// clip is in the window's logical pixels; the surface's top left shows the window's logical
+// point origin, whose coordinates times the surface's device pixel ratio are whole numbers.
+void PaintBoard(QImage& surface, const QRect& clip, const CVeskDoc& doc, const BoardGeometry& g,
+                const QPoint& origin = {});
+
+// The window's logical pixels the empty board may change: PaintBoard leaves every pixel
+// outside grey (cells, frame or rings, routes and the labels the background holds). Its
+// corner lies on a multiple of four logical pixels.
+QRect BoardBounds(const CVeskDoc& doc, const BoardGeometry& g);
 
 // "Home" on the centre and "Safe" on every safe cell, in white.
 void DrawLabels(QPainter& painter, const CVeskDoc& doc, const BoardGeometry& g);

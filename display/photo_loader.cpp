@@ -11,7 +11,9 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <optional>
 #include <string>
+#include <system_error>
 
 namespace tolvix {
 
@@ -105,10 +107,17 @@ QImage LoadPhotoFile(CVeskDoc& doc, int i, const std::filesystem::path& folder) 
         return {};
     }
     const auto at = static_cast<std::size_t>(i);
+    const std::filesystem::path file = folder / kPhotoFiles[at];
     PhotoFileRead read;
     {
-        const WaitCursor wait;
-        read = ReadPhotoFile(folder / kPhotoFiles[at], kMaxPhotoFileBytes);
+        // Only for a file that is there: a missing one is known at once, and the first wait
+        // cursor costs the start a load of the cursor theme.
+        std::error_code error;
+        std::optional<WaitCursor> wait;
+        if (std::filesystem::exists(file, error)) {
+            wait.emplace();
+        }
+        read = ReadPhotoFile(file, kMaxPhotoFileBytes);
     }
     switch (read.status) {
     case PhotoFileRead::Status::Missing:

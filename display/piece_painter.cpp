@@ -45,7 +45,7 @@ int PieceCount(const CVeskDoc& doc) {
 TokenTiles LoadTokenTiles() {
     TokenTiles tiles;
     for (int i = 0; i < static_cast<int>(tiles.size()); ++i) {
-        QImage loaded(QString::fromLatin1(kTokenTilePaths[static_cast<std::size_t>(i)]));
+        QImage loaded(QString::fromLatin1(kTokenTilePaths[static_cast<std::size_t>(i)]), "BMP");
         tiles[static_cast<std::size_t>(i)] =
             loaded.isNull() ? PlainTile(i) : loaded.convertToFormat(QImage::Format_RGB32);
     }

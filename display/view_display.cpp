@@ -30,39 +30,45 @@ QImage Surface(int width, int height, qreal dpr) {
     return image;
 }
 
-// Sets the device pixels under logical rect to one colour.
+// Sets the device pixels rect to one colour.
 void FillPixels(QImage& image, const QRect& rect, QRgb colour) {
-    const QRect area = paint::DeviceRect(image, rect);
+    const QRect area = rect & image.rect();
     if (area.isEmpty() || image.depth() != 32) {
         return;
     }
-    const auto stride = static_cast<std::size_t>(image.bytesPerLine());
-    uchar* row = image.bits() + static_cast<std::size_t>(area.top()) * stride;
-    for (int y = area.top(); y <= area.bottom(); ++y, row += stride) {
-        QRgb* pixels = reinterpret_cast<QRgb*>(row) + area.left();
-        std::fill(pixels, pixels + area.width(), colour);
+    // An image over the rectangle's pixels: Qt fills its rows with wide stores, several
+    // times faster than a plain loop.
+    const auto stride = image.bytesPerLine();
+    QImage part(image.bits() + static_cast<std::size_t>(area.top()) * stride +
+                    static_cast<std::size_t>(area.left()) * 4,
+                area.width(), area.height(), stride, image.format());
+    part.fill(colour);
+}
+
+// Copies the device pixels area (of to) from the image from whose top-left pixel is device
+// pixel origin of to, one device pixel to one: a plain row copy. area lies inside both.
+void CopyPixels(QImage& to, const QImage& from, const QPoint& origin, const QRect& area) {
+    if (area.isEmpty() || to.format() != from.format() || to.depth() != 32) {
+        return;
+    }
+    const auto toStride = static_cast<std::size_t>(to.bytesPerLine());
+    const auto fromStride = static_cast<std::size_t>(from.bytesPerLine());
+    const auto bytes = static_cast<std::size_t>(area.width()) * 4;
+    uchar* target = to.bits() + static_cast<std::size_t>(area.top()) * toStride +
+                    static_cast<std::size_t>(area.left()) * 4;
+    const uchar* source = from.constBits() +
+                          static_cast<std::size_t>(area.top() - origin.y()) * fromStride +
+                          static_cast<std::size_t>(area.left() - origin.x()) * 4;
+    for (int y = area.top(); y <= area.bottom(); ++y, target += toStride, source += fromStride) {
+        std::memcpy(target, source, bytes);
     }
 }
 
-// Copies the device pixels under logical rect from one image to the same place of another of
-// the same size and format, one device pixel to one: a plain row copy.
-void CopyPixels(QImage& to, const QImage& from, const QRect& rect) {
-    if (to.size() != from.size() || to.format() != from.format() || to.depth() != 32) {
-        return;
-    }
-    const QRect area = paint::DeviceRect(from, rect);
-    if (area.isEmpty()) {
-        return;
-    }
-    const auto stride = static_cast<std::size_t>(to.bytesPerLine());
-    const auto offset =
-        static_cast<std::size_t>(area.top()) * stride + static_cast<std::size_t>(area.left()) * 4;
-    const auto bytes = static_cast<std::size_t>(area.width()) * 4;
-    uchar* target = to.bits() + offset;
-    const uchar* source = from.constBits() + offset;
-    for (int y = area.top(); y <= area.bottom(); ++y, target += stride, source += stride) {
-        std::memcpy(target, source, bytes);
-    }
+// The device pixel of image at logical point p, p's coordinates times the ratio being whole.
+QPoint DeviceCorner(const QImage& image, const QPoint& p) {
+    const qreal dpr = image.devicePixelRatio();
+    return QPoint(static_cast<int>(std::lround(p.x() * dpr)),
+                  static_cast<int>(std::lround(p.y() * dpr)));
 }
 
 } // namespace
@@ -76,12 +82,7 @@ void ViewDisplay::CreateSurfaces(qreal devicePixelRatio) {
     }
     const qreal dpr =
         devicePixelRatio > 0 && std::isfinite(devicePixelRatio) ? devicePixelRatio : 1;
-    // The window image first: the allocator then puts the background below it or a page-aligned
-    // distance away. Had the window image's rows started a few bytes after the background's
-    // on the same page offset, each row copy would stall on false store-load conflicts (the
-    // paint's background copy took four times as long).
     screen_ = Surface(layout_.screenWidth, layout_.screenHeight, dpr);
-    background_ = Surface(layout_.screenWidth, layout_.screenHeight, dpr);
     Prepare(QRect(0, 0, layout_.clientWidth, layout_.clientHeight));
     tokens_ = paint::LoadTokenTiles();
     std::error_code error;
@@ -95,14 +96,10 @@ void ViewDisplay::Paint(const QRect& damage) {
     }
     const QRect area = damage.intersected(paint::LogicalRect(screen_));
     Prepare(area);
-    if (!area.isEmpty()) {
-        const paint::BoardLayout layout = paint::BoardLayoutOf(doc_, layout_);
-        if (layout != boardDrawnFor_) {
-            RebuildBackground(layout);
-        }
-    }
+    const paint::BoardLayout asked = paint::BoardLayoutOf(doc_, layout_);
     // The opening screen goes straight to the window before the paint composes over it; the
-    // flag is raised first so a paint during its wait does not show it again.
+    // flag is raised first so a paint during its wait does not show it again. The board is
+    // painted after it: the opening screen does not show it.
     if (!openingShown_) {
         openingShown_ = true;
         paint::ShowOpeningScreen(screen_, doc_, layout_, tokens_, photos_, host_, playSound_);
@@ -110,12 +107,15 @@ void ViewDisplay::Paint(const QRect& damage) {
     if (area.isEmpty()) {
         return;
     }
+    const paint::BoardLayout layout = paint::BoardLayoutOf(doc_, layout_);
+    if (layout != boardDrawnFor_) {
+        RebuildBackground(layout);
+    }
     // The window image is the compose surface: the damaged rectangle starts from the empty
     // board, or from grey when the board changed during the opening's wait in a game.
-    const bool boardShown =
-        doc_.state.gameStarted == 0 || paint::BoardLayoutOf(doc_, layout_) == boardDrawnFor_;
+    const bool boardShown = doc_.state.gameStarted == 0 || layout == asked;
     if (boardShown) {
-        CopyPixels(screen_, background_, area);
+        CopyBackground(area);
     }
     QPainter painter(&screen_);
     painter.setClipRect(area);
@@ -126,14 +126,53 @@ void ViewDisplay::Paint(const QRect& damage) {
 }
 
 void ViewDisplay::RebuildBackground(const paint::BoardLayout& layout) {
-    const QRect all = ready_.boundingRect();
-    Prepare(all); // one rectangle of our pixels, so the board is painted in one piece
-    {
-        QPainter painter(&background_);
-        painter.fillRect(all, paint::ToQColor(paint::kGrey128));
-    }
-    paint::PaintBoard(background_, all, doc_, layout_);
     boardDrawnFor_ = layout;
+    // Only the board's bounds are kept: around them the background is plain grey, drawn when
+    // it is copied. The bounds' corner is a whole device pixel, so the board's pixels are
+    // those of a board painted over the whole window.
+    const QRect area = paint::BoardBounds(doc_, layout_) & paint::LogicalRect(screen_);
+    if (area.isEmpty()) {
+        board_ = QImage();
+        boardArea_ = QRect();
+        return;
+    }
+    const qreal dpr = screen_.devicePixelRatio();
+    const QSize device = paint::DeviceRect(screen_, area).size();
+    if (board_.size() != device) {
+        board_ = QImage(device, QImage::Format_RGB32);
+        board_.setDevicePixelRatio(dpr);
+    }
+    boardArea_ = area;
+    board_.fill(paint::ToQColor(paint::kGrey128));
+    paint::PaintBoard(board_, area, doc_, layout_, area.topLeft());
+}
+
+void ViewDisplay::CopyBackground(const QRect& area) {
+    const QRect device = paint::DeviceRect(screen_, area);
+    if (device.isEmpty()) {
+        return;
+    }
+    const QPoint origin = DeviceCorner(screen_, boardArea_.topLeft());
+    const QRect fromBoard = board_.isNull() ? QRect() : device & board_.rect().translated(origin);
+    CopyPixels(screen_, board_, origin, fromBoard);
+    const QRgb grey = paint::ToQColor(paint::kGrey128).rgb();
+    for (const QRect& rest : QRegion(device) - QRegion(fromBoard)) {
+        FillPixels(screen_, rest, grey);
+    }
+}
+
+QImage ViewDisplay::background() const {
+    if (screen_.isNull()) {
+        return {};
+    }
+    QImage whole(screen_.size(), QImage::Format_RGB32);
+    whole.setDevicePixelRatio(screen_.devicePixelRatio());
+    whole.fill(paint::ToQColor(paint::kGrey128));
+    if (!board_.isNull()) {
+        const QPoint origin = DeviceCorner(screen_, boardArea_.topLeft());
+        CopyPixels(whole, board_, origin, whole.rect() & board_.rect().translated(origin));
+    }
+    return whole;
 }
 
 void ViewDisplay::Compose(QPainter& surface) {
@@ -190,7 +229,7 @@ void ViewDisplay::ShowNoMoves() {
 
 void ViewDisplay::RestoreBackground(const QRect& area) {
     Prepare(area);
-    CopyPixels(screen_, background_, area);
+    CopyBackground(area);
 }
 
 void ViewDisplay::Prepare(const QRect& area) {
@@ -203,11 +242,9 @@ void ViewDisplay::Prepare(const QRect& area) {
     }
     const QRgb grey = paint::ToQColor(paint::kGrey128).rgb();
     for (const QRect& r : fresh) {
-        FillPixels(screen_, r, grey);
-        FillPixels(background_, r, grey);
+        FillPixels(screen_, paint::DeviceRect(screen_, r), grey);
     }
     ready_ += fresh;
-    boardDrawnFor_.reset(); // the board may reach into the fresh grey
 }
 
 void ViewDisplay::DrawAllPieces(QImage& surface) {

@@ -25,13 +25,14 @@ class ViewDisplay {
     // The layout is the view's; the display draws from it and settles pieces in it.
     ViewDisplay(CVeskDoc& doc, BoardGeometry& layout, DisplayHost& host);
 
-    // Initial update: the window image and the background at the screen's size, the token
-    // tiles, then the photos. Both images hold screen size x devicePixelRatio device pixels
-    // and are drawn on in logical pixels, so a HiDPI screen gets a picture at its own
-    // resolution. A second call does nothing.
+    // Initial update: the window image at the screen's size, the token tiles, then the
+    // photos. The window image holds screen size x devicePixelRatio device pixels and is drawn
+    // on in logical pixels, so a HiDPI screen gets a picture at its own resolution; the
+    // background, made at the first paint, holds the same pixels over the board's bounds
+    // only. A second call does nothing.
     void CreateSurfaces(qreal devicePixelRatio = 1.0);
-    // Grey in both images wherever area (logical pixels) has had nothing yet. They start grey
-    // only over the client area: the rest of the screen's size takes no memory until the
+    // Grey in the window image wherever area (logical pixels) has had nothing yet. It starts
+    // grey only over the client area: the rest of the screen's size takes no memory until the
     // window grows into it (the view prepares its whole rectangle at every resize).
     void Prepare(const QRect& area);
 
@@ -48,8 +49,9 @@ class ViewDisplay {
     // draw here, then have the host show the rectangle. Paints compose into it too: what a
     // paint does not cover stays as drawn.
     QImage& windowImage() { return screen_; }
-    // The empty board a paint starts from.
-    const QImage& background() const { return background_; }
+    // The empty board a paint starts from, as the window's whole extent (made on demand: the
+    // display keeps the board's bounds only, and plain grey around them).
+    QImage background() const;
     // Copy the empty board under area (logical pixels) into the window image; not shown yet.
     void RestoreBackground(const QRect& area);
 
@@ -79,17 +81,19 @@ class ViewDisplay {
 
   private:
     void Compose(QPainter& surface);
-    // The empty board of the document's layout, over everything both images hold.
+    // The empty board of the document's layout, over its bounds.
     void RebuildBackground(const paint::BoardLayout& layout);
+    // The empty board under area (logical pixels) into the window image.
+    void CopyBackground(const QRect& area);
 
     CVeskDoc& doc_;
     BoardGeometry& layout_;
     DisplayHost& host_;
-    QImage background_;
     QImage screen_;
-    QRegion ready_; // where both images hold pixels of ours
-    // The layout the background shows over all of ready_; none before the first paint and
-    // after the window grew into fresh (grey) pixels.
+    QImage board_;    // the background within boardArea_; grey 128 everywhere else
+    QRect boardArea_; // logical pixels of the window that board_ holds
+    QRegion ready_;   // where the window image holds pixels of ours
+    // The layout the background shows; none before the first paint.
     std::optional<paint::BoardLayout> boardDrawnFor_;
     paint::TokenTiles tokens_{}; // by colour index
     PhotoSet photos_;

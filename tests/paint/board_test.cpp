@@ -1,5 +1,6 @@
 // The empty board: cell fills of both shapes, spokes, the frame, seat routes, labels, pictures.
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "display/board_painter.h"
 #include "display/paint_util.h"
 #include "expected_colours.h"
 #include "paint_fixture.h"
@@ -437,6 +438,64 @@ class BoardPaintTest : public QObject {
             sha.addData(QByteArrayView(row + device.left() * 4, device.width() * 4));
         }
         QCOMPARE(sha.result().toHex(), hash);
+    }
+
+    void keptWithinBounds_data() {
+        QTest::addColumn<int>("shape");
+        QTest::addColumn<int>("size");
+        QTest::addColumn<int>("players");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("height");
+        QTest::addColumn<qreal>("ratio");
+        QTest::newRow("square3") << 0 << 3 << 2 << 800 << 600 << 1.0;
+        QTest::newRow("square7") << 0 << 7 << 4 << 1023 << 701 << 1.0;
+        QTest::newRow("circle5-three") << 1 << 5 << 3 << 800 << 600 << 1.0;
+        QTest::newRow("circle7") << 1 << 7 << 4 << 1017 << 709 << 1.0;
+        QTest::newRow("circle7-no-spokes") << 1 << 7 << 4 << 600 << 340 << 1.0;
+        // Labels wider than the cells they stand on.
+        QTest::newRow("square7-tiny") << 0 << 7 << 4 << 150 << 110 << 1.0;
+        QTest::newRow("circle7-tiny") << 1 << 7 << 4 << 150 << 110 << 1.0;
+        QTest::newRow("circle5-hidpi") << 1 << 5 << 4 << 479 << 331 << 2.0;
+        QTest::newRow("square5-ratio-1.5") << 0 << 5 << 4 << 501 << 403 << 1.5;
+    }
+    // The display keeps the empty board's bounds only: every pixel a board painted over the
+    // whole window changes lies inside them (labels at Novice level included), and the
+    // background it shows is that whole board, pixel for pixel.
+    void keptWithinBounds() {
+        QFETCH(int, shape);
+        QFETCH(int, size);
+        QFETCH(int, players);
+        QFETCH(int, width);
+        QFETCH(int, height);
+        QFETCH(qreal, ratio);
+        PaintRig rig({.shape = shape,
+                      .size = size,
+                      .players = players,
+                      .level = 0,
+                      .clientWidth = width,
+                      .clientHeight = height,
+                      .screenWidth = width,
+                      .screenHeight = height + 60,
+                      .devicePixelRatio = ratio});
+        rig.PaintAll();
+        const QImage shown = rig.view().background();
+        QImage whole(shown.size(), QImage::Format_RGB32);
+        whole.setDevicePixelRatio(ratio);
+        whole.fill(colours::kGrey128);
+        paint::PaintBoard(whole, paint::LogicalRect(whole), rig.doc(), rig.geo());
+        QCOMPARE(shown, whole);
+
+        const QRect bounds = paint::DeviceRect(whole, paint::BoardBounds(rig.doc(), rig.geo()));
+        QVERIFY(!bounds.isEmpty());
+        const QRgb grey = QColor(colours::kGrey128).rgb();
+        int outside = 0;
+        for (int y = 0; y < whole.height(); ++y) {
+            const auto* row = reinterpret_cast<const QRgb*>(whole.constScanLine(y));
+            for (int x = 0; x < whole.width(); ++x) {
+                outside += row[x] != grey && !bounds.contains(x, y) ? 1 : 0;
+            }
+        }
+        QCOMPARE(outside, 0);
     }
 
     void referencePictures_data() {

@@ -83,6 +83,33 @@ class PaintSequenceTest : public QObject {
         QCOMPARE(rig.host.Delays(), std::vector<int>{3000});
     }
 
+    void boardChangedDuringOpening_data() {
+        QTest::addColumn<bool>("started");
+        QTest::newRow("no game") << false;
+        QTest::newRow("a game") << true;
+    }
+    // A resize during the opening's wait: the paint that brought the opening shows the new
+    // board, or grey when a game has started meanwhile (the board it was asked for is gone);
+    // the next paint shows the new board either way.
+    void boardChangedDuringOpening() {
+        QFETCH(bool, started);
+        PaintRig rig({.shape = 0, .size = 5}, true);
+        BoardGeometry& g = rig.geo();
+        rig.host.onDelay = [&](int) {
+            g.LayoutForResize(700, 520, 18, 18);
+            if (started) {
+                rig.Start(0);
+            }
+        };
+        rig.PaintAll();
+        rig.host.onDelay = nullptr;
+        const QPoint home(g.centreX + 3, g.centreY + 3);
+        QCOMPARE(rig.view().screen().pixelColor(home),
+                 started ? colours::kGrey128 : colours::kNavy);
+        rig.PaintAll();
+        QCOMPARE(rig.view().screen().pixelColor(home), colours::kNavy);
+    }
+
     void openingSound_data() {
         QTest::addColumn<int>("playSound");
         QTest::addColumn<bool>("soundWorks");
