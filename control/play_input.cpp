@@ -47,7 +47,7 @@ void PlayInput::LeftPress(Point p) {
         return;
     }
     doc_.selPiece = -1;
-    for (int i = 0; i < doc_.nPieces; ++i) {
+    for (int i = 0; i < doc_.settings.nPieces; ++i) {
         if (doc_.state.piecePos[doc_.state.curPlayer][i] == 0 || !OnPiece(i, p, false)) {
             continue;
         }
@@ -95,7 +95,7 @@ void PlayInput::EndDrag(bool cancelled) {
     const int seat = doc_.state.curPlayer;
     const bool stale = drag.serial != controller_.TurnSerial() ||
                        doc_.state.stage != TurnStage::Thrown || doc_.moveReady != 1 ||
-                       drag.piece >= doc_.nPieces;
+                       drag.piece >= doc_.settings.nPieces;
     EraseOutline(); // the screen is again what it was before the press
     if (stale) {
         doc_.SettlePiece(seat, drag.piece); // the turn moved on while the piece was held
@@ -124,7 +124,7 @@ void PlayInput::InvertShape(const Rect& shape) {
         painter.setCompositionMode(QPainter::RasterOp_NotDestination);
         painter.setPen(Qt::NoPen);
         painter.setBrush(Qt::black);
-        if (doc_.boardShape == 1) {
+        if (doc_.settings.boardShape == BoardShape::Circle) {
             painter.drawEllipse(area);
         } else {
             painter.drawRect(area);
@@ -161,7 +161,7 @@ void PlayInput::LeftDoubleClick(Point p) {
     if (doc_.state.stage != TurnStage::Thrown || doc_.moveReady != 1) {
         return;
     }
-    for (int i = 0; i < doc_.nPieces && doc_.selPiece == -1; ++i) {
+    for (int i = 0; i < doc_.settings.nPieces && doc_.selPiece == -1; ++i) {
         if (doc_.state.piecePos[doc_.state.curPlayer][i] != 0 && OnPiece(i, p, true)) {
             doc_.selPiece = i;
         }
@@ -181,7 +181,7 @@ void PlayInput::RightPress(Point p) {
         EndDrag(true);
         return;
     }
-    for (int i = 0; i < doc_.nPieces; ++i) {
+    for (int i = 0; i < doc_.settings.nPieces; ++i) {
         if (doc_.state.piecePos[doc_.state.curPlayer][i] != 0 && OnPiece(i, p, false)) {
             LeftDoubleClick(p); // later pieces under the point find the move made
             break;
@@ -196,7 +196,7 @@ void PlayInput::RightPress(Point p) {
 
 int PlayInput::HoveredPiece(Point p) const {
     int hovered = -1;
-    for (int i = 0; i < doc_.nPieces; ++i) {
+    for (int i = 0; i < doc_.settings.nPieces; ++i) {
         if (doc_.state.piecePos[doc_.state.curPlayer][i] != 0 && OnPiece(i, p, false)) {
             hovered = i;
         }
@@ -216,7 +216,8 @@ void PlayInput::MouseMove(Point p) {
     }
     const int before = doc_.numbersPiece;
     ShowNumbers(hovered);
-    if (doc_.numbersDelay == 0 || hovered == before || doc_.state.stage != TurnStage::Thrown) {
+    if (doc_.settings.numbersDelay == 0 || hovered == before ||
+        doc_.state.stage != TurnStage::Thrown) {
         return;
     }
     doc_.reasonShown = 0; // the pointer has moved on to another piece, or off them
@@ -232,7 +233,7 @@ void PlayInput::MouseMove(Point p) {
 }
 
 void PlayInput::ShowNumbers(int hovered) {
-    if (doc_.numbersDelay == 0 || hovered == doc_.numbersPiece) {
+    if (doc_.settings.numbersDelay == 0 || hovered == doc_.numbersPiece) {
         return;
     }
     QImage& window = surface_.display().windowImage();
@@ -269,7 +270,7 @@ void PlayInput::ShowNumbers(int hovered) {
                 paint::DrawTextTopCentre(painter, centre.x, centre.y - h, number);
             }
             surface_.ShowNow(QRect(centre.x - w, centre.y - h, 2 * w, 2 * h));
-            controller_.Delay(doc_.numbersDelay * 10);
+            controller_.Delay(doc_.settings.numbersDelay * 10);
         }
     }
     doc_.numbersPiece = hovered;
@@ -281,7 +282,7 @@ void PlayInput::UpdateHoverSizes(Point p) {
         const int seat = doc_.state.curPlayer;
         const int big = doc_.pieceSize * 13 / 10;
         const int grow = doc_.pieceSize / 2;
-        for (int i = 0; i < doc_.nPieces; ++i) {
+        for (int i = 0; i < doc_.settings.nPieces; ++i) {
             if (doc_.state.piecePos[seat][i] == 0) {
                 continue;
             }
@@ -298,7 +299,7 @@ void PlayInput::UpdateHoverSizes(Point p) {
             } else if (r.height() > big) {
                 controller_.RestoreBackground(r);
                 r = {r.left + grow, r.top + grow, r.right - grow, r.bottom - grow};
-                for (int k = 0; k < doc_.nPieces; ++k) {
+                for (int k = 0; k < doc_.settings.nPieces; ++k) {
                     if (doc_.state.piecePos[seat][k] == doc_.state.piecePos[seat][i]) {
                         controller_.DrawPiece(seat, k);
                     }
@@ -320,8 +321,8 @@ void PlayInput::PickNextPiece() {
     if (doc_.selPiece == -1) {
         doc_.selPiece = doc_.movable[0];
     } else {
-        for (int step = 1; step <= doc_.nPieces; ++step) {
-            const int next = (doc_.selPiece + step) % doc_.nPieces;
+        for (int step = 1; step <= doc_.settings.nPieces; ++step) {
+            const int next = (doc_.selPiece + step) % doc_.settings.nPieces;
             if (doc_.state.piecePos[doc_.state.curPlayer][next] != 0) {
                 doc_.selPiece = next;
                 break;
@@ -437,7 +438,9 @@ void PlayInput::Hint() {
     }
     if (doc_.state.stage == TurnStage::BeforeThrow) {
         if (doc_.state.gameStarted == 1) {
-            controller_.SetPane(doc_.boardShape == 1 ? text::kClickCircle : text::kClickSquare);
+            controller_.SetPane(doc_.settings.boardShape == BoardShape::Circle
+                                    ? text::kClickCircle
+                                    : text::kClickSquare);
         } else {
             controller_.SetBoardPane(paint::text::kStatusStart);
         }
@@ -448,7 +451,7 @@ void PlayInput::Hint() {
         return;
     }
     const Point target = doc_.PieceCentre(doc_.state.curPlayer);
-    if (LevelOf(doc_.PlayLevel) != Level::Novice && !doc_.Demonstrating()) {
+    if (doc_.settings.PlayLevel != Level::Novice && !doc_.Demonstrating()) {
         services_.cursor.MoveTo(target);
     } else {
         controller_.GlideCursor(target, PlayController::kMoveGlidePauseMs);

@@ -24,10 +24,10 @@ void RecordWin(CVeskDoc& doc, WinnersDialogs& dialogs) {
     dialogs.RepaintStandings();
 
     WinnersTables work = TablesOf(doc);
-    const int score = WinningScore(doc.standing, doc.nPlayers, winner);
+    const int score = WinningScore(doc.standing, doc.settings.nPlayers, winner);
     std::string name = StartName(doc);
-    const int image = doc.seatImage[winner];
-    doc.winnerPhoto = (image >= 0 && image < kSeats) ? doc.photoList[image] : -1;
+    const int image = doc.settings.seatImage[winner];
+    doc.winnerPhoto = (image >= 0 && image < kSeats) ? doc.settings.photoList[image] : -1;
     const bool human = doc.isHuman[winner] != 0;
 
     bool reset = false;

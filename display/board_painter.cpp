@@ -57,7 +57,7 @@ void PaintSquare(QImage& surface, const QRect& clip, const CVeskDoc& doc) {
     DrawRoutes(painter, doc);
 
     const int m = doc.pieceSize / 2;
-    const int D = doc.boardSize * doc.cellSize;
+    const int D = SizeNumber(doc.settings.boardSize) * doc.cellSize;
     const int x = doc.boardLeft;
     const int y = doc.boardTop;
     const QColor olive = ToQColor(kOlive);
@@ -78,7 +78,7 @@ void DrawRingsAndSpokes(QImage& surface, const QRect& clip, const CVeskDoc& doc)
     painter.setPen(QPen(ToQColor(kWhite), kLinePen, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     const int L = doc.cellSize;
     const QPoint centre(doc.centreX, doc.centreY);
-    for (int ring = 0; ring <= doc.boardSize / 2; ++ring) {
+    for (int ring = 0; ring <= SizeNumber(doc.settings.boardSize) / 2; ++ring) {
         const int r = (2 * ring + 1) * L / 2;
         painter.drawEllipse(centre, r, r);
     }
@@ -87,10 +87,10 @@ void DrawRingsAndSpokes(QImage& surface, const QRect& clip, const CVeskDoc& doc)
     int r1 = 0;
     if (doc.screenHeight > kSpokesLongAbove) {
         r0 = L / 2 - 1;
-        r1 = doc.boardSize * L / 2 + 1;
+        r1 = SizeNumber(doc.settings.boardSize) * L / 2 + 1;
     } else if (doc.screenHeight > kSpokesAbove) {
         r0 = L / 2;
-        r1 = doc.boardSize * L / 2;
+        r1 = SizeNumber(doc.settings.boardSize) * L / 2;
     } else {
         return; // too low a screen for spokes: neighbouring cells merge
     }
@@ -127,11 +127,11 @@ void FillCircleCells(QImage& surface, const QRect& clip, const CVeskDoc& doc) {
     }
     fillEvery(2, 16, kLightGrey);
     fillEvery(1, 15, kDarkGrey);
-    if (doc.boardSize == 7) {
+    if (doc.settings.boardSize == BoardSize::Large) {
         fillEvery(33, 47, kLightGrey);
         fillEvery(34, 48, kDarkGrey);
     }
-    if (doc.boardSize == 5 || doc.boardSize == 7) {
+    if (doc.settings.boardSize == BoardSize::Medium || doc.settings.boardSize == BoardSize::Large) {
         fillEvery(17, 31, kBlue);
         fillEvery(18, 32, kDarkBlue);
     }
@@ -154,7 +154,7 @@ void PaintBoard(QImage& surface, const QRect& clip, const CVeskDoc& doc) {
     if (surface.isNull()) {
         return;
     }
-    if (doc.boardShape == 0) {
+    if (doc.settings.boardShape == BoardShape::Square) {
         PaintSquare(surface, clip, doc);
     } else {
         PaintCircle(surface, clip, doc);
@@ -163,8 +163,8 @@ void PaintBoard(QImage& surface, const QRect& clip, const CVeskDoc& doc) {
 
 BoardLayout BoardLayoutOf(const CVeskDoc& doc) {
     BoardLayout layout;
-    layout.shape = doc.boardShape;
-    layout.size = doc.boardSize;
+    layout.shape = ShapeNumber(doc.settings.boardShape);
+    layout.size = SizeNumber(doc.settings.boardSize);
     layout.cells = doc.nCells;
     layout.cellSize = doc.cellSize;
     layout.pieceSize = doc.pieceSize;
@@ -187,7 +187,7 @@ bool LabelsGoAtStart(int playLevel) {
 }
 
 bool LabelsInBackground(const CVeskDoc& doc) {
-    return doc.Demonstrating() || !LabelsGoAtStart(doc.PlayLevel);
+    return doc.Demonstrating() || !LabelsGoAtStart(LevelNumber(doc.settings.PlayLevel));
 }
 
 void DrawLabels(QPainter& painter, const CVeskDoc& doc) {
@@ -202,7 +202,7 @@ void DrawLabels(QPainter& painter, const CVeskDoc& doc) {
     label(0, Translated(kBoardContext, text::kHome));
     const int n = CellCount(doc);
     // The square board's safe cells are its even ring corners; the circle's may be any.
-    const int step = doc.boardShape == 0 ? 2 : 1;
+    const int step = doc.settings.boardShape == BoardShape::Square ? 2 : 1;
     for (int c = step; c < n; c += step) {
         if (doc.safeCell[static_cast<std::size_t>(c)] == 1) {
             label(c, Translated(kBoardContext, text::kSafe));

@@ -14,7 +14,7 @@ void DrawClickMe(QPainter& painter, const CVeskDoc& doc, const PhotoSet& photos)
         DrawBevel(painter, doc.clickMeRect, kGreenFamily);
         return;
     }
-    if (doc.boardShape == 0) {
+    if (doc.settings.boardShape == BoardShape::Square) {
         DrawClickMeFace(painter, doc);
     } else {
         DrawDisc(painter, SeatColour(doc, doc.state.curPlayer), ToQRect(doc.clickMeRect));
@@ -23,14 +23,14 @@ void DrawClickMe(QPainter& painter, const CVeskDoc& doc, const PhotoSet& photos)
 }
 
 void DrawClickMeFace(QPainter& painter, const CVeskDoc& doc) {
-    if (doc.boardShape != 0) {
+    if (doc.settings.boardShape != BoardShape::Square) {
         return;
     }
     DrawBevel(painter, doc.clickMeRect, SeatFamily(doc, doc.state.curPlayer));
 }
 
 void DrawPhoto(QPainter& painter, const CVeskDoc& doc, const PhotoSet& photos) {
-    if (doc.DisplayPhotos == 0) {
+    if (!doc.settings.DisplayPhotos) {
         return;
     }
     const int index = doc.SeatPhoto(ClampIndex(doc.state.curPlayer, kSeats));

@@ -31,7 +31,7 @@ int CellLimit(const CVeskDoc& doc) {
 }
 
 int PieceLimit(const CVeskDoc& doc) {
-    return std::clamp(doc.nPieces, 0, kPieceSlots);
+    return std::clamp(doc.settings.nPieces, 0, kPieceSlots);
 }
 
 int RecordedPos(const CVeskDoc& doc, int seat, int piece) {
@@ -49,13 +49,13 @@ void LayOutScalars(CVeskDoc& d) {
     d.centreY = available / 2;
     // A window lower than its bars would give negative sizes; such a board is simply empty.
     d.layoutSize = std::max(0, std::min(d.clientWidth / 10 * 10, available / 10 * 10));
-    const auto size = static_cast<std::size_t>(NearestSizeIndex(d.boardSize));
-    if (d.boardShape == 1) {
-        const int j = d.layoutSize / (d.boardSize + 2) / 10 * 5 + 5;
+    const auto size = static_cast<std::size_t>(NearestSizeIndex(SizeNumber(d.settings.boardSize)));
+    if (d.settings.boardShape == BoardShape::Circle) {
+        const int j = d.layoutSize / (SizeNumber(d.settings.boardSize) + 2) / 10 * 5 + 5;
         d.cellSize = 2 * j;
         d.clickMeSide = j * kCircleClickMeSide[size] / 10;
     } else {
-        const int k = d.layoutSize / (d.boardSize + 2) / 10;
+        const int k = d.layoutSize / (SizeNumber(d.settings.boardSize) + 2) / 10;
         d.cellSize = 10 * k;
         d.clickMeSide = kSquareClickMeSide[size] * k;
     }
@@ -63,14 +63,15 @@ void LayOutScalars(CVeskDoc& d) {
 
     const int L = d.cellSize;
     const int side = d.clickMeSide;
-    const int u = d.Southpaw == 1 ? (-1 - d.boardSize / 2) * L + L / 4 - side
-                                  : (d.boardSize / 2 + 1) * L - L / 4;
+    const int u = d.settings.Southpaw
+                      ? (-1 - SizeNumber(d.settings.boardSize) / 2) * L + L / 4 - side
+                      : (SizeNumber(d.settings.boardSize) / 2 + 1) * L - L / 4;
     const int left = d.centreX + u;
     const int top = d.centreY - side / 2;
     d.clickMeRect = Rect{left, top, left + side, top + side};
 
-    d.boardTop = d.centreY - L * d.boardSize / 2;
-    d.boardLeft = d.centreX - L * d.boardSize / 2;
+    d.boardTop = d.centreY - L * SizeNumber(d.settings.boardSize) / 2;
+    d.boardLeft = d.centreX - L * SizeNumber(d.settings.boardSize) / 2;
 
     const Rect& r = d.clickMeRect;
     const int w = r.right - r.left;
@@ -84,7 +85,7 @@ void BuildSquareTables(CVeskDoc& d) {
     const int half = d.pieceSize / 2;
     const Point centre{d.centreX, d.centreY};
     const int limit = CellLimit(d);
-    const int rings = std::clamp(d.boardSize / 2, 0, 3);
+    const int rings = std::clamp(SizeNumber(d.settings.boardSize) / 2, 0, 3);
 
     d.cellCentre[0] = centre;
     for (auto& seat : d.seatPoint) {
@@ -118,7 +119,7 @@ void BuildSquareTables(CVeskDoc& d) {
         }
     }
 
-    const int reach = L * d.boardSize / 2;
+    const int reach = L * SizeNumber(d.settings.boardSize) / 2;
     const auto start = static_cast<std::size_t>(limit);
     for (std::size_t p = 0; p < kSeats; ++p) {
         d.seatPoint[p][start] =
@@ -152,7 +153,7 @@ void BuildCircleTables(CVeskDoc& d) {
         d.spiralRadius[static_cast<std::size_t>(m)] = (m - 1) * h + base * L;
     }
 
-    const int reach = Trunc((d.boardSize / 2 + 0.5) * L * kStartDiagonal);
+    const int reach = Trunc((SizeNumber(d.settings.boardSize) / 2 + 0.5) * L * kStartDiagonal);
     for (std::size_t p = 0; p < kSeats; ++p) {
         const int seat = static_cast<int>(p);
         d.seatPoint[p][0] = Point{X, Y};
@@ -212,13 +213,13 @@ void Place(CVeskDoc& d, int seat, int piece, int t, Rank rankBy) {
     Point at;
     if (t == 0 || t == limit) {
         at = GroupSlot(d.seatPoint[p][static_cast<std::size_t>(t)], seat, piece, ps,
-                       d.boardShape == 1 ? 6 : 2);
+                       d.settings.boardShape == BoardShape::Circle ? 6 : 2);
     } else {
         const int cell = std::clamp(d.ToCell(t, seat), 0, limit);
         const auto c = static_cast<std::size_t>(cell);
         at = d.seatPoint[p][c];
         if (d.IsSafe(cell) && cell != 0 && cell != limit) {
-            if (d.boardShape == 1) {
+            if (d.settings.boardShape == BoardShape::Circle) {
                 const double delta = (kFanStartDegrees - kFanStepDegrees * piece) * kPi / 180;
                 const double radius = SpiralAt(d, d.ToTrackPos(cell, seat));
                 at.x = Trunc(std::cos(d.cellAngle[c] - delta) * radius) + d.centreX - ps / 2;
@@ -238,7 +239,7 @@ void Place(CVeskDoc& d, int seat, int piece, int t, Rank rankBy) {
 }
 
 int SquareCellAt(const CVeskDoc& d, int x, int y) {
-    const int span = d.cellSize * d.boardSize;
+    const int span = d.cellSize * SizeNumber(d.settings.boardSize);
     if (x < d.boardLeft || x > d.boardLeft + span || y < d.boardTop || y > d.boardTop + span) {
         return d.nCells;
     }
@@ -261,7 +262,7 @@ int CircleCellAt(const CVeskDoc& d, int x, int y) {
     }
     const double dy = static_cast<double>(y) - d.centreY;
     const double rho = std::sqrt(dx * dx + dy * dy);
-    if (rho >= (d.cellSize * d.boardSize) / 2) {
+    if (rho >= (d.cellSize * SizeNumber(d.settings.boardSize)) / 2) {
         return d.nCells;
     }
     if (rho <= d.cellSize / 2) {
@@ -307,7 +308,7 @@ void CVeskDoc::ComputeGeometry() {
 }
 
 void CVeskDoc::BuildCellTables() {
-    if (boardShape == 1) {
+    if (ShapeNumber(settings.boardShape) == 1) {
         BuildCircleTables(*this);
     } else {
         BuildSquareTables(*this);
@@ -333,7 +334,7 @@ void CVeskDoc::PlaceAllAtStart() {
         for (int p = 0; p < kSeats; ++p) {
             const auto s = static_cast<std::size_t>(p);
             const Point at = GroupSlot(seatPoint[s][static_cast<std::size_t>(limit)], p, k,
-                                       pieceSize, boardShape == 1 ? 6 : 2);
+                                       pieceSize, ShapeNumber(settings.boardShape) == 1 ? 6 : 2);
             pieceRect[s][static_cast<std::size_t>(k)] =
                 Rect{at.x, at.y, at.x + pieceSize, at.y + pieceSize};
         }
@@ -341,7 +342,8 @@ void CVeskDoc::PlaceAllAtStart() {
 }
 
 int CVeskDoc::CellAtPoint(int x, int y) const {
-    return boardShape == 1 ? CircleCellAt(*this, x, y) : SquareCellAt(*this, x, y);
+    return ShapeNumber(settings.boardShape) == 1 ? CircleCellAt(*this, x, y)
+                                                 : SquareCellAt(*this, x, y);
 }
 
 void CVeskDoc::LayoutForResize(int clientW, int clientH, int captionH, int menuH) {

@@ -15,7 +15,7 @@ void CVeskDoc::SaveUndo() {
 void CVeskDoc::RestoreUndo() {
     state.piecePos = state.undo.piecePos;
     // The saved rectangles are not drawn from: the layout may have changed since.
-    const int pieces = std::clamp(nPieces, 0, kPieceSlots);
+    const int pieces = std::clamp(settings.nPieces, 0, kPieceSlots);
     for (int seat = 0; seat < kSeats; ++seat) {
         for (int k = 0; k < pieces; ++k) {
             SettlePiece(seat, k);

@@ -252,16 +252,16 @@ TEST(CellPosition, SeatsEnterAtTheirCorners) {
     const std::array<Point, 4> corner{{{-1, 1}, {1, 1}, {1, -1}, {-1, -1}}};
     const std::array<double, 4> diagonal{135.0, 45.0, 315.0, 225.0};
     for (int size : {3, 5, 7}) {
-        d.nPlayers = 4;
-        d.boardSize = size;
-        d.boardShape = 0;
+        d.settings.nPlayers = 4;
+        d.settings.boardSize = BoardSizeOf(size);
+        d.settings.boardShape = BoardShape::Square;
         d.NewGame();
         const int r = size / 2;
         for (int p = 0; p < kSeats; ++p) {
             const Point at = SquareCellPosition(d.ToCell(d.nCells - 1, p));
             EXPECT_EQ(at, (Point{corner[p].x * r, corner[p].y * r})) << size << " seat " << p;
         }
-        d.boardShape = 1;
+        d.settings.boardShape = BoardShape::Circle;
         d.NewGame();
         for (int p = 0; p < kSeats; ++p) {
             const int c = d.ToCell(d.nCells - 1, p);

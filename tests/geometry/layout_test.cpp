@@ -116,7 +116,7 @@ TEST_F(GeometryTest, HandComputedLayoutsByFirstLayoutAndByResize) {
         harness.screen.info.fullClientWidth = c.width;
         harness.screen.info.fullClientHeight = c.height;
         CVeskDoc& d = UseBoard(c.board);
-        d.Southpaw = c.southpaw;
+        d.settings.Southpaw = c.southpaw;
         d.sized = 0;
         d.ComputeGeometry();
         ExpectLayout(d, c);
@@ -276,7 +276,7 @@ TEST_F(GeometryTest, SouthpawMirrorsOnlyTheClickMeSquare) {
         const Rect right = d.clickMeRect;
         const Rect photo = d.photoRect;
 
-        d.Southpaw = 1;
+        d.settings.Southpaw = true;
         d.ComputeGeometry();
         EXPECT_EQ(TablesOf(d), before);
         const Rect left = d.clickMeRect;
@@ -284,14 +284,14 @@ TEST_F(GeometryTest, SouthpawMirrorsOnlyTheClickMeSquare) {
         EXPECT_EQ(left.width(), right.width());
         EXPECT_EQ(left.height(), right.height());
         // The square stands as far clear of the board on the left as it did on the right.
-        const int edge = d.cellSize * d.boardSize / 2;
+        const int edge = d.cellSize * SizeNumber(d.settings.boardSize) / 2;
         EXPECT_GT(right.left - (d.centreX + edge), 0);
         EXPECT_EQ(right.left - (d.centreX + edge), (d.centreX - edge) - left.right);
         const int shift = left.left - right.left;
         EXPECT_EQ(d.photoRect,
                   Rect(photo.left + shift, photo.top, photo.right + shift, photo.bottom));
 
-        d.Southpaw = 0;
+        d.settings.Southpaw = false;
         d.ComputeGeometry();
         EXPECT_EQ(d.clickMeRect, right);
     }

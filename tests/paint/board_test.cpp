@@ -44,7 +44,7 @@ QColor ExpectedCellColour(const CVeskDoc& d, int cell) {
     using namespace colours;
     const bool safe = d.safeCell[cell] == 1;
     const bool odd = cell % 2 == 1;
-    if (d.boardShape == 0) {
+    if (d.settings.boardShape == BoardShape::Square) {
         return odd ? kBlue : (safe ? kNavy : kDarkBlue);
     }
     if (safe) {
@@ -94,7 +94,7 @@ double SpiralStartDegrees(int seat) {
 // A point of seat's spiral as the game describes it: radius grows one cell per turn from
 // half a cell at the seat's start angle A.
 QPoint SpiralAt(const CVeskDoc& d, int seat, double degreesFromA) {
-    const double A = (d.boardSize / 2) * 360.0 + SpiralStartDegrees(seat);
+    const double A = (SizeNumber(d.settings.boardSize) / 2) * 360.0 + SpiralStartDegrees(seat);
     const double r = d.cellSize / 2 + degreesFromA * kDeg * d.cellSize * 0.15915507752443828;
     const double a = (A + degreesFromA) * kDeg;
     return QPoint(static_cast<int>(std::cos(a) * r) + d.centreX,
@@ -102,7 +102,7 @@ QPoint SpiralAt(const CVeskDoc& d, int seat, double degreesFromA) {
 }
 
 QColor SeatColourOf(const CVeskDoc& d, int seat) {
-    return colours::kSeat[d.color[seat]].highlight;
+    return colours::kSeat[d.settings.color[seat]].highlight;
 }
 
 } // namespace
@@ -198,7 +198,7 @@ class BoardPaintTest : public QObject {
         const QImage& bg = rig.view().background();
         const int m = d.pieceSize / 2;
         QVERIFY(m >= 2);
-        const int D = d.boardSize * d.cellSize;
+        const int D = SizeNumber(d.settings.boardSize) * d.cellSize;
         const int x0 = d.boardLeft;
         const int y0 = d.boardTop;
         const int mid = d.cellSize / 2 + 3; // a little off the centre line of the first cell

@@ -98,7 +98,7 @@ class PaintSequenceTest : public QObject {
         QFETCH(int, plays);
         QFETCH(std::vector<int>, delays);
         PaintRig rig({.shape = 1, .size = 3}, true);
-        rig.doc().playSound = playSound;
+        rig.doc().settings.playSound = playSound;
         std::vector<std::string> played;
         rig.view().SetSoundPlayer([&](std::string_view name) {
             played.emplace_back(name);
@@ -123,31 +123,31 @@ class PaintSequenceTest : public QObject {
         const Change changes[] = {
             {"a small circle",
              [](CVeskDoc& d) {
-                 d.boardShape = 1;
-                 d.boardSize = 3;
+                 d.settings.boardShape = BoardShape::Circle;
+                 d.settings.boardSize = BoardSize::Small;
                  d.NewGame();
              }},
             {"a large square",
              [](CVeskDoc& d) {
-                 d.boardSize = 7;
+                 d.settings.boardSize = BoardSize::Large;
                  d.NewGame();
              }},
             {"four players",
              [](CVeskDoc& d) {
-                 d.nPlayers = 4;
+                 d.settings.nPlayers = 4;
                  d.NewGame();
              }},
             {"three players",
              [](CVeskDoc& d) {
-                 d.nPlayers = 3;
+                 d.settings.nPlayers = 3;
                  d.NewGame();
              }},
             {"new colours",
              [](CVeskDoc& d) {
-                 d.color = {3, 2, 1, 0};
+                 d.settings.color = {3, 2, 1, 0};
                  d.UpdateSeatColours();
              }},
-            {"labels at Medium", [](CVeskDoc& d) { d.PlayLevel = 1; }},
+            {"labels at Medium", [](CVeskDoc& d) { d.settings.PlayLevel = Level::Medium; }},
             {"a resize", [](CVeskDoc& d) { d.LayoutForResize(700, 520, 18, 18); }},
         };
         for (const bool started : {false, true}) {
@@ -307,7 +307,8 @@ class PaintSequenceTest : public QObject {
         QCOMPARE(r.top, anchor.y + ((row + 1) * ps) / 2 + row * ps);
         QCOMPARE(r.width(), ps);
         QCOMPARE(r.height(), ps);
-        QVERIFY(LooksLikeSeat(rig.view().screen(), r, colours::kSeat[d.color[seat]].highlight));
+        QVERIFY(LooksLikeSeat(rig.view().screen(), r,
+                              colours::kSeat[d.settings.color[seat]].highlight));
     }
 
     void seatsInPlay_data() {
@@ -329,8 +330,8 @@ class PaintSequenceTest : public QObject {
         rig.PaintAll();
         const bool plays[4] = {true, players >= 3, true, players == 4};
         for (int seat = 0; seat < 4; ++seat) {
-            const QColor full = colours::kSeat[d.color[seat]].highlight;
-            for (int k = 0; k < d.nPieces; ++k) {
+            const QColor full = colours::kSeat[d.settings.color[seat]].highlight;
+            for (int k = 0; k < d.settings.nPieces; ++k) {
                 const Rect& r = d.pieceRect[seat][k];
                 QCOMPARE(r.width(), d.pieceSize);
                 QCOMPARE(LooksLikeSeat(rig.view().screen(), r, full), plays[seat]);
@@ -346,10 +347,10 @@ class PaintSequenceTest : public QObject {
         rig.PaintAll();
         const QImage& screen = rig.view().screen();
         const Rect& r = d.pieceRect[0][0];
-        QCOMPARE(screen.pixelColor(ToQ(r).center()), colours::kSeat[d.color[0]].highlight);
-        QVERIFY(screen.pixelColor(r.left, r.top) != colours::kSeat[d.color[0]].highlight);
+        QCOMPARE(screen.pixelColor(ToQ(r).center()), colours::kSeat[d.settings.color[0]].highlight);
+        QVERIFY(screen.pixelColor(r.left, r.top) != colours::kSeat[d.settings.color[0]].highlight);
         QVERIFY(screen.pixelColor(r.right - 1, r.bottom - 1) !=
-                colours::kSeat[d.color[0]].highlight);
+                colours::kSeat[d.settings.color[0]].highlight);
     }
 };
 
