@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/board_fixture.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <ostream>
 #include <sstream>
@@ -297,6 +298,50 @@ TEST(SeatPhoto, ComputerSeatsShowTheComputerWhilePeoplePlay) {
     d.NewGame(GameMode::Demonstration); // a demonstration shows every seat's own photo
     EXPECT_EQ(d.SeatPhoto(1), 0);
     EXPECT_EQ(d.SeatPhoto(3), 1);
+}
+
+// A hand-edited switch is on for anything but 0 and goes back to the file as 0 or 1.
+TEST(Save, WritesTheSwitchesAsZeroOrOne) {
+    DocHarness h;
+    h.WriteProfile("[Tolvix]\nSouthpaw=5\nplaySound=-1\ndiceSound=0\nDisplayPhotos=2\n");
+    EXPECT_TRUE(h.MakeDoc().settings.Southpaw);
+    h.DestroyDoc();
+    const std::vector<std::string> lines = SectionLines(h.ReadProfile());
+    for (const char* want : {"Southpaw=1", "playSound=1", "diceSound=0", "DisplayPhotos=1"}) {
+        EXPECT_NE(std::find(lines.begin(), lines.end(), want), lines.end()) << want;
+    }
+}
+
+// What a dialog chose is kept in range as the start keeps it, but an nHumans of 0 stays.
+struct ApplyCase {
+    const char* name;
+    int pieces, players, humans, maxThrow; // chosen
+    int wantPieces, wantPlayers, wantHumans, wantThrow;
+};
+
+TEST(ApplySettings, KeepsTheCountsInRangeAndTheSeatColoursFollow) {
+    const ApplyCase cases[] = {
+        {"as_chosen", 3, 4, 2, 11, 3, 4, 2, 11},
+        {"out_of_range", 0, 5, 9, 12, 2, 2, 1, 6},
+        {"humans_capped", 4, 3, 4, 2, 4, 3, 3, 2},
+        {"demonstration_left_no_human", 4, 2, 0, 6, 4, 2, 0, 6},
+    };
+    for (const ApplyCase& c : cases) {
+        DocHarness h;
+        CVeskDoc& d = h.MakeDoc();
+        Settings chosen = d.settings;
+        chosen.nPieces = c.pieces;
+        chosen.nPlayers = c.players;
+        chosen.nHumans = c.humans;
+        chosen.maxThrow = c.maxThrow;
+        chosen.color = {3, 2, 1, 0};
+        d.ApplySettings(chosen);
+        EXPECT_EQ(d.settings.nPieces, c.wantPieces) << c.name;
+        EXPECT_EQ(d.settings.nPlayers, c.wantPlayers) << c.name;
+        EXPECT_EQ(d.settings.nHumans, c.wantHumans) << c.name;
+        EXPECT_EQ(d.settings.maxThrow, c.wantThrow) << c.name;
+        EXPECT_EQ(d.settings.seatColour[0], (Rgb{255, 0, 255})) << c.name;
+    }
 }
 
 } // namespace
