@@ -23,14 +23,6 @@
 
 namespace tolvix {
 
-namespace {
-
-int Flip(int flag) {
-    return flag == 0 ? 1 : 0;
-}
-
-} // namespace
-
 CMainFrame::CMainFrame(CVeskDoc& doc, const ViewServices& services)
     : doc_(doc), services_(services),
       statusBar_(new CGameStatusBar(doc, services.screen.Read().screenWidth / 4, this)),
@@ -191,7 +183,7 @@ void CMainFrame::SyncCheckMarks() {
             continue;
         }
         if (QAction* action = Action(entry.command)) {
-            action->setChecked(doc_.*entry.checkField != 0);
+            action->setChecked(doc_.settings.*entry.checkField);
         }
     }
     if (QAction* undo = Action(cmd::kUndo)) {
@@ -312,7 +304,7 @@ void CMainFrame::OnStart() {
 }
 
 void CMainFrame::OnDisplayPhotos() {
-    doc_.DisplayPhotos = Flip(doc_.DisplayPhotos);
+    doc_.FlipDisplayPhotos();
     view_->display().DrawClickMe();
     // The square's texts come back with the paint of the invalidated square.
     view_->Invalidate(paint::ToQRect(view_->layout().clickMeRect));
@@ -320,7 +312,7 @@ void CMainFrame::OnDisplayPhotos() {
 }
 
 void CMainFrame::OnDiceSound() {
-    doc_.diceSound = Flip(doc_.diceSound);
+    doc_.FlipDiceSound();
 }
 
 void CMainFrame::OnExit() {

@@ -65,7 +65,7 @@ struct MenuEntry {
     int command; // 0 = separator
     std::string_view text;
     std::string_view prompt;     // the status tip shown while the item is highlighted
-    int CVeskDoc::*checkField;   // the flag behind the check mark, or null
+    bool Settings::*checkField;  // the switch behind the check mark, or null
     std::string_view objectName; // of the QAction
     void (CommandTargets::*handler)();
     Accelerators shortcuts;

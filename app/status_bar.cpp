@@ -95,7 +95,7 @@ void CGameStatusBar::paintEvent(QPaintEvent*) {
     const int q = scores.width() / 4;
     for (int k = 0; k < kSeats; ++k) {
         const QRect cell = ScoreCellRect(k);
-        painter.fillRect(cell, paint::ToQColor(doc_.seatColour[k]));
+        painter.fillRect(cell, paint::ToQColor(doc_.settings.seatColour[k]));
         if (!texts[k].empty()) {
             const int centre = cell.left() + q / 2;
             const QRect around(centre - q, cell.top(), 2 * q, cell.height());

@@ -29,7 +29,7 @@ void MidGame(Simulator& sim) {
     }
     int bestThrow = 1;
     int most = -1;
-    for (int t = 1; t <= d.maxThrow; ++t) {
+    for (int t = 1; t <= d.settings.maxThrow; ++t) {
         d.state.curThrow = t;
         d.BuildMovableList();
         if (d.movableCount > most) {

@@ -18,7 +18,7 @@ void PlayController::EndOfGame() {
     if (doc_.state.nFinished == 1) {
         SetPane(
             text::kCongratulations[static_cast<std::size_t>(paint::ColourIndexOf(doc_, winner))]);
-        if (doc_.playSound != 0) {
+        if (doc_.settings.playSound) {
             services_.sound.PlaySound(doc_.isHuman[winner] != 0 ? sound::kApplause
                                                                 : sound::kChimes);
         }
@@ -27,7 +27,7 @@ void PlayController::EndOfGame() {
         }
     } else if (!doc_.Demonstrating()) {
         SetPane(text::kTied);
-        if (doc_.playSound != 0) {
+        if (doc_.settings.playSound) {
             services_.sound.PlaySound(sound::kApplause);
         }
     }

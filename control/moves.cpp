@@ -22,7 +22,7 @@ QRect Grown(const Rect& r) {
 
 bool PlayController::PlayableSelection() const {
     return doc_.state.stage == TurnStage::Thrown && flags_.moveReady == 1 && doc_.selPiece >= 0 &&
-           doc_.selPiece < doc_.nPieces &&
+           doc_.selPiece < doc_.settings.nPieces &&
            doc_.state.piecePos[doc_.state.curPlayer][doc_.selPiece] > 0;
 }
 
@@ -95,14 +95,14 @@ void PlayController::AttemptMove(std::optional<DropPoint> drop) {
                 RedrawSharers(doc_.ToCell(from, seat), seat, piece, from);
                 layout_.PlaceInTransit(seat, piece, from - 1);
                 DrawPiece(seat, piece);
-                Delay(doc_.stepDelay * 10);
+                Delay(doc_.settings.stepDelay * 10);
             }
             if (Closing()) {
                 return; // the window is gone: nothing more is shown
             }
             view_.InvalidateAll();
         }
-        if (doc_.playSound != 0 && doc_.state.piecePos[seat][piece] == 0) {
+        if (doc_.settings.playSound && doc_.state.piecePos[seat][piece] == 0) {
             services_.sound.PlaySound(sound::kPluck);
         }
         SetPane(text::kBlank);
@@ -131,14 +131,14 @@ void PlayController::AttemptMove(std::optional<DropPoint> drop) {
 
 void PlayController::SendBack(int seat, int piece, int from) {
     flags_.pieceMoving = 1;
-    if (doc_.playSound != 0) {
+    if (doc_.settings.playSound) {
         services_.sound.PlaySound(sound::kTada);
     }
     for (int pos = from; pos < doc_.nCells && !Closing(); ++pos) {
         ErasePiece(seat, piece, pos);
         layout_.PlaceInTransit(seat, piece, pos + 1);
         DrawPiece(seat, piece);
-        Delay(doc_.stepDelay * 10);
+        Delay(doc_.settings.stepDelay * 10);
     }
     flags_.pieceMoving = 0;
 }
@@ -148,7 +148,7 @@ void PlayController::RedrawSharers(int cell, int seat, int piece, int trackPos) 
     if (cell < 0 || cell >= kMaxCells || doc_.safeCell[cell] != 1) {
         return;
     }
-    for (int k = 0; k < doc_.nPieces; ++k) {
+    for (int k = 0; k < doc_.settings.nPieces; ++k) {
         if (k != piece && doc_.state.piecePos[seat][k] == trackPos) {
             DrawPiece(seat, k);
         }
@@ -160,7 +160,7 @@ void PlayController::RedrawSharers(int cell, int seat, int piece, int trackPos) 
         if (other == seat || !doc_.InPlay(other)) {
             continue;
         }
-        for (int k = 0; k < doc_.nPieces; ++k) {
+        for (int k = 0; k < doc_.settings.nPieces; ++k) {
             if (doc_.ToCell(doc_.state.piecePos[other][k], other) == cell) {
                 DrawPiece(other, k);
             }
@@ -175,7 +175,7 @@ void PlayController::RestoreBackground(const Rect& r) {
 }
 
 void PlayController::ErasePiece(int seat, int piece, int pos) {
-    for (int k = 0; k < doc_.nPieces; ++k) {
+    for (int k = 0; k < doc_.settings.nPieces; ++k) {
         const int cell = doc_.ToCell(pos, seat);
         const bool shared = cell >= 0 && cell < kMaxCells && doc_.safeCell[cell] == 1;
         if (k != piece && doc_.state.piecePos[seat][k] == pos && !shared) {

@@ -48,7 +48,7 @@ void PlayInput::LeftPress(Point p) {
         return;
     }
     doc_.selPiece = -1;
-    for (int i = 0; i < doc_.nPieces; ++i) {
+    for (int i = 0; i < doc_.settings.nPieces; ++i) {
         if (doc_.state.piecePos[doc_.state.curPlayer][i] == 0 || !OnPiece(i, p, false)) {
             continue;
         }
@@ -96,7 +96,7 @@ void PlayInput::EndDrag(bool cancelled) {
     const int seat = doc_.state.curPlayer;
     const bool stale = drag.serial != controller_.TurnSerial() ||
                        doc_.state.stage != TurnStage::Thrown || flags_.moveReady != 1 ||
-                       drag.piece >= doc_.nPieces;
+                       drag.piece >= doc_.settings.nPieces;
     EraseOutline(); // the screen is again what it was before the press
     if (stale) {
         layout_.SettlePiece(seat, drag.piece); // the turn moved on while the piece was held
@@ -125,7 +125,7 @@ void PlayInput::InvertShape(const Rect& shape) {
         painter.setCompositionMode(QPainter::RasterOp_NotDestination);
         painter.setPen(Qt::NoPen);
         painter.setBrush(Qt::black);
-        if (doc_.boardShape == 1) {
+        if (doc_.settings.boardShape == BoardShape::Circle) {
             painter.drawEllipse(area);
         } else {
             painter.drawRect(area);
@@ -162,7 +162,7 @@ void PlayInput::LeftDoubleClick(Point p) {
     if (doc_.state.stage != TurnStage::Thrown || flags_.moveReady != 1) {
         return;
     }
-    for (int i = 0; i < doc_.nPieces && doc_.selPiece == -1; ++i) {
+    for (int i = 0; i < doc_.settings.nPieces && doc_.selPiece == -1; ++i) {
         if (doc_.state.piecePos[doc_.state.curPlayer][i] != 0 && OnPiece(i, p, true)) {
             doc_.selPiece = i;
         }
@@ -182,7 +182,7 @@ void PlayInput::RightPress(Point p) {
         EndDrag(true);
         return;
     }
-    for (int i = 0; i < doc_.nPieces; ++i) {
+    for (int i = 0; i < doc_.settings.nPieces; ++i) {
         if (doc_.state.piecePos[doc_.state.curPlayer][i] != 0 && OnPiece(i, p, false)) {
             LeftDoubleClick(p); // later pieces under the point find the move made
             break;
@@ -197,7 +197,7 @@ void PlayInput::RightPress(Point p) {
 
 int PlayInput::HoveredPiece(Point p) const {
     int hovered = -1;
-    for (int i = 0; i < doc_.nPieces; ++i) {
+    for (int i = 0; i < doc_.settings.nPieces; ++i) {
         if (doc_.state.piecePos[doc_.state.curPlayer][i] != 0 && OnPiece(i, p, false)) {
             hovered = i;
         }
@@ -217,7 +217,8 @@ void PlayInput::MouseMove(Point p) {
     }
     const int before = flags_.numbersPiece;
     ShowNumbers(hovered);
-    if (doc_.numbersDelay == 0 || hovered == before || doc_.state.stage != TurnStage::Thrown) {
+    if (doc_.settings.numbersDelay == 0 || hovered == before ||
+        doc_.state.stage != TurnStage::Thrown) {
         return;
     }
     flags_.reasonShown = 0; // the pointer has moved on to another piece, or off them
@@ -233,7 +234,7 @@ void PlayInput::MouseMove(Point p) {
 }
 
 void PlayInput::ShowNumbers(int hovered) {
-    if (doc_.numbersDelay == 0 || hovered == flags_.numbersPiece) {
+    if (doc_.settings.numbersDelay == 0 || hovered == flags_.numbersPiece) {
         return;
     }
     QImage& window = surface_.display().windowImage();
@@ -270,7 +271,7 @@ void PlayInput::ShowNumbers(int hovered) {
                 paint::DrawTextTopCentre(painter, centre.x, centre.y - h, number);
             }
             surface_.ShowNow(QRect(centre.x - w, centre.y - h, 2 * w, 2 * h));
-            controller_.Delay(doc_.numbersDelay * 10);
+            controller_.Delay(doc_.settings.numbersDelay * 10);
         }
     }
     flags_.numbersPiece = hovered;
@@ -282,7 +283,7 @@ void PlayInput::UpdateHoverSizes(Point p) {
         const int seat = doc_.state.curPlayer;
         const int big = layout_.pieceSize * 13 / 10;
         const int grow = layout_.pieceSize / 2;
-        for (int i = 0; i < doc_.nPieces; ++i) {
+        for (int i = 0; i < doc_.settings.nPieces; ++i) {
             if (doc_.state.piecePos[seat][i] == 0) {
                 continue;
             }
@@ -299,7 +300,7 @@ void PlayInput::UpdateHoverSizes(Point p) {
             } else if (r.height() > big) {
                 controller_.RestoreBackground(r);
                 r = {r.left + grow, r.top + grow, r.right - grow, r.bottom - grow};
-                for (int k = 0; k < doc_.nPieces; ++k) {
+                for (int k = 0; k < doc_.settings.nPieces; ++k) {
                     if (doc_.state.piecePos[seat][k] == doc_.state.piecePos[seat][i]) {
                         controller_.DrawPiece(seat, k);
                     }
@@ -321,8 +322,8 @@ void PlayInput::PickNextPiece() {
     if (doc_.selPiece == -1) {
         doc_.selPiece = doc_.movable[0];
     } else {
-        for (int step = 1; step <= doc_.nPieces; ++step) {
-            const int next = (doc_.selPiece + step) % doc_.nPieces;
+        for (int step = 1; step <= doc_.settings.nPieces; ++step) {
+            const int next = (doc_.selPiece + step) % doc_.settings.nPieces;
             if (doc_.state.piecePos[doc_.state.curPlayer][next] != 0) {
                 doc_.selPiece = next;
                 break;
@@ -439,7 +440,9 @@ void PlayInput::Hint() {
     }
     if (doc_.state.stage == TurnStage::BeforeThrow) {
         if (doc_.state.gameStarted == 1) {
-            controller_.SetPane(doc_.boardShape == 1 ? text::kClickCircle : text::kClickSquare);
+            controller_.SetPane(doc_.settings.boardShape == BoardShape::Circle
+                                    ? text::kClickCircle
+                                    : text::kClickSquare);
         } else {
             controller_.SetBoardPane(paint::text::kStatusStart);
         }
@@ -451,7 +454,7 @@ void PlayInput::Hint() {
         return;
     }
     const Point target = layout_.PieceCentre(doc_.state.curPlayer, piece);
-    if (LevelOf(doc_.PlayLevel) != Level::Novice && !doc_.Demonstrating()) {
+    if (doc_.settings.PlayLevel != Level::Novice && !doc_.Demonstrating()) {
         services_.cursor.MoveTo(target);
     } else {
         controller_.GlideCursor(target, PlayController::kMoveGlidePauseMs);

@@ -94,7 +94,7 @@ void PlayController::TakeThrow() {
         return;
     }
     FlashHiddenThrow();
-    if (doc_.playSound != 0 && doc_.diceSound != 0) {
+    if (doc_.settings.playSound && doc_.settings.diceSound) {
         services_.sound.PlaySound(sound::kDice);
     }
     doc_.RecordThrow(doc_.DrawThrow());
@@ -146,7 +146,7 @@ void PlayController::ComputerTurn() {
         return;
     }
     const Point target = layout_.PieceCentre(doc_.state.curPlayer, piece);
-    if (LevelOf(doc_.PlayLevel) != Level::Novice && !doc_.Demonstrating()) {
+    if (doc_.settings.PlayLevel != Level::Novice && !doc_.Demonstrating()) {
         services_.cursor.MoveTo(target);
     } else {
         GlideCursor(target, kMoveGlidePauseMs);
@@ -210,7 +210,7 @@ void PlayController::PromptThrow() {
         return;
     }
     const Point centre = SquareCentre(layout_);
-    if (LevelOf(doc_.PlayLevel) != Level::Novice && !doc_.Demonstrating()) {
+    if (doc_.settings.PlayLevel != Level::Novice && !doc_.Demonstrating()) {
         services_.cursor.MoveTo(centre);
         return;
     }

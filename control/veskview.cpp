@@ -323,12 +323,11 @@ void CVeskView::OnOptions() {
 }
 
 void CVeskView::OnSound() {
-    doc_.playSound = doc_.playSound == 0 ? 1 : 0;
-    doc_.playSoundForcedOff = false;
+    doc_.FlipSound();
 }
 
 void CVeskView::OnSouthpaw() {
-    doc_.Southpaw = doc_.Southpaw == 0 ? 1 : 0;
+    doc_.FlipSouthpaw();
     layout_.ComputeGeometry(); // only the Click Me square moves
     InvalidateAll();
     UpdateNow();

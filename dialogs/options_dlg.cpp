@@ -104,14 +104,14 @@ void COptionsDlg::SetSelectPlayers(std::function<void()> selectPlayers) {
 
 void COptionsDlg::OnClicked(OptionGroup which, int position) {
     OptionChoices c = Choices();
-    const bool otherHumans = which == OptionGroup::Humans && position + 1 != doc_.nHumans;
-    if (otherHumans && doc_.DisplayPhotos != 0 && selectPlayers_) {
+    const bool otherHumans = which == OptionGroup::Humans && position + 1 != doc_.settings.nHumans;
+    if (otherHumans && doc_.settings.DisplayPhotos && selectPlayers_) {
         selectPlayers_();
         const OptionChoices now = ChoicesFor(OptionsOf(doc_));
         c.humans = now.humans;
         c.totalPlayers = now.totalPlayers;
     } else {
-        c = CorrectOptions(c, which, position, doc_.nHumans);
+        c = CorrectOptions(c, which, position, doc_.settings.nHumans);
     }
     SetChoices(c);
 }

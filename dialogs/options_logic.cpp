@@ -66,18 +66,25 @@ bool BoardOrPlayersDiffer(const OptionValues& a, const OptionValues& b) {
 } // namespace
 
 OptionValues OptionsOf(const CVeskDoc& doc) {
-    return {doc.boardSize, doc.boardShape, doc.nPieces,  doc.nPlayers,
-            doc.nHumans,   doc.maxThrow,   doc.PlayLevel};
+    return {SizeNumber(doc.settings.boardSize),
+            ShapeNumber(doc.settings.boardShape),
+            doc.settings.nPieces,
+            doc.settings.nPlayers,
+            doc.settings.nHumans,
+            doc.settings.maxThrow,
+            LevelNumber(doc.settings.PlayLevel)};
 }
 
 void SetOptions(CVeskDoc& doc, const OptionValues& v) {
-    doc.boardSize = v.boardSize;
-    doc.boardShape = v.boardShape;
-    doc.nPieces = v.nPieces;
-    doc.nPlayers = v.nPlayers;
-    doc.nHumans = v.nHumans;
-    doc.maxThrow = v.maxThrow;
-    doc.PlayLevel = v.PlayLevel;
+    Settings chosen = doc.settings;
+    chosen.boardSize = BoardSizeOf(v.boardSize);
+    chosen.boardShape = BoardShapeOf(v.boardShape);
+    chosen.nPieces = v.nPieces;
+    chosen.nPlayers = v.nPlayers;
+    chosen.nHumans = v.nHumans;
+    chosen.maxThrow = v.maxThrow;
+    chosen.PlayLevel = RepairedLevel(v.PlayLevel);
+    doc.ApplySettings(chosen);
 }
 
 OptionChoices ChoicesFor(const OptionValues& v) {
@@ -128,8 +135,10 @@ OptionChoices CorrectOptions(OptionChoices c, OptionGroup group, int position, i
 
 void RunOptionsFlow(CVeskDoc& doc, bool gameRunning, const OptionsFlowHooks& hooks) {
     const OptionValues noted = OptionsOf(doc);
-    if (doc.nHumans <= 0) {
-        doc.nHumans = 1; // a demonstration shows as one human
+    if (noted.nHumans <= 0) {
+        OptionValues raised = noted;
+        raised.nHumans = 1; // a demonstration shows as one human
+        SetOptions(doc, raised);
     }
     OptionChoices choices = ChoicesFor(OptionsOf(doc));
     if (!hooks.showOptions || !hooks.showOptions(choices)) {

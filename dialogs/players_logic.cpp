@@ -19,9 +19,9 @@ int SeatOf(const PerSeat<int>& image, int column) {
 PlayerChoices PlayerChoicesOf(const CVeskDoc& doc) {
     PlayerChoices shown;
     for (int n = 0; n < kPlayerPhotos; ++n) {
-        shown.include[n] = doc.player[n] != 0 ? 1 : 0;
+        shown.include[n] = doc.settings.player[n] != 0 ? 1 : 0;
     }
-    const int total = doc.nPlayers - kFewestPlayers;
+    const int total = doc.settings.nPlayers - kFewestPlayers;
     shown.totalPlayers = (total >= 0 && total < kTotalChoices) ? total : -1;
     return shown;
 }
@@ -29,60 +29,38 @@ PlayerChoices PlayerChoicesOf(const CVeskDoc& doc) {
 PlayerChoices ApplyPlayerClick(CVeskDoc& doc, const PlayerChoices& shown, int photo,
                                const PhotoAvailability& available) {
     const int n = (photo >= 0 && photo < kPlayerPhotos) ? photo : 0;
+    std::array<int, kPlayerPhotos> flags{};
     for (int i = 0; i < kPlayerPhotos; ++i) {
-        doc.player[i] = shown.include[i] != 0 ? 1 : 0;
+        flags[i] = shown.include[i] != 0 && (i != n || available[n]) ? 1 : 0;
     }
-    if (shown.totalPlayers >= 0 && shown.totalPlayers < kTotalChoices) {
-        doc.nPlayers = shown.totalPlayers + kFewestPlayers;
-    }
-    if (!available[n]) {
-        doc.player[n] = 0;
-    }
-    doc.LimitPhotoSelection(n);
-    doc.BuildPhotoList();
-    doc.FixColours(0);
-    doc.UpdateSeatColours();
-    doc.FixImages(0);
-    doc.CommitImages();
+    const bool totalShown = shown.totalPlayers >= 0 && shown.totalPlayers < kTotalChoices;
+    doc.SelectPlayers(flags, totalShown ? shown.totalPlayers + kFewestPlayers : -1, n);
     return PlayerChoicesOf(doc);
 }
 
 ColourChoices ColourChoicesOf(const CVeskDoc& doc, const PerSeat<int>& image) {
     ColourChoices shown{};
     for (int column = 0; column < kSeats; ++column) {
-        shown[column] = doc.color[SeatOf(image, column)];
+        shown[column] = doc.settings.color[SeatOf(image, column)];
     }
     return shown;
 }
 
 ColourChoices ApplyColourClick(CVeskDoc& doc, const PerSeat<int>& image, const ColourChoices& shown,
                                int column) {
-    doc.FixImages(0);
-    doc.CommitImages();
+    doc.SettleSeatPhotos(std::nullopt);
+    PerSeat<int> colours = doc.settings.color;
     for (int i = 0; i < kSeats; ++i) {
-        doc.color[SeatOf(image, i)] = shown[i];
+        colours[SeatOf(image, i)] = shown[i];
     }
-    doc.FixColours(SeatOf(image, (column >= 0 && column < kSeats) ? column : 0));
-    doc.UpdateSeatColours();
+    doc.ChooseColours(colours, SeatOf(image, (column >= 0 && column < kSeats) ? column : 0));
     return ColourChoicesOf(doc, image);
 }
 
 void RunPlayersFlow(CVeskDoc& doc, bool gameRunning, const PlayersFlowHooks& hooks) {
     // Everything the dialog's clicks change but the colours, which stay distinct as they were.
-    const auto flags = doc.player;
-    const int players = doc.nPlayers;
-    const int humans = doc.nHumans;
-    const PerSeat<int> photoList = doc.photoList;
-    const PerSeat<int> image = doc.Image;
-    const PerSeat<int> seatImage = doc.seatImage;
-    const auto putBack = [&] {
-        doc.player = flags;
-        doc.nPlayers = players;
-        doc.nHumans = humans;
-        doc.photoList = photoList;
-        doc.Image = image;
-        doc.seatImage = seatImage;
-    };
+    const Settings noted = doc.settings;
+    const auto putBack = [&] { doc.PutBackPlayers(noted); };
     if (!hooks.showPlayers || !hooks.showPlayers()) {
         putBack();
         return;
@@ -96,13 +74,7 @@ void RunPlayersFlow(CVeskDoc& doc, bool gameRunning, const PlayersFlowHooks& hoo
 }
 
 void RunColoursFlow(CVeskDoc& doc, const ColoursFlowHooks& hooks) {
-    if (hooks.showColours) {
-        if (const std::optional<PerSeat<int>> chosen = hooks.showColours()) {
-            doc.Image = *chosen;
-        }
-    }
-    doc.FixImages(0);
-    doc.CommitImages();
+    doc.SettleSeatPhotos(hooks.showColours ? hooks.showColours() : std::nullopt);
     if (hooks.repaintBoard) {
         hooks.repaintBoard();
     }

@@ -57,7 +57,7 @@ constexpr std::array<Icon, 4> kIcons{{
 
 CPositionsDlg::CPositionsDlg(CVeskDoc& doc, const PhotoSet* photos, QWidget* parent)
     : CentredDialog(parent), ui_(std::make_unique<Ui::PositionsDlg>()), doc_(doc),
-      image_(doc.Image) {
+      image_(doc.settings.Image) {
     ui_->setupUi(this);
     for (const Column& column : kColumns) {
         auto* group = new QButtonGroup(this);
@@ -69,7 +69,7 @@ CPositionsDlg::CPositionsDlg(CVeskDoc& doc, const PhotoSet* photos, QWidget* par
         groups_[entry] = group;
         PhotoFrame* frame = (*ui_).*column.frame;
         frame->SetSideUnits(kFrameUnits);
-        frame->SetPhoto(photos, doc_.photoList[entry]);
+        frame->SetPhoto(photos, doc_.settings.photoList[entry]);
         frames_[entry] = frame;
     }
     for (const Icon& icon : kIcons) {

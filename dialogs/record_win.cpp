@@ -25,10 +25,10 @@ void RecordWin(CVeskDoc& doc, WinnersDialogs& dialogs) {
 
     ScoreTables& scores = doc.scores;
     WinnersTables work = scores.tables;
-    const int score = WinningScore(doc.standing, doc.nPlayers, winner);
+    const int score = WinningScore(doc.standing, doc.settings.nPlayers, winner);
     std::string name = StartName(scores);
-    const int image = doc.seatImage[winner];
-    int winnerPhoto = (image >= 0 && image < kSeats) ? doc.photoList[image] : -1;
+    const int image = doc.settings.seatImage[winner];
+    int winnerPhoto = (image >= 0 && image < kSeats) ? doc.settings.photoList[image] : -1;
     const bool human = doc.isHuman[winner] != 0;
 
     bool reset = false;

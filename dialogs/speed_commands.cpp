@@ -4,10 +4,6 @@
 
 #include "dialogs/speed_dialogs.h"
 #include "game/doc.h"
-#include "game/tables.h"
-
-#include <array>
-#include <cstddef>
 
 namespace tolvix {
 
@@ -17,20 +13,10 @@ int RunModal(QDialog& dialog) {
     return dialog.exec();
 }
 
-// Unlike a new game, which falls back on Medium, the commands leave the delay alone for a
-// speed outside the table.
-template <std::size_t N> void FollowSpeed(int& delay, const std::array<int, N>& delays, int speed) {
-    if (speed >= 0 && static_cast<std::size_t>(speed) < N) {
-        delay = delays[static_cast<std::size_t>(speed)];
-    }
-}
-
-void Choose(CSpeedDlg& dialog, int& speed, int& delay, const auto& delays, const DialogExec& exec) {
+// The speed the dialog leaves: the one chosen on OK, else the one it was shown with.
+int Choose(CSpeedDlg& dialog, int speed, const DialogExec& exec) {
     dialog.speed = speed;
-    if (exec(dialog) == QDialog::Accepted) {
-        speed = dialog.speed;
-    }
-    FollowSpeed(delay, delays, speed);
+    return exec(dialog) == QDialog::Accepted ? dialog.speed : speed;
 }
 
 } // namespace
@@ -41,7 +27,7 @@ void ChooseGameSpeed(CVeskDoc& doc, QWidget* parent) {
 
 void ChooseGameSpeed(CVeskDoc& doc, QWidget* parent, const DialogExec& exec) {
     CGameSpeedDlg dialog(parent);
-    Choose(dialog, doc.animationSpeed, doc.stepDelay, kStepDelays, exec);
+    doc.SetGameSpeed(Choose(dialog, doc.settings.animationSpeed, exec));
 }
 
 void ChooseNumberSpeed(CVeskDoc& doc, QWidget* parent) {
@@ -50,7 +36,7 @@ void ChooseNumberSpeed(CVeskDoc& doc, QWidget* parent) {
 
 void ChooseNumberSpeed(CVeskDoc& doc, QWidget* parent, const DialogExec& exec) {
     CNumberSpeedDlg dialog(parent);
-    Choose(dialog, doc.NumbersSpeed, doc.numbersDelay, kNumbersDelays, exec);
+    doc.SetNumberSpeed(Choose(dialog, doc.settings.NumbersSpeed, exec));
 }
 
 } // namespace tolvix

@@ -34,7 +34,7 @@ int CellLimit(const CVeskDoc& doc) {
 }
 
 int PieceLimit(const CVeskDoc& doc) {
-    return std::clamp(doc.nPieces, 0, kPieceSlots);
+    return std::clamp(doc.settings.nPieces, 0, kPieceSlots);
 }
 
 int RecordedPos(const CVeskDoc& doc, int seat, int piece) {
@@ -52,13 +52,14 @@ void LayOutScalars(BoardGeometry& d, const CVeskDoc& doc) {
     d.centreY = available / 2;
     // A window lower than its bars would give negative sizes; such a board is simply empty.
     d.layoutSize = std::max(0, std::min(d.clientWidth / 10 * 10, available / 10 * 10));
-    const auto size = static_cast<std::size_t>(NearestSizeIndex(doc.boardSize));
-    if (doc.boardShape == 1) {
-        const int j = d.layoutSize / (doc.boardSize + 2) / 10 * 5 + 5;
+    const auto size =
+        static_cast<std::size_t>(NearestSizeIndex(SizeNumber(doc.settings.boardSize)));
+    if (doc.settings.boardShape == BoardShape::Circle) {
+        const int j = d.layoutSize / (SizeNumber(doc.settings.boardSize) + 2) / 10 * 5 + 5;
         d.cellSize = 2 * j;
         d.clickMeSide = j * kCircleClickMeSide[size] / 10;
     } else {
-        const int k = d.layoutSize / (doc.boardSize + 2) / 10;
+        const int k = d.layoutSize / (SizeNumber(doc.settings.boardSize) + 2) / 10;
         d.cellSize = 10 * k;
         d.clickMeSide = kSquareClickMeSide[size] * k;
     }
@@ -66,14 +67,15 @@ void LayOutScalars(BoardGeometry& d, const CVeskDoc& doc) {
 
     const int L = d.cellSize;
     const int side = d.clickMeSide;
-    const int u = doc.Southpaw == 1 ? (-1 - doc.boardSize / 2) * L + L / 4 - side
-                                    : (doc.boardSize / 2 + 1) * L - L / 4;
+    const int u = doc.settings.Southpaw
+                      ? (-1 - SizeNumber(doc.settings.boardSize) / 2) * L + L / 4 - side
+                      : (SizeNumber(doc.settings.boardSize) / 2 + 1) * L - L / 4;
     const int left = d.centreX + u;
     const int top = d.centreY - side / 2;
     d.clickMeRect = Rect{left, top, left + side, top + side};
 
-    d.boardTop = d.centreY - L * doc.boardSize / 2;
-    d.boardLeft = d.centreX - L * doc.boardSize / 2;
+    d.boardTop = d.centreY - L * SizeNumber(doc.settings.boardSize) / 2;
+    d.boardLeft = d.centreX - L * SizeNumber(doc.settings.boardSize) / 2;
 
     const Rect& r = d.clickMeRect;
     const int w = r.right - r.left;
@@ -87,7 +89,7 @@ void BuildSquareTables(BoardGeometry& d, const CVeskDoc& doc) {
     const int half = d.pieceSize / 2;
     const Point centre{d.centreX, d.centreY};
     const int limit = CellLimit(doc);
-    const int rings = std::clamp(doc.boardSize / 2, 0, 3);
+    const int rings = std::clamp(SizeNumber(doc.settings.boardSize) / 2, 0, 3);
 
     d.cellCentre[0] = centre;
     for (auto& seat : d.seatPoint) {
@@ -121,7 +123,7 @@ void BuildSquareTables(BoardGeometry& d, const CVeskDoc& doc) {
         }
     }
 
-    const int reach = L * doc.boardSize / 2;
+    const int reach = L * SizeNumber(doc.settings.boardSize) / 2;
     const auto start = static_cast<std::size_t>(limit);
     for (std::size_t p = 0; p < kSeats; ++p) {
         d.seatPoint[p][start] =
@@ -155,7 +157,7 @@ void BuildCircleTables(BoardGeometry& d, const CVeskDoc& doc) {
         d.spiralRadius[static_cast<std::size_t>(m)] = (m - 1) * h + base * L;
     }
 
-    const int reach = Trunc((doc.boardSize / 2 + 0.5) * L * kStartDiagonal);
+    const int reach = Trunc((SizeNumber(doc.settings.boardSize) / 2 + 0.5) * L * kStartDiagonal);
     for (std::size_t p = 0; p < kSeats; ++p) {
         const int seat = static_cast<int>(p);
         d.seatPoint[p][0] = Point{X, Y};
@@ -215,13 +217,13 @@ void Place(BoardGeometry& d, const CVeskDoc& doc, int seat, int piece, int t, Ra
     Point at;
     if (t == 0 || t == limit) {
         at = GroupSlot(d.seatPoint[p][static_cast<std::size_t>(t)], seat, piece, ps,
-                       doc.boardShape == 1 ? 6 : 2);
+                       doc.settings.boardShape == BoardShape::Circle ? 6 : 2);
     } else {
         const int cell = std::clamp(doc.ToCell(t, seat), 0, limit);
         const auto c = static_cast<std::size_t>(cell);
         at = d.seatPoint[p][c];
         if (doc.IsSafe(cell) && cell != 0 && cell != limit) {
-            if (doc.boardShape == 1) {
+            if (doc.settings.boardShape == BoardShape::Circle) {
                 const double delta = (kFanStartDegrees - kFanStepDegrees * piece) * kPi / 180;
                 const double radius = SpiralAt(d, doc.ToTrackPos(cell, seat));
                 at.x = Trunc(std::cos(d.cellAngle[c] - delta) * radius) + d.centreX - ps / 2;
@@ -241,7 +243,7 @@ void Place(BoardGeometry& d, const CVeskDoc& doc, int seat, int piece, int t, Ra
 }
 
 int SquareCellAt(const BoardGeometry& d, const CVeskDoc& doc, int x, int y) {
-    const int span = d.cellSize * doc.boardSize;
+    const int span = d.cellSize * SizeNumber(doc.settings.boardSize);
     if (x < d.boardLeft || x > d.boardLeft + span || y < d.boardTop || y > d.boardTop + span) {
         return doc.nCells;
     }
@@ -264,7 +266,7 @@ int CircleCellAt(const BoardGeometry& d, const CVeskDoc& doc, int x, int y) {
     }
     const double dy = static_cast<double>(y) - d.centreY;
     const double rho = std::sqrt(dx * dx + dy * dy);
-    if (rho >= (d.cellSize * doc.boardSize) / 2) {
+    if (rho >= (d.cellSize * SizeNumber(doc.settings.boardSize)) / 2) {
         return doc.nCells;
     }
     if (rho <= d.cellSize / 2) {
@@ -315,7 +317,7 @@ void BoardGeometry::ComputeGeometry() {
 }
 
 void BoardGeometry::BuildCellTables() {
-    if (doc_.boardShape == 1) {
+    if (doc_.settings.boardShape == BoardShape::Circle) {
         BuildCircleTables(*this, doc_);
     } else {
         BuildSquareTables(*this, doc_);
@@ -350,7 +352,8 @@ void BoardGeometry::SettleAll() {
 }
 
 int BoardGeometry::CellAtPoint(int x, int y) const {
-    return doc_.boardShape == 1 ? CircleCellAt(*this, doc_, x, y) : SquareCellAt(*this, doc_, x, y);
+    return doc_.settings.boardShape == BoardShape::Circle ? CircleCellAt(*this, doc_, x, y)
+                                                          : SquareCellAt(*this, doc_, x, y);
 }
 
 Point BoardGeometry::PieceCentre(int seat, int piece) const {

@@ -33,7 +33,7 @@ void ForEachLabel(const CVeskDoc& doc, const BoardGeometry& g, Label&& label) {
     label(centre(0), Translated(kBoardContext, text::kHome));
     const int n = CellCount(doc);
     // The square board's safe cells are its even ring corners; the circle's may be any.
-    const int step = doc.boardShape == 0 ? 2 : 1;
+    const int step = doc.settings.boardShape == BoardShape::Square ? 2 : 1;
     const QString safe = Translated(kBoardContext, text::kSafe);
     for (int c = step; c < n; c += step) {
         if (doc.safeCell[static_cast<std::size_t>(c)] == 1) {
@@ -83,7 +83,7 @@ void PaintSquare(QImage& surface, const QRect& clip, const CVeskDoc& doc, const 
     DrawRoutes(painter, doc, g);
 
     const int m = g.pieceSize / 2;
-    const int D = doc.boardSize * g.cellSize;
+    const int D = SizeNumber(doc.settings.boardSize) * g.cellSize;
     const int x = g.boardLeft;
     const int y = g.boardTop;
     const QColor olive = ToQColor(kOlive);
@@ -105,7 +105,7 @@ void DrawRingsAndSpokes(QImage& surface, const QRect& clip, const CVeskDoc& doc,
     painter.setPen(QPen(ToQColor(kWhite), kLinePen, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     const int L = g.cellSize;
     const QPoint centre(g.centreX, g.centreY);
-    for (int ring = 0; ring <= doc.boardSize / 2; ++ring) {
+    for (int ring = 0; ring <= SizeNumber(doc.settings.boardSize) / 2; ++ring) {
         const int r = (2 * ring + 1) * L / 2;
         painter.drawEllipse(centre, r, r);
     }
@@ -114,10 +114,10 @@ void DrawRingsAndSpokes(QImage& surface, const QRect& clip, const CVeskDoc& doc,
     int r1 = 0;
     if (g.screenHeight > kSpokesLongAbove) {
         r0 = L / 2 - 1;
-        r1 = doc.boardSize * L / 2 + 1;
+        r1 = SizeNumber(doc.settings.boardSize) * L / 2 + 1;
     } else if (g.screenHeight > kSpokesAbove) {
         r0 = L / 2;
-        r1 = doc.boardSize * L / 2;
+        r1 = SizeNumber(doc.settings.boardSize) * L / 2;
     } else {
         return; // too low a screen for spokes: neighbouring cells merge
     }
@@ -155,11 +155,11 @@ void FillCircleCells(QImage& surface, const QRect& clip, const CVeskDoc& doc,
     }
     fillEvery(2, 16, kLightGrey);
     fillEvery(1, 15, kDarkGrey);
-    if (doc.boardSize == 7) {
+    if (doc.settings.boardSize == BoardSize::Large) {
         fillEvery(33, 47, kLightGrey);
         fillEvery(34, 48, kDarkGrey);
     }
-    if (doc.boardSize == 5 || doc.boardSize == 7) {
+    if (doc.settings.boardSize == BoardSize::Medium || doc.settings.boardSize == BoardSize::Large) {
         fillEvery(17, 31, kBlue);
         fillEvery(18, 32, kDarkBlue);
     }
@@ -184,7 +184,7 @@ void PaintBoard(QImage& surface, const QRect& clip, const CVeskDoc& doc, const B
     if (surface.isNull()) {
         return;
     }
-    if (doc.boardShape == 0) {
+    if (doc.settings.boardShape == BoardShape::Square) {
         PaintSquare(surface, clip, doc, g, origin);
     } else {
         PaintCircle(surface, clip, doc, g, origin);
@@ -194,13 +194,13 @@ void PaintBoard(QImage& surface, const QRect& clip, const CVeskDoc& doc, const B
 QRect BoardBounds(const CVeskDoc& doc, const BoardGeometry& g) {
     const int L = std::max(0, g.cellSize);
     QRect bounds;
-    if (doc.boardShape == 0) {
+    if (doc.settings.boardShape == BoardShape::Square) {
         const int m = std::abs(g.pieceSize / 2);
-        const int D = doc.boardSize * L;
+        const int D = SizeNumber(doc.settings.boardSize) * L;
         bounds = QRect(g.boardLeft - m, g.boardTop - m, D + 2 * m, D + 2 * m);
     } else {
         // The outer ring, the long spokes one pixel past it and the width of their pen.
-        const int r = doc.boardSize * L / 2 + 1 + kLinePen;
+        const int r = SizeNumber(doc.settings.boardSize) * L / 2 + 1 + kLinePen;
         bounds = QRect(g.centreX - r, g.centreY - r, 2 * r + 1, 2 * r + 1);
     }
     if (LabelsInBackground(doc)) {
@@ -223,8 +223,8 @@ QRect BoardBounds(const CVeskDoc& doc, const BoardGeometry& g) {
 
 BoardLayout BoardLayoutOf(const CVeskDoc& doc, const BoardGeometry& g) {
     BoardLayout layout;
-    layout.shape = doc.boardShape;
-    layout.size = doc.boardSize;
+    layout.shape = ShapeNumber(doc.settings.boardShape);
+    layout.size = SizeNumber(doc.settings.boardSize);
     layout.cells = doc.nCells;
     layout.cellSize = g.cellSize;
     layout.pieceSize = g.pieceSize;
@@ -247,7 +247,7 @@ bool LabelsGoAtStart(int playLevel) {
 }
 
 bool LabelsInBackground(const CVeskDoc& doc) {
-    return doc.Demonstrating() || !LabelsGoAtStart(doc.PlayLevel);
+    return doc.Demonstrating() || !LabelsGoAtStart(LevelNumber(doc.settings.PlayLevel));
 }
 
 void DrawLabels(QPainter& painter, const CVeskDoc& doc, const BoardGeometry& g) {

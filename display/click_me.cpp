@@ -15,7 +15,7 @@ void DrawClickMe(QPainter& painter, const CVeskDoc& doc, const BoardGeometry& g,
         DrawBevel(painter, g.clickMeRect, kGreenFamily);
         return;
     }
-    if (doc.boardShape == 0) {
+    if (doc.settings.boardShape == BoardShape::Square) {
         DrawClickMeFace(painter, doc, g);
     } else {
         DrawDisc(painter, SeatColour(doc, doc.state.curPlayer), ToQRect(g.clickMeRect));
@@ -24,7 +24,7 @@ void DrawClickMe(QPainter& painter, const CVeskDoc& doc, const BoardGeometry& g,
 }
 
 void DrawClickMeFace(QPainter& painter, const CVeskDoc& doc, const BoardGeometry& g) {
-    if (doc.boardShape != 0) {
+    if (doc.settings.boardShape != BoardShape::Square) {
         return;
     }
     DrawBevel(painter, g.clickMeRect, SeatFamily(doc, doc.state.curPlayer));
@@ -32,7 +32,7 @@ void DrawClickMeFace(QPainter& painter, const CVeskDoc& doc, const BoardGeometry
 
 void DrawPhoto(QPainter& painter, const CVeskDoc& doc, const BoardGeometry& g,
                const PhotoSet& photos) {
-    if (doc.DisplayPhotos == 0) {
+    if (!doc.settings.DisplayPhotos) {
         return;
     }
     const int index = doc.SeatPhoto(ClampIndex(doc.state.curPlayer, kSeats));

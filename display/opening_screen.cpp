@@ -69,7 +69,7 @@ void ShowOpeningScreen(QImage& screen, CVeskDoc& doc, const BoardGeometry& g,
     host.ShowNow(client);
 
     // The opening tune takes the place of the wait when sounds are on.
-    const bool played = doc.playSound != 0 && playSound && playSound("OPEN");
+    const bool played = doc.settings.playSound && playSound && playSound("OPEN");
     if (!played) {
         host.Delay(kOpeningWaitMs);
     }

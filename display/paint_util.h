@@ -57,9 +57,9 @@ inline QRect NormalisedBar(int left, int top, int width, int height) {
 
 // The colour index of a seat, always 0..3 (a stray seat number or index reads as 0).
 inline int ColourIndexOf(const CVeskDoc& doc, int seat) {
-    const int index =
-        doc.color[static_cast<unsigned>(seat) < doc.color.size() ? static_cast<unsigned>(seat)
-                                                                 : 0u];
+    const int index = doc.settings.color[static_cast<unsigned>(seat) < doc.settings.color.size()
+                                             ? static_cast<unsigned>(seat)
+                                             : 0u];
     return static_cast<unsigned>(index) < kSeatFamilies.size() ? index : 0;
 }
 

@@ -181,20 +181,14 @@ void LoadPhotos(CVeskDoc& doc, PhotoSet& photos, const std::filesystem::path& fo
             }
         }
     }
-    for (std::size_t i = 0; i < doc.player.size(); ++i) {
-        if (photos.image[i].isNull()) {
-            doc.player[i] = 0;
-        }
-    }
     // Only the photo flags are corrected here: the seat counts were read from their own keys
     // after the flags, and the first game already has its people; counting them again from
     // the photos would hand a person's seat to the computer from the next game on.
-    const int humans = doc.nHumans;
-    const int players = doc.nPlayers;
-    doc.LimitPhotoSelection(0);
-    doc.nHumans = humans;
-    doc.nPlayers = players;
-    doc.BuildPhotoList();
+    std::array<bool, 8> present{};
+    for (std::size_t i = 0; i < present.size(); ++i) {
+        present[i] = !photos.image[i].isNull();
+    }
+    doc.ForgetMissingPhotos(present);
 }
 
 } // namespace tolvix

@@ -37,7 +37,7 @@ void RepairPosition(CVeskDoc& doc, BoardGeometry& g, int seat, int piece) {
 }
 
 int PieceCount(const CVeskDoc& doc) {
-    return std::clamp(doc.nPieces, 0, kPieceSlots);
+    return std::clamp(doc.settings.nPieces, 0, kPieceSlots);
 }
 
 } // namespace
@@ -67,7 +67,7 @@ void DrawDisc(QPainter& painter, const QColor& colour, const QRect& target) {
 
 void DrawPieceLook(QPainter& painter, const CVeskDoc& doc, const TokenTiles& tiles, int seat,
                    const Rect& r) {
-    if (doc.boardShape == 0) {
+    if (doc.settings.boardShape == BoardShape::Square) {
         const int side = r.bottom - r.top;
         DrawToken(painter, tiles[static_cast<std::size_t>(ColourIndexOf(doc, seat))],
                   QRect(r.left, r.top, side, side));

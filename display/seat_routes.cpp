@@ -43,8 +43,8 @@ QPoint SpiralPoint(const BoardGeometry& geo, double degrees, double radius) {
 std::vector<QRect> SquareRouteBars(const CVeskDoc& doc, const BoardGeometry& geo, int seat) {
     const int s = ClampIndex(seat, kSeats);
     const int L = geo.cellSize;
-    const int rings = doc.boardSize / 2;
-    BarScale scale{doc.boardSize * L, L / 10, L, 0};
+    const int rings = SizeNumber(doc.settings.boardSize) / 2;
+    BarScale scale{SizeNumber(doc.settings.boardSize) * L, L / 10, L, 0};
     std::vector<QRect> bars;
     for (int g = 0; g < rings; ++g) {
         scale.g = g;
@@ -61,7 +61,7 @@ std::vector<QRect> SquareRouteBars(const CVeskDoc& doc, const BoardGeometry& geo
 std::vector<std::vector<QPoint>> SpiralStrokes(const CVeskDoc& doc, const BoardGeometry& geo,
                                                int seat) {
     const int L = geo.cellSize;
-    const int turns = doc.boardSize / 2;
+    const int turns = SizeNumber(doc.settings.boardSize) / 2;
     const double A =
         turns * 360.0 + kSpiralStart[static_cast<std::size_t>(ClampIndex(seat, kSeats))];
     const double k = L * kSpiralPerRadian;
@@ -95,7 +95,7 @@ std::vector<std::vector<QPoint>> SpiralStrokes(const CVeskDoc& doc, const BoardG
 
 void DrawSeatRoute(QPainter& painter, const CVeskDoc& doc, const BoardGeometry& geo, int seat) {
     const QColor colour = SeatColour(doc, seat);
-    if (doc.boardShape == 0) {
+    if (doc.settings.boardShape == BoardShape::Square) {
         for (const QRect& bar : SquareRouteBars(doc, geo, seat)) {
             painter.fillRect(bar, colour);
         }

@@ -179,7 +179,8 @@ void ViewDisplay::Compose(QPainter& surface) {
     // Nothing below throws in normal running; should anything fail (memory), the square and
     // its texts are still drawn, as a paint always finished with them.
     try {
-        if (doc_.state.gameStarted == 0 && paint::LabelsGoAtStart(doc_.PlayLevel)) {
+        if (doc_.state.gameStarted == 0 &&
+            paint::LabelsGoAtStart(LevelNumber(doc_.settings.PlayLevel))) {
             paint::DrawLabels(surface, doc_, layout_);
         }
         paint::DrawAllPieces(surface, doc_, layout_, tokens_);

@@ -113,7 +113,7 @@ bool CVeskDoc::TryCandidatesOnLanes() {
             ? k.verdicts
             : EveryMoveVerdict(state.curPlayer, state.curThrow);
     for (int c = 0; c < movableCount; ++c) {
-        if (movable[c] < 0 || movable[c] >= nPieces || !verdicts[movable[c]].legal) {
+        if (movable[c] < 0 || movable[c] >= settings.nPieces || !verdicts[movable[c]].legal) {
             return false; // a refused trial leaves the previous figures: the trials know how
         }
     }
@@ -136,7 +136,7 @@ bool CVeskDoc::TryCandidatesOnLanes() {
             TakeJudgement(*this, r); // the tables a last TrialMove leaves
         } else if (r.marksSet) {
             // A trial that judges no capturable piece leaves the marks of the trial before.
-            std::copy_n(r.marks.begin(), nPieces, marks.begin());
+            std::copy_n(r.marks.begin(), settings.nPieces, marks.begin());
         }
     }
     bumpPlayer = bumpPiece = -1;
@@ -152,7 +152,7 @@ void CVeskDoc::EvaluateCandidates() {
     for (auto& row : candExposure) {
         row.fill(0.0);
     }
-    const int pieces = std::clamp(nPieces, 0, kPieceSlots);
+    const int pieces = std::clamp(settings.nPieces, 0, kPieceSlots);
     for (int p = 0; p < kSeats; ++p) {
         for (int i = 0; i < pieces; ++i) {
             scratchPos[p][i] = state.piecePos[p][i];
@@ -207,7 +207,7 @@ int CVeskDoc::DecideMove(Level level) {
 }
 
 Level CVeskDoc::ComputerLevel() const {
-    return Demonstrating() ? Level::Expert : LevelOf(PlayLevel);
+    return Demonstrating() ? Level::Expert : settings.PlayLevel;
 }
 
 } // namespace tolvix

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "game/eval_tables.h"
+#include "game/game_settings.h"
 #include "game/game_state.h"
 #include "game/score_table.h"
 #include "game/types.h"
@@ -43,32 +44,10 @@ class CVeskDoc {
     CVeskDoc(const CVeskDoc&) = delete;
     CVeskDoc& operator=(const CVeskDoc&) = delete;
 
-    // ---- Settings (game/settings.cpp) -------------------------------------------------
-    int boardSize = 5;
-    int boardShape = 0; // 0 square, 1 circle
-    int nPieces = 4;
-    int nPlayers = 2;
-    int nHumans = 1;
-    int PlayLevel = 0; // a Level as its TOLVIX.INI value
-    int maxThrow = 6;
-    PerSeat<int> color{0, 1, 2, 3}; // keys color0..color3: colour index per seat
-    int Southpaw = 0;
-    int animationSpeed = 1;
-    int NumbersSpeed = 1;
-    int playSound = 1;
-    // Set when the start found no sound device and turned a playSound of 1 off: the file
-    // keeps the player's 1, so sound comes back once a device does. The Sound command
-    // clears it (the player's own choice from then on).
-    bool playSoundForcedOff = false;
-    int diceSound = 1;
-    int DisplayPhotos = 1;
-    std::array<int, 8> player{1, 0, 0, 0, 0, 0, 0, 0}; // keys player1..player8
-    PerSeat<int> Image{0, 1, 2, 3};                    // keys Image0..Image3
-    PerSeat<int> photoList{0, 1, 2, 3};
-    PerSeat<int> seatImage{0, 1, 2, 3};
-    PerSeat<Rgb> seatColour{};
-    int stepDelay = 20;    // 10 ms units
-    int numbersDelay = 20; // 10 ms units; 0 = numbers not displayed
+    // ---- Settings (game/game_settings.h, game/settings.cpp) -------------------------------------
+    // Read and repaired by Load, written back by Save; changed only by game/ (the operations
+    // below, NewGame, a saved game's restore).
+    Settings settings;
 
     void Load();
     // Writes the settings keys in their order; false when the file could not be replaced.
@@ -80,6 +59,36 @@ class CVeskDoc {
     void FixImages(int keptSeat);
     void CommitImages();
     void DeriveDelays(); // stepDelay and numbersDelay from the two speeds
+
+    // What the Options dialog chose, or a choice put back: the counts are kept in range as
+    // Load keeps them (an nHumans of 0 a demonstration left stays 0), the humans within the
+    // players, and the seat colours follow the colours.
+    void ApplySettings(const Settings& chosen);
+    // The menu's switches. The Sound command also ends a sound turned off for want of a device.
+    void FlipSound();
+    void FlipDiceSound();
+    void FlipSouthpaw();
+    void FlipDisplayPhotos();
+    // The speed chosen in "&Game Speed..." or "Number &Speed"; the delay follows a speed of its
+    // table and stays as it is for any other.
+    void SetGameSpeed(int speed);
+    void SetNumberSpeed(int speed);
+    // A click of "Select  1 to 4 Players": the eight photo flags as shown, the total players
+    // (kept when outside 2..4) and the photo clicked, which stays in when more than four are;
+    // the humans, the photo list, the colours and the seat photos follow.
+    void SelectPlayers(const std::array<int, 8>& flags, int players, int clickedPhoto);
+    // Puts back the photo flags, the seat counts, the photo list and the seat photos of `noted`;
+    // the colours stay as they are.
+    void PutBackPlayers(const Settings& noted);
+    // The colour index of every seat as chosen; keptSeat keeps its colour, the others give way
+    // so that all four differ, and the seat colours follow.
+    void ChooseColours(const PerSeat<int>& colours, int keptSeat);
+    // The seat photos: `chosen`, when given, becomes Image0..Image3; then they are settled
+    // (FixImages(0)) and committed.
+    void SettleSeatPhotos(const std::optional<PerSeat<int>>& chosen);
+    // Photos 0..7 with no picture leave the photo players; the seat counts stay as they were
+    // read, since the first game already has its people.
+    void ForgetMissingPhotos(const std::array<bool, 8>& present);
 
     // ---- Board topology (game/topology.cpp) --------------------------------------------
     int nCells = 25;
@@ -226,8 +235,8 @@ class CVeskDoc {
     };
     EvalBoard evalBoard;
     bool TablesFit(int n, int seat) const {
-        return evalBoard.cells == nCells && evalBoard.shape == boardShape && n >= 0 &&
-               n <= nCells && seat >= 0 && seat < kSeats;
+        return evalBoard.cells == nCells && evalBoard.shape == ShapeNumber(settings.boardShape) &&
+               n >= 0 && n <= nCells && seat >= 0 && seat < kSeats;
     }
     // The last evaluations, one per candidate of a decision, replaced in turn.
     std::array<EvalRecord, 4> trialRecords{};

@@ -12,7 +12,7 @@ namespace {
 // The pieces a seat the evaluation judges: its tables (marks, safety) hold four, so further
 // slots of a larger nPieces are left out instead of written past the tables' end.
 int JudgedPieces(const CVeskDoc& doc) {
-    return std::clamp(doc.nPieces, 0, kLanePieces);
+    return std::clamp(doc.settings.nPieces, 0, kLanePieces);
 }
 
 // Whether `cell` is a safe cell. A position no board has (only set by hand) stands on no cell:
@@ -81,7 +81,7 @@ double CVeskDoc::PieceSafety(int seat, int piece) {
         return 1.0;
     }
     double sum = 0.0;
-    ForEachThreat(*this, seat, cell, 1, maxThrow,
+    ForEachThreat(*this, seat, cell, 1, settings.maxThrow,
                   [&](int, int, int d) { sum += ThrowProbability(d); });
     // Not clamped: several threats together may make it negative, and the choice relies on
     // the plain sum.
@@ -94,7 +94,7 @@ double CVeskDoc::ExpectedLoss(int seat, int piece) {
         return 0.0;
     }
     double sum = 0.0;
-    ForEachThreat(*this, seat, cell, 1, maxThrow,
+    ForEachThreat(*this, seat, cell, 1, settings.maxThrow,
                   [&](int e, int j, int d) { sum += ThrowProbability(d) * safety[e][j]; });
     return static_cast<double>(nCells - state.piecePos[seat][piece]) * sum;
 }
@@ -105,8 +105,8 @@ double CVeskDoc::TwoTurnExposure(int seat, int piece) {
         return 0.0;
     }
     double sum = 0.0;
-    const int far = 2 * maxThrow;
-    ForEachThreat(*this, seat, cell, maxThrow + 1, far, [&](int, int, int d) {
+    const int far = 2 * settings.maxThrow;
+    ForEachThreat(*this, seat, cell, settings.maxThrow + 1, far, [&](int, int, int d) {
         sum += ThrowProbability(d) * static_cast<double>(far - d + 1);
     });
     return static_cast<double>(nCells - state.piecePos[seat][piece]) * sum;
@@ -143,7 +143,8 @@ void EvaluateByDefinitions(CVeskDoc& doc) {
 
 bool SameJudgement(const CVeskDoc& doc, const CVeskDoc::EvalRecord& r, const PositionKey& key) {
     return r.valid && r.key == key && r.generation == doc.evalBoard.generation &&
-           r.pieces == doc.nPieces && r.players == doc.nPlayers && r.seat == doc.state.curPlayer;
+           r.pieces == doc.settings.nPieces && r.players == doc.settings.nPlayers &&
+           r.seat == doc.state.curPlayer;
 }
 
 } // namespace
@@ -184,8 +185,8 @@ CVeskDoc::EvalRecord& CVeskDoc::NewEvalRecord() {
 void CVeskDoc::KeyEvalRecord(EvalRecord& r, const PositionKey& key, int seat) const {
     r.valid = true;
     r.generation = evalBoard.generation;
-    r.pieces = nPieces;
-    r.players = nPlayers;
+    r.pieces = settings.nPieces;
+    r.players = settings.nPlayers;
     r.seat = seat;
     r.key = key;
 }

@@ -49,15 +49,15 @@ struct LookAheadGame {
     CVeskDoc doc{DocServices{profile, clock, sound, screen, notifier}};
 
     explicit LookAheadGame(const CVeskDoc& live) {
-        doc.boardShape = live.boardShape;
-        doc.boardSize = live.boardSize;
-        doc.nPieces = live.nPieces;
-        doc.nPlayers = live.nPlayers;
-        doc.nHumans = live.nHumans;
-        doc.maxThrow = live.maxThrow;
+        doc.settings.boardShape = live.settings.boardShape;
+        doc.settings.boardSize = live.settings.boardSize;
+        doc.settings.nPieces = live.settings.nPieces;
+        doc.settings.nPlayers = live.settings.nPlayers;
+        doc.settings.nHumans = live.settings.nHumans;
+        doc.settings.maxThrow = live.settings.maxThrow;
         // A paused demonstration plays as a normal game: its seats are as nHumans says.
         doc.NewGame(live.Demonstrating() ? GameMode::Demonstration : GameMode::Normal);
-        doc.nHumans = live.nHumans;
+        doc.settings.nHumans = live.settings.nHumans;
         doc.state.piecePos = live.state.piecePos;
         doc.state.curPlayer = live.state.curPlayer;
         doc.state.firstPlayer = live.state.firstPlayer;
@@ -145,8 +145,8 @@ std::uint32_t PositionSeed(const CVeskDoc& d) {
 class LookAhead {
   public:
     LookAhead(CVeskDoc& game, int me)
-        : d_(game), me_(me), outcomes_(game.maxThrow),
-          win_(static_cast<double>(game.nCells) * std::max(game.nPieces, 1)) {}
+        : d_(game), me_(me), outcomes_(game.settings.maxThrow),
+          win_(static_cast<double>(game.nCells) * std::max(game.settings.nPieces, 1)) {}
 
     std::int64_t nodes() const { return nodes_; }
     // Work past this count makes Turns give up (aborted() then holds).
@@ -217,7 +217,7 @@ class LookAhead {
     double Rollout(int turns, Random& random) {
         bool fresh = true;
         for (int t = 0; t < turns && d_.state.gameOver == 0; ++t) {
-            d_.state.curThrow = DrawFrom(random, d_.maxThrow);
+            d_.state.curThrow = DrawFrom(random, d_.settings.maxThrow);
             const int piece = d_.DecideMove(Level::Expert);
             ++nodes_;
             if (piece >= 0) {

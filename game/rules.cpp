@@ -12,12 +12,12 @@
 namespace tolvix {
 
 bool CVeskDoc::InPlay(int seat) const {
-    return SeatInPlay(nPlayers, seat);
+    return SeatInPlay(settings.nPlayers, seat);
 }
 
 void CVeskDoc::SetHumans() {
-    nHumans = CappedHumans(nHumans, nPlayers);
-    const int humans = Demonstrating() ? 0 : nHumans;
+    settings.nHumans = CappedHumans(settings.nHumans, settings.nPlayers);
+    const int humans = Demonstrating() ? 0 : settings.nHumans;
     for (int seat = 0; seat < kSeats; ++seat) {
         isHuman[seat] = HumanSeat(humans, seat) ? 1 : 0;
     }
@@ -27,17 +27,17 @@ void CVeskDoc::NewGame(GameMode mode) {
     // A game starts running: a demonstration quit while paused leaves no computer waiting.
     state.mode = mode == GameMode::DemonstrationPaused ? GameMode::Demonstration : mode;
     if (state.mode == GameMode::Demonstration) {
-        nHumans = 1; // the seat the game after the demonstration gives a person
+        settings.nHumans = 1; // the seat the game after the demonstration gives a person
     }
-    maxThrow = CappedThrow(boardSize, maxThrow);
-    nCells = CellCount(boardShape, boardSize);
+    settings.maxThrow = CappedThrow(SizeNumber(settings.boardSize), settings.maxThrow);
+    nCells = CellCount(ShapeNumber(settings.boardShape), SizeNumber(settings.boardSize));
     DeriveDelays();
 
     state.gameStarted = state.gameOver = 0;
     SetHumans();
 
     state.randomState = static_cast<std::uint32_t>(services.clock.CalendarSeconds());
-    const int r = SeatInPlayFrom(nPlayers, NextRandom() % kSeats);
+    const int r = SeatInPlayFrom(settings.nPlayers, NextRandom() % kSeats);
     state.curPlayer = state.firstPlayer = r;
 
     state.nFinished = 0;
@@ -67,8 +67,8 @@ void CVeskDoc::NewGame(GameMode mode) {
 namespace {
 
 bool BadMove(const CVeskDoc& doc, int seat, int piece, int throwValue) {
-    return seat < 0 || seat >= kSeats || piece < 0 || piece >= std::min(doc.nPieces, kPieceSlots) ||
-           throwValue < 1;
+    return seat < 0 || seat >= kSeats || piece < 0 ||
+           piece >= std::min(doc.settings.nPieces, kPieceSlots) || throwValue < 1;
 }
 
 // JudgeMove, told whether the position is kept.
@@ -84,7 +84,7 @@ MoveVerdict JudgeMoveKept(const CVeskDoc& doc, bool kept, int seat, int piece, i
                    : JudgeOnLanes(doc, seat, piece, throwValue);
     }
     const auto& piecePos = doc.state.piecePos;
-    const int nPieces = doc.nPieces;
+    const int nPieces = doc.settings.nPieces;
     const int x = piecePos[seat][piece] - throwValue;
     if (x < 0) {
         return {.refusal = 0};
@@ -118,7 +118,7 @@ MoveVerdict CVeskDoc::JudgeMove(int seat, int piece, int throwValue) const {
 
 void CVeskDoc::JudgeEveryMove(int seat, int throwValue, PerSeat<MoveVerdict>& verdicts) const {
     verdicts.fill({});
-    const int pieces = std::min(nPieces, static_cast<int>(verdicts.size()));
+    const int pieces = std::min(settings.nPieces, static_cast<int>(verdicts.size()));
     for (int i = 0; i < pieces; ++i) {
         verdicts[i] = JudgeMove(seat, i, throwValue);
     }
@@ -162,7 +162,7 @@ void CVeskDoc::BuildMovableList() {
     movable = {-1, -1, -1, -1};
     movableCount = 0;
     const PerSeat<MoveVerdict>& verdicts = EveryMoveVerdict(state.curPlayer, state.curThrow);
-    const int pieces = std::min(nPieces, static_cast<int>(movable.size()));
+    const int pieces = std::min(settings.nPieces, static_cast<int>(movable.size()));
     for (int i = 0; i < pieces; ++i) {
         if (TakeVerdict(verdicts[i]) == 1) {
             movable[movableCount++] = i;
@@ -174,7 +174,7 @@ void CVeskDoc::BuildMovableList() {
 int CVeskDoc::AnyMovePossible() {
     probing = 1;
     bool found = false;
-    for (int i = 0; i < nPieces && !found; ++i) {
+    for (int i = 0; i < settings.nPieces && !found; ++i) {
         found = CheckMove(state.curPlayer, i, state.curThrow) == 1;
     }
     probing = 0;
@@ -227,7 +227,7 @@ void CVeskDoc::CompleteTurn() {
 }
 
 int CVeskDoc::AllHome() const {
-    const int pieces = std::min(nPieces, kPieceSlots);
+    const int pieces = std::min(settings.nPieces, kPieceSlots);
     for (int i = 0; i < pieces; ++i) {
         if (state.piecePos[state.curPlayer][i] != 0) {
             return 0;
@@ -237,7 +237,7 @@ int CVeskDoc::AllHome() const {
 }
 
 int CVeskDoc::SeatAfter(int seat) const {
-    return SeatInPlayFrom(nPlayers, (seat + 1) % kSeats);
+    return SeatInPlayFrom(settings.nPlayers, (seat + 1) % kSeats);
 }
 
 void CVeskDoc::PauseDemonstration(bool paused) {

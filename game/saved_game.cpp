@@ -341,24 +341,25 @@ SaveReading ReadSavedGame(std::string_view text) {
 
 bool GameInProgress(const CVeskDoc& doc) {
     return doc.state.gameStarted == 1 && doc.state.gameOver == 0 &&
-           doc.state.mode == GameMode::Normal && doc.nHumans > 0;
+           doc.state.mode == GameMode::Normal && doc.settings.nHumans > 0;
 }
 
 SavedGame SavedGameOf(const CVeskDoc& doc) {
-    return {{doc.boardShape, doc.boardSize, doc.nPieces, doc.nPlayers, doc.nHumans, doc.PlayLevel,
-             doc.maxThrow},
+    return {{ShapeNumber(doc.settings.boardShape), SizeNumber(doc.settings.boardSize),
+             doc.settings.nPieces, doc.settings.nPlayers, doc.settings.nHumans,
+             LevelNumber(doc.settings.PlayLevel), doc.settings.maxThrow},
             doc.state};
 }
 
 void RestoreSavedGame(CVeskDoc& doc, const SavedGame& game) {
     const GameSettings& s = game.settings;
-    doc.boardShape = s.boardShape;
-    doc.boardSize = s.boardSize;
-    doc.nPieces = s.nPieces;
-    doc.nPlayers = s.nPlayers;
-    doc.nHumans = s.nHumans;
-    doc.PlayLevel = s.PlayLevel;
-    doc.maxThrow = s.maxThrow;
+    doc.settings.boardShape = BoardShapeOf(s.boardShape);
+    doc.settings.boardSize = BoardSizeOf(s.boardSize);
+    doc.settings.nPieces = s.nPieces;
+    doc.settings.nPlayers = s.nPlayers;
+    doc.settings.nHumans = s.nHumans;
+    doc.settings.PlayLevel = RepairedLevel(s.PlayLevel);
+    doc.settings.maxThrow = s.maxThrow;
     doc.NewGame();
     doc.state = game.state;
     if (doc.state.stage == TurnStage::Thrown) {

@@ -2,10 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "game/doc.h"
+#include "game/game_settings.h"
 #include "game/types.h"
 
 #include <array>
+#include <cstddef>
 #include <span>
 #include <string_view>
 
@@ -46,63 +47,124 @@ inline constexpr int kMediumDelay = 20;
 // sound and display keys, or never (Image0..Image3 are written but not read back).
 enum class LoadStep { Photos, Board, Display, NotRead };
 
-// One settings key of TOLVIX.INI: its name, default and the field it lives in.
+// One settings key of TOLVIX.INI: its name, default, and how its number is kept in the
+// settings. `set` takes the number as read: the typed values repair it on the way in, the
+// switches are on for anything but 0, the other numbers are kept as they are.
 struct SettingKey {
     std::string_view name;
     int def;
     LoadStep step;
-    int& (*field)(CVeskDoc&);
+    int (*get)(const Settings&);
+    void (*set)(Settings&, int);
 };
+
+namespace keys {
+template <auto Field> int Get(const Settings& s) {
+    return s.*Field;
+}
+template <auto Field> void Set(Settings& s, int value) {
+    s.*Field = value;
+}
+template <auto Field> void SetSwitch(Settings& s, int value) {
+    s.*Field = value != 0;
+}
+template <auto Field, std::size_t I> int GetAt(const Settings& s) {
+    return (s.*Field)[I];
+}
+template <auto Field, std::size_t I> void SetAt(Settings& s, int value) {
+    (s.*Field)[I] = value;
+}
+inline int GetSize(const Settings& s) {
+    return SizeNumber(s.boardSize);
+}
+inline void SetSize(Settings& s, int value) {
+    s.boardSize = BoardSizeOf(value);
+}
+inline int GetShape(const Settings& s) {
+    return ShapeNumber(s.boardShape);
+}
+inline void SetShape(Settings& s, int value) {
+    s.boardShape = BoardShapeOf(value);
+}
+inline int GetLevel(const Settings& s) {
+    return LevelNumber(s.PlayLevel);
+}
+inline void SetLevel(Settings& s, int value) {
+    s.PlayLevel = RepairedLevel(value);
+}
+} // namespace keys
 
 // Every settings key, in the order Save writes them.
 inline constexpr std::array<SettingKey, 29> kSettingKeys{{
-    {"boardSize", 5, LoadStep::Board, [](CVeskDoc& d) -> int& { return d.boardSize; }},
-    {"boardShape", 0, LoadStep::Board, [](CVeskDoc& d) -> int& { return d.boardShape; }},
-    {"nPieces", 4, LoadStep::Board, [](CVeskDoc& d) -> int& { return d.nPieces; }},
-    {"nPlayers", 2, LoadStep::Board, [](CVeskDoc& d) -> int& { return d.nPlayers; }},
-    {"nHumans", 1, LoadStep::Board, [](CVeskDoc& d) -> int& { return d.nHumans; }},
-    {"PlayLevel", 0, LoadStep::Board, [](CVeskDoc& d) -> int& { return d.PlayLevel; }},
-    {"maxThrow", 6, LoadStep::Board, [](CVeskDoc& d) -> int& { return d.maxThrow; }},
-    {"animationSpeed", 1, LoadStep::Display, [](CVeskDoc& d) -> int& { return d.animationSpeed; }},
-    {"NumbersSpeed", 1, LoadStep::Display, [](CVeskDoc& d) -> int& { return d.NumbersSpeed; }},
-    {"playSound", 1, LoadStep::Display, [](CVeskDoc& d) -> int& { return d.playSound; }},
-    {"diceSound", 1, LoadStep::Display, [](CVeskDoc& d) -> int& { return d.diceSound; }},
-    {"Southpaw", 0, LoadStep::Display, [](CVeskDoc& d) -> int& { return d.Southpaw; }},
-    {"DisplayPhotos", 1, LoadStep::Display, [](CVeskDoc& d) -> int& { return d.DisplayPhotos; }},
-    {"color0", 0, LoadStep::Board, [](CVeskDoc& d) -> int& { return d.color[0]; }},
-    {"color1", 1, LoadStep::Board, [](CVeskDoc& d) -> int& { return d.color[1]; }},
-    {"color2", 2, LoadStep::Board, [](CVeskDoc& d) -> int& { return d.color[2]; }},
-    {"color3", 3, LoadStep::Board, [](CVeskDoc& d) -> int& { return d.color[3]; }},
-    {"Image0", 0, LoadStep::NotRead, [](CVeskDoc& d) -> int& { return d.Image[0]; }},
-    {"Image1", 1, LoadStep::NotRead, [](CVeskDoc& d) -> int& { return d.Image[1]; }},
-    {"Image2", 2, LoadStep::NotRead, [](CVeskDoc& d) -> int& { return d.Image[2]; }},
-    {"Image3", 3, LoadStep::NotRead, [](CVeskDoc& d) -> int& { return d.Image[3]; }},
-    {"player1", 1, LoadStep::Photos, [](CVeskDoc& d) -> int& { return d.player[0]; }},
-    {"player2", 0, LoadStep::Photos, [](CVeskDoc& d) -> int& { return d.player[1]; }},
-    {"player3", 0, LoadStep::Photos, [](CVeskDoc& d) -> int& { return d.player[2]; }},
-    {"player4", 0, LoadStep::Photos, [](CVeskDoc& d) -> int& { return d.player[3]; }},
-    {"player5", 0, LoadStep::Photos, [](CVeskDoc& d) -> int& { return d.player[4]; }},
-    {"player6", 0, LoadStep::Photos, [](CVeskDoc& d) -> int& { return d.player[5]; }},
-    {"player7", 0, LoadStep::Photos, [](CVeskDoc& d) -> int& { return d.player[6]; }},
-    {"player8", 0, LoadStep::Photos, [](CVeskDoc& d) -> int& { return d.player[7]; }},
+    {"boardSize", 5, LoadStep::Board, keys::GetSize, keys::SetSize},
+    {"boardShape", 0, LoadStep::Board, keys::GetShape, keys::SetShape},
+    {"nPieces", 4, LoadStep::Board, keys::Get<&Settings::nPieces>, keys::Set<&Settings::nPieces>},
+    {"nPlayers", 2, LoadStep::Board, keys::Get<&Settings::nPlayers>,
+     keys::Set<&Settings::nPlayers>},
+    {"nHumans", 1, LoadStep::Board, keys::Get<&Settings::nHumans>, keys::Set<&Settings::nHumans>},
+    {"PlayLevel", 0, LoadStep::Board, keys::GetLevel, keys::SetLevel},
+    {"maxThrow", 6, LoadStep::Board, keys::Get<&Settings::maxThrow>,
+     keys::Set<&Settings::maxThrow>},
+    {"animationSpeed", 1, LoadStep::Display, keys::Get<&Settings::animationSpeed>,
+     keys::Set<&Settings::animationSpeed>},
+    {"NumbersSpeed", 1, LoadStep::Display, keys::Get<&Settings::NumbersSpeed>,
+     keys::Set<&Settings::NumbersSpeed>},
+    {"playSound", 1, LoadStep::Display, keys::Get<&Settings::playSound>,
+     keys::SetSwitch<&Settings::playSound>},
+    {"diceSound", 1, LoadStep::Display, keys::Get<&Settings::diceSound>,
+     keys::SetSwitch<&Settings::diceSound>},
+    {"Southpaw", 0, LoadStep::Display, keys::Get<&Settings::Southpaw>,
+     keys::SetSwitch<&Settings::Southpaw>},
+    {"DisplayPhotos", 1, LoadStep::Display, keys::Get<&Settings::DisplayPhotos>,
+     keys::SetSwitch<&Settings::DisplayPhotos>},
+    {"color0", 0, LoadStep::Board, keys::GetAt<&Settings::color, 0>,
+     keys::SetAt<&Settings::color, 0>},
+    {"color1", 1, LoadStep::Board, keys::GetAt<&Settings::color, 1>,
+     keys::SetAt<&Settings::color, 1>},
+    {"color2", 2, LoadStep::Board, keys::GetAt<&Settings::color, 2>,
+     keys::SetAt<&Settings::color, 2>},
+    {"color3", 3, LoadStep::Board, keys::GetAt<&Settings::color, 3>,
+     keys::SetAt<&Settings::color, 3>},
+    {"Image0", 0, LoadStep::NotRead, keys::GetAt<&Settings::Image, 0>,
+     keys::SetAt<&Settings::Image, 0>},
+    {"Image1", 1, LoadStep::NotRead, keys::GetAt<&Settings::Image, 1>,
+     keys::SetAt<&Settings::Image, 1>},
+    {"Image2", 2, LoadStep::NotRead, keys::GetAt<&Settings::Image, 2>,
+     keys::SetAt<&Settings::Image, 2>},
+    {"Image3", 3, LoadStep::NotRead, keys::GetAt<&Settings::Image, 3>,
+     keys::SetAt<&Settings::Image, 3>},
+    {"player1", 1, LoadStep::Photos, keys::GetAt<&Settings::player, 0>,
+     keys::SetAt<&Settings::player, 0>},
+    {"player2", 0, LoadStep::Photos, keys::GetAt<&Settings::player, 1>,
+     keys::SetAt<&Settings::player, 1>},
+    {"player3", 0, LoadStep::Photos, keys::GetAt<&Settings::player, 2>,
+     keys::SetAt<&Settings::player, 2>},
+    {"player4", 0, LoadStep::Photos, keys::GetAt<&Settings::player, 3>,
+     keys::SetAt<&Settings::player, 3>},
+    {"player5", 0, LoadStep::Photos, keys::GetAt<&Settings::player, 4>,
+     keys::SetAt<&Settings::player, 4>},
+    {"player6", 0, LoadStep::Photos, keys::GetAt<&Settings::player, 5>,
+     keys::SetAt<&Settings::player, 5>},
+    {"player7", 0, LoadStep::Photos, keys::GetAt<&Settings::player, 6>,
+     keys::SetAt<&Settings::player, 6>},
+    {"player8", 0, LoadStep::Photos, keys::GetAt<&Settings::player, 7>,
+     keys::SetAt<&Settings::player, 7>},
 }};
 
-// Range repairs of Load, in their order: a value outside lo..hi becomes fallback.
+// Range repairs of the counts, in Load's order: a value outside lo..hi becomes fallback. (The
+// size, shape and level are repaired as they are read.)
 struct RangeRepair {
-    int& (*field)(CVeskDoc&);
+    int Settings::*field;
     int lo;
     int hi;
     int fallback;
 };
 
-inline constexpr std::array<RangeRepair, 7> kRangeRepairs{{
-    {[](CVeskDoc& d) -> int& { return d.boardSize; }, 3, 7, 5},
-    {[](CVeskDoc& d) -> int& { return d.boardShape; }, 0, 1, 0},
-    {[](CVeskDoc& d) -> int& { return d.nPieces; }, 1, 4, 2},
-    {[](CVeskDoc& d) -> int& { return d.nPlayers; }, 2, 4, 2},
-    {[](CVeskDoc& d) -> int& { return d.nHumans; }, 1, 4, 1},
-    {[](CVeskDoc& d) -> int& { return d.PlayLevel; }, 0, 3, 1},
-    {[](CVeskDoc& d) -> int& { return d.maxThrow; }, 2, 11, 6},
+inline constexpr std::array<RangeRepair, 4> kRangeRepairs{{
+    {&Settings::nPieces, 1, 4, 2},
+    {&Settings::nPlayers, 2, 4, 2},
+    {&Settings::nHumans, 1, 4, 1},
+    {&Settings::maxThrow, 2, 11, 6},
 }};
 
 } // namespace tolvix

@@ -86,16 +86,18 @@ void RefreshHeld(KeptPosition& k, int seat) {
 
 bool BoardCurrent(const CVeskDoc& doc) {
     const EvalBoard& b = doc.evalBoard;
-    return b.generation != 0 && b.madeFor == doc.boardGeneration && b.shape == doc.boardShape &&
-           b.cells == doc.nCells && b.maxThrow == doc.maxThrow;
+    return b.generation != 0 && b.madeFor == doc.boardGeneration &&
+           b.shape == ShapeNumber(doc.settings.boardShape) && b.cells == doc.nCells &&
+           b.maxThrow == doc.settings.maxThrow;
 }
 
 } // namespace
 
 bool PrepareEvalBoard(CVeskDoc& doc) {
     EvalBoard& b = doc.evalBoard;
-    if (doc.nCells < 1 || doc.nCells >= kMaxCells || doc.maxThrow < 1 ||
-        doc.maxThrow > kLargestThrow || doc.nPieces < 1 || doc.nPieces > kLanePieces) {
+    if (doc.nCells < 1 || doc.nCells >= kMaxCells || doc.settings.maxThrow < 1 ||
+        doc.settings.maxThrow > kLargestThrow || doc.settings.nPieces < 1 ||
+        doc.settings.nPieces > kLanePieces) {
         return false;
     }
     if (BoardCurrent(doc)) {
@@ -105,15 +107,16 @@ bool PrepareEvalBoard(CVeskDoc& doc) {
     for (int c = 0; c <= doc.nCells; ++c) {
         safe |= doc.safeCell[c] == 1 ? CellBit(c) : 0;
     }
-    const bool same = b.generation != 0 && b.shape == doc.boardShape && b.cells == doc.nCells &&
-                      b.maxThrow == doc.maxThrow && b.safe == safe;
+    const bool same = b.generation != 0 && b.shape == ShapeNumber(doc.settings.boardShape) &&
+                      b.cells == doc.nCells && b.maxThrow == doc.settings.maxThrow &&
+                      b.safe == safe;
     b.madeFor = doc.boardGeneration;
     if (same) {
         return true; // a new game on the same board: what was judged on it still holds
     }
-    b.shape = doc.boardShape;
+    b.shape = ShapeNumber(doc.settings.boardShape);
     b.cells = doc.nCells;
-    b.maxThrow = doc.maxThrow;
+    b.maxThrow = doc.settings.maxThrow;
     b.safe = safe;
     ++b.generation;
     for (int c = 0; c <= doc.nCells; ++c) {
@@ -126,9 +129,9 @@ bool PrepareEvalBoard(CVeskDoc& doc) {
             b.cellOf[e][t] = static_cast<std::uint8_t>(doc.ComputeCell(t, e));
         }
     }
-    const int far = 2 * doc.maxThrow;
+    const int far = 2 * doc.settings.maxThrow;
     for (int d = 0; d < kFarthest; ++d) {
-        const bool near = d >= 1 && d <= doc.maxThrow;
+        const bool near = d >= 1 && d <= doc.settings.maxThrow;
         b.near[d] = near ? doc.ThrowProbability(d) : 0.0;
         b.far[d] = !near && d >= 1 && d <= far
                        ? doc.ThrowProbability(d) * static_cast<double>(far - d + 1)
@@ -140,7 +143,7 @@ bool PrepareEvalBoard(CVeskDoc& doc) {
 bool PositionKept(const CVeskDoc& doc) {
     const KeptPosition& k = doc.keptPosition;
     if (k.generation != doc.evalBoard.generation || k.generation == 0 || !BoardCurrent(doc) ||
-        k.pieces != doc.nPieces || k.players != doc.nPlayers) {
+        k.pieces != doc.settings.nPieces || k.players != doc.settings.nPlayers) {
         return false;
     }
     // Four pieces a seat, compared four at a time.
@@ -173,12 +176,12 @@ bool KeepPosition(CVeskDoc& doc) {
         std::copy_n(doc.state.piecePos[e].begin(), kLanePieces, k.shown[e].begin());
         for (int j = 0; j < kLanePieces; ++j) {
             const int s = e * kLanePieces + j;
-            const int pos = j < doc.nPieces ? doc.state.piecePos[e][j] : doc.nCells;
+            const int pos = j < doc.settings.nPieces ? doc.state.piecePos[e][j] : doc.nCells;
             if (pos < 0 || pos > doc.nCells) {
                 return false;
             }
             k.lanes.pos[s] = static_cast<std::uint8_t>(pos);
-            if (doc.InPlay(e) && j < doc.nPieces) {
+            if (doc.InPlay(e) && j < doc.settings.nPieces) {
                 k.lanes.inPlay |= Bit(s);
             }
         }
@@ -197,8 +200,8 @@ bool KeepPosition(CVeskDoc& doc) {
         RefreshSources(p, e);
         RefreshHeld(k, e);
     }
-    k.pieces = doc.nPieces;
-    k.players = doc.nPlayers;
+    k.pieces = doc.settings.nPieces;
+    k.players = doc.settings.nPlayers;
     k.generation = b.generation;
     return true;
 }
@@ -250,7 +253,7 @@ MoveVerdict JudgeOnLanes(const CVeskDoc& doc, int seat, int piece, int throwValu
         return {.legal = true};
     }
     // At most one piece stands on an ordinary cell; piece order first, then seat order.
-    for (int j = 0; j < doc.nPieces; ++j) {
+    for (int j = 0; j < doc.settings.nPieces; ++j) {
         for (int q = 0; q < kSeats; ++q) {
             if (q != seat && k.lanes.cell[q * kLanePieces + j] == c) {
                 return {.legal = true, .bumpPlayer = q, .bumpPiece = j};
@@ -310,7 +313,7 @@ void JudgeLanes(const EvalBoard& b, const LanePosition& p, const CVeskDoc& doc, 
     // out.safety is laid out seat by seat like the lanes; the slots of unused pieces keep
     // what the document holds.
     static_assert(sizeof(out.safety) == kLanes * sizeof(double));
-    if (doc.nPieces < kLanePieces) {
+    if (doc.settings.nPieces < kLanePieces) {
         out.safety = doc.safety;
     }
     // A piece that cannot be captured, or whose seat is about to throw, is safe; and the
@@ -332,11 +335,11 @@ void JudgeLanes(const EvalBoard& b, const LanePosition& p, const CVeskDoc& doc, 
         safety[t] = SeatOf(t) == toThrow ? 1.0 : 1.0 - nearSum;
         farSum[t] = farSumT;
     }
-    if (doc.nPieces == kLanePieces) {
+    if (doc.settings.nPieces == kLanePieces) {
         std::memcpy(out.safety.data(), safety.data(), sizeof out.safety);
     } else {
         for (int e = 0; e < kSeats; ++e) {
-            for (int j = 0; j < doc.nPieces; ++j) {
+            for (int j = 0; j < doc.settings.nPieces; ++j) {
                 out.safety[e][j] = safety[e * kLanePieces + j];
             }
         }
@@ -378,7 +381,7 @@ void JudgeLanes(const EvalBoard& b, const LanePosition& p, const CVeskDoc& doc, 
     }
     const int base = e * kLanePieces;
     const int r = b.lane[p.cell[last]][base];
-    for (int j = 0; j < doc.nPieces; ++j) {
+    for (int j = 0; j < doc.settings.nPieces; ++j) {
         out.marks[j] = 0;
         const int pos = p.pos[base + j];
         const int d = pos - r;
@@ -401,7 +404,7 @@ void TakeJudgement(CVeskDoc& doc, const CVeskDoc::EvalRecord& r) {
     doc.exposure = r.exposure;
     doc.safety = r.safety;
     if (r.marksSet) {
-        std::copy_n(r.marks.begin(), doc.nPieces, doc.marks.begin());
+        std::copy_n(r.marks.begin(), doc.settings.nPieces, doc.marks.begin());
     }
 }
 

@@ -13,8 +13,8 @@ constexpr int kHandicapOdds = 9; // the handicap spares one throw in nine
 
 int CVeskDoc::DrawThrow() {
     int v = 0;
-    if (maxThrow <= kDieFaces) {
-        v = NextRandom() % maxThrow + 1;
+    if (settings.maxThrow <= kDieFaces) {
+        v = NextRandom() % settings.maxThrow + 1;
     } else {
         const int first = NextRandom() % kDieFaces;
         v = first + NextRandom() % kDieFaces + 1;
@@ -23,23 +23,22 @@ int CVeskDoc::DrawThrow() {
     // A Novice computer playing people seldom gets the throw that brings its last movable
     // piece exactly Home. The test asks about the new value v, so the list is built with
     // curThrow = v for the moment and curThrow is given back unchanged.
-    if (PlayLevel == static_cast<int>(Level::Novice) && isHuman[state.curPlayer] == 0 &&
-        !Demonstrating()) {
+    if (settings.PlayLevel == Level::Novice && isHuman[state.curPlayer] == 0 && !Demonstrating()) {
         const int keptThrow = state.curThrow;
         state.curThrow = v;
         BuildMovableList();
         state.curThrow = keptThrow;
         if (movableCount == 1 && state.piecePos[state.curPlayer][movable[0]] == v &&
             NextRandom() % kHandicapOdds != 0) {
-            v = v + 1 <= maxThrow ? v + 1 : v - 1;
+            v = v + 1 <= settings.maxThrow ? v + 1 : v - 1;
         }
     }
     return v;
 }
 
 double CVeskDoc::ThrowProbability(int value) const {
-    if (maxThrow <= kDieFaces) {
-        return 1.0 / maxThrow;
+    if (settings.maxThrow <= kDieFaces) {
+        return 1.0 / settings.maxThrow;
     }
     // The weight of one pair of dice, held in single precision.
     const double pair = static_cast<double>(1.0f / 36.0f);

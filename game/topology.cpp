@@ -75,14 +75,14 @@ bool IsSafeCellOn(int shape, int size, int cell) {
 }
 
 int CVeskDoc::ComputeCell(int trackPos, int seat) const {
-    return CellOfTrack(boardShape, nCells, trackPos, seat);
+    return CellOfTrack(ShapeNumber(settings.boardShape), nCells, trackPos, seat);
 }
 
 int CVeskDoc::ComputeTrackPos(int cell, int seat) const {
     if (cell == 0 || cell == nCells) {
         return cell;
     }
-    const int s = ShapeIndex(boardShape);
+    const int s = ShapeIndex(ShapeNumber(settings.boardShape));
     const int r = RingOf(s, cell);
     if (r == 0) {
         return cell;
@@ -103,11 +103,11 @@ void CVeskDoc::BuildSafeCells() {
     if (nCells > 0 && nCells < kMaxCells) {
         safeCell[nCells] = 1;
     }
-    const int sizeIndex = SizeIndex(boardSize);
+    const int sizeIndex = SizeIndex(SizeNumber(settings.boardSize));
     if (sizeIndex < 0) {
         return;
     }
-    for (int c : kSafeCells[ShapeIndex(boardShape)][sizeIndex]) {
+    for (int c : kSafeCells[ShapeIndex(ShapeNumber(settings.boardShape))][sizeIndex]) {
         safeCell[c] = 1;
     }
 }

@@ -24,7 +24,7 @@ struct Rgb {
     friend bool operator==(const Rgb&, const Rgb&) = default;
 };
 
-// The computer's play level. PlayLevel keeps it as the int of TOLVIX.INI.
+// The computer's play level; TOLVIX.INI keeps it as its int (LevelNumber).
 // The Master looks ahead over the coming throws (game/master.h); the others judge one move.
 enum class Level { Novice = 0, Medium = 1, Expert = 2, Master = 3 };
 inline constexpr int kLevels = 4;

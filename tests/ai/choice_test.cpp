@@ -114,7 +114,7 @@ TEST_P(TrialNextSeatTest, TrialEvaluatesWithTheFollowingSeat) {
         const int player = d.state.curPlayer;
         const auto position = d.state.piecePos;
         d.state.curPlayer = c.mover;
-        for (int t = 1; t <= d.maxThrow; ++t) {
+        for (int t = 1; t <= d.settings.maxThrow; ++t) {
             d.state.curThrow = t;
             d.BuildMovableList();
             d.EvaluateCandidates();
@@ -408,16 +408,14 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(ChoiceTest, ComputerLevelIsExpertOnlyInADemonstration) {
     CVeskDoc& d = SetUpBoard({});
-    const std::pair<int, Level> levels[] = {
-        {0, Level::Novice}, {1, Level::Medium}, {2, Level::Expert}, {7, Level::Expert}};
-    for (const auto& [setting, level] : levels) {
-        d.PlayLevel = setting;
+    for (const Level level : {Level::Novice, Level::Medium, Level::Expert, Level::Master}) {
+        d.settings.PlayLevel = level;
         d.state.mode = GameMode::Normal;
-        EXPECT_EQ(d.ComputerLevel(), level) << setting;
+        EXPECT_EQ(d.ComputerLevel(), level) << LevelNumber(level);
         d.state.mode = GameMode::DemonstrationPaused; // paused, it is played as a normal game
-        EXPECT_EQ(d.ComputerLevel(), level) << setting;
+        EXPECT_EQ(d.ComputerLevel(), level) << LevelNumber(level);
         d.state.mode = GameMode::Demonstration;
-        EXPECT_EQ(d.ComputerLevel(), Level::Expert) << setting;
+        EXPECT_EQ(d.ComputerLevel(), Level::Expert) << LevelNumber(level);
     }
 }
 
@@ -452,7 +450,7 @@ TEST_P(PatchedTrialsTest, EqualEachCandidatesPositionJudgedAfresh) {
     CVeskDoc& d = game.doc();
     int checked = 0;
     for (int turn = 1; turn <= 300 && d.state.gameOver == 0; ++turn) {
-        d.state.curThrow = 1 + turn % d.maxThrow;
+        d.state.curThrow = 1 + turn % d.settings.maxThrow;
         d.BuildMovableList();
         if (d.movableCount > 0) {
             // Set aside what the game keeps between decisions, so that checking leaves the

@@ -254,7 +254,7 @@ TEST_P(CrowdTest, FusedPassMatchesTheDefinitionsBitForBit) {
         if (!d.InPlay(e)) {
             continue;
         }
-        for (int j = 0; j < d.nPieces && next < c.distances.size(); ++j) {
+        for (int j = 0; j < d.settings.nPieces && next < c.distances.size(); ++j) {
             d.state.piecePos[e][j] = d.ToTrackPos(c.targetCell, e) + c.distances[next++];
             ASSERT_LE(d.state.piecePos[e][j], d.nCells) << "seat " << e << " piece " << j;
         }
@@ -269,7 +269,7 @@ TEST_P(CrowdTest, FusedPassMatchesTheDefinitionsBitForBit) {
     for (int p = 0; p < kSeats; ++p) {
         double loss = 0.0;
         double exposed = 0.0;
-        for (int i = 0; i < d.nPieces; ++i) {
+        for (int i = 0; i < d.settings.nPieces; ++i) {
             EXPECT_EQ(judged[p][i], d.PieceSafety(p, i)) << "seat " << p << " piece " << i;
             loss += d.ExpectedLoss(p, i);
             exposed += d.TwoTurnExposure(p, i);
@@ -335,7 +335,7 @@ TEST(ExtraPiecesTest, AreLeftOutOfTheJudgementAndNeverWrittenPastTheTables) {
 
     for (const int pieces : {5, 6}) {
         SCOPED_TRACE("nPieces " + std::to_string(pieces));
-        d.nPieces = pieces; // the extra slots wait at the start
+        d.settings.nPieces = pieces; // the extra slots wait at the start
         d.EvaluateAll();
         EXPECT_EQ(d.safety, four.safety);
         EXPECT_EQ(d.marks, four.marks);
@@ -344,14 +344,14 @@ TEST(ExtraPiecesTest, AreLeftOutOfTheJudgementAndNeverWrittenPastTheTables) {
         EXPECT_EQ(d.standing, four.standing);
         EXPECT_EQ(d.progress, four.progress);
         EXPECT_EQ(d.evalBoard.cells, d.nCells);
-        EXPECT_EQ(d.evalBoard.shape, d.boardShape);
+        EXPECT_EQ(d.evalBoard.shape, ShapeNumber(d.settings.boardShape));
         d.BuildMovableList();
         d.EvaluateCandidates();
         EXPECT_EQ(d.candStanding, cand);
         d.ChooseMove(Level::Expert);
         EXPECT_GE(d.selPiece, 0);
         EXPECT_LT(d.selPiece, 4);
-        d.nPieces = 4;
+        d.settings.nPieces = 4;
     }
 }
 

@@ -18,7 +18,7 @@ TEST_F(HintTest, SuggestsTheExpertsPieceAtEveryPlayLevel) {
     const auto standing = d.standing;
     for (int level : {0, 1, 2}) { // PlayLevel values
         SCOPED_TRACE(level);
-        d.PlayLevel = level;
+        d.settings.PlayLevel = RepairedLevel(level);
         EXPECT_EQ(d.SuggestMove(), 1);
         EXPECT_EQ(d.SuggestMove(), 1) << "asking twice gives the same piece";
         EXPECT_EQ(d.state.piecePos, position);
@@ -68,11 +68,11 @@ TEST_F(HintTest, MatchesTheExpertAlongWholeGames) {
             const auto position = d.state.piecePos;
             const auto standing = d.standing;
             const int seat = d.state.curPlayer;
-            std::vector<int> hint(static_cast<std::size_t>(d.maxThrow) + 1, -2);
-            for (int t = 1; t <= d.maxThrow; ++t) {
+            std::vector<int> hint(static_cast<std::size_t>(d.settings.maxThrow) + 1, -2);
+            for (int t = 1; t <= d.settings.maxThrow; ++t) {
                 d.state.curThrow = t;
                 for (int level : {0, 1, 2}) {
-                    d.PlayLevel = level;
+                    d.settings.PlayLevel = RepairedLevel(level);
                     const int piece = d.SuggestMove();
                     ASSERT_TRUE(hint[t] == -2 || hint[t] == piece)
                         << "turn " << turn << " level " << level << " throw " << t;

@@ -55,9 +55,9 @@ int ThrowsThatCaptureBack(CVeskDoc& d, int piece) {
     const auto before = d.state.piecePos;
     d.MovePiece(0, piece, d.state.curThrow);
     int throws = 0;
-    for (int v = 1; v <= d.maxThrow; ++v) {
+    for (int v = 1; v <= d.settings.maxThrow; ++v) {
         bool captures = false;
-        for (int j = 0; j < d.nPieces; ++j) {
+        for (int j = 0; j < d.settings.nPieces; ++j) {
             captures |= d.JudgeMove(2, j, v).bumpPlayer == 0;
         }
         throws += captures ? 1 : 0;

@@ -78,7 +78,8 @@ TEST_P(SimGamesTest, GamesEndAndKeepTheInvariantsAfterEveryTurn) {
                 ASSERT_FALSE(HasFatalFailure());
                 EXPECT_GE(r.nFinished, 1);
                 EXPECT_EQ(r.winner, r.nFinished == 1 ? r.finishOrder[0] : -1);
-                EXPECT_EQ(game.doc().maxThrow, c.size == 3 ? std::min(maxThrow, 6) : maxThrow);
+                EXPECT_EQ(game.doc().settings.maxThrow,
+                          c.size == 3 ? std::min(maxThrow, 6) : maxThrow);
             }
         }
     }

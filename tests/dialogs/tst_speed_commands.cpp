@@ -17,10 +17,10 @@ namespace {
 enum class Command { GameSpeed, NumberSpeed };
 
 int& Speed(CVeskDoc& doc, Command command) {
-    return command == Command::GameSpeed ? doc.animationSpeed : doc.NumbersSpeed;
+    return command == Command::GameSpeed ? doc.settings.animationSpeed : doc.settings.NumbersSpeed;
 }
 int& Delay(CVeskDoc& doc, Command command) {
-    return command == Command::GameSpeed ? doc.stepDelay : doc.numbersDelay;
+    return command == Command::GameSpeed ? doc.settings.stepDelay : doc.settings.numbersDelay;
 }
 
 void Run(Command command, CVeskDoc& doc, QWidget* parent, const DialogExec& exec) {

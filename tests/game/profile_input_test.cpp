@@ -88,12 +88,12 @@ TEST_P(ProfileInputTest, LoadsCalmValuesAndKeepsForeignLines) {
     DocHarness h;
     h.WriteProfile(c.text);
     const CVeskDoc& d = h.MakeDoc();
-    EXPECT_EQ(d.boardSize, c.boardSize);
-    EXPECT_EQ(d.nPieces, c.nPieces);
-    EXPECT_EQ(d.PlayLevel, c.playLevel);
-    EXPECT_EQ(d.maxThrow, c.maxThrow);
-    EXPECT_EQ(d.color[0], c.color0);
-    EXPECT_EQ(d.nCells, d.boardSize * d.boardSize);
+    EXPECT_EQ(SizeNumber(d.settings.boardSize), c.boardSize);
+    EXPECT_EQ(d.settings.nPieces, c.nPieces);
+    EXPECT_EQ(LevelNumber(d.settings.PlayLevel), c.playLevel);
+    EXPECT_EQ(d.settings.maxThrow, c.maxThrow);
+    EXPECT_EQ(d.settings.color[0], c.color0);
+    EXPECT_EQ(d.nCells, SizeNumber(d.settings.boardSize) * SizeNumber(d.settings.boardSize));
 
     h.DestroyDoc();
     const std::string saved = h.ReadProfile();
@@ -106,10 +106,10 @@ TEST_P(ProfileInputTest, LoadsCalmValuesAndKeepsForeignLines) {
 
     // The saved file reads back to the same settings.
     const CVeskDoc& back = h.MakeDoc();
-    EXPECT_EQ(back.boardSize, c.boardSize);
-    EXPECT_EQ(back.nPieces, c.nPieces);
-    EXPECT_EQ(back.PlayLevel, c.playLevel);
-    EXPECT_EQ(back.maxThrow, c.maxThrow);
+    EXPECT_EQ(SizeNumber(back.settings.boardSize), c.boardSize);
+    EXPECT_EQ(back.settings.nPieces, c.nPieces);
+    EXPECT_EQ(LevelNumber(back.settings.PlayLevel), c.playLevel);
+    EXPECT_EQ(back.settings.maxThrow, c.maxThrow);
 }
 
 INSTANTIATE_TEST_SUITE_P(Profile, ProfileInputTest, ::testing::ValuesIn(kInputCases),

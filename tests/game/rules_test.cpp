@@ -154,7 +154,7 @@ TEST_F(RulesTest, ChosenMoveCapturesAfterTheTrials) {
     EXPECT_EQ(applied, (MoveVerdict{.legal = true, .bumpPlayer = 2, .bumpPiece = 1}));
     EXPECT_EQ(d.state.piecePos[0][1], 13);
     EXPECT_EQ(d.state.piecePos[2][1], 25) << "the captured piece is back at its start";
-    EXPECT_EQ(d.CountOnCell(2, 13, d.nPieces), 0);
+    EXPECT_EQ(d.CountOnCell(2, 13, d.settings.nPieces), 0);
     EXPECT_EQ(d.state.curPlayer, 2);
 }
 
@@ -201,7 +201,7 @@ TEST_F(RulesTest, PiecesShareASafeCell) {
     Place(2, {12}); // cell 20
     Place(0, {20, 23});
     Move(1, 3);
-    EXPECT_EQ(d.CountOnCell(0, 20, d.nPieces), 2);
+    EXPECT_EQ(d.CountOnCell(0, 20, d.settings.nPieces), 2);
     EXPECT_EQ(d.ToCell(d.state.piecePos[2][0], 2), 20);
 }
 
@@ -277,7 +277,7 @@ TEST_F(RulesTest, InPlayAndHumanSeats) {
     const std::array<PerSeat<int>, 5> inPlay{{{}, {}, {1, 0, 1, 0}, {1, 1, 1, 0}, {1, 1, 1, 1}}};
     for (const Case& c : cases) {
         CVeskDoc& d = SetUpBoard({.players = c.players, .humans = c.humans});
-        EXPECT_EQ(d.nHumans, c.humansAfter) << c.players << "/" << c.humans;
+        EXPECT_EQ(d.settings.nHumans, c.humansAfter) << c.players << "/" << c.humans;
         EXPECT_EQ(d.isHuman, c.isHuman) << c.players << "/" << c.humans;
         for (int p = 0; p < kSeats; ++p) {
             EXPECT_EQ(d.InPlay(p), inPlay[c.players][p] == 1) << c.players << " seat " << p;
@@ -357,18 +357,18 @@ TEST_F(RulesTest, AllHomeAndCountOnCellUseOnlyThePiecesInPlay) {
     EXPECT_EQ(d.AllHome(), 0);
 
     Place(0, {20, 20, 20});
-    EXPECT_EQ(d.CountOnCell(0, 20, d.nPieces), 2);
+    EXPECT_EQ(d.CountOnCell(0, 20, d.settings.nPieces), 2);
     EXPECT_EQ(d.CountOnCell(0, 20, 1), 1);
     EXPECT_EQ(d.CountOnCell(0, 20, 3), 3);
     Place(2, {12}); // seat 2 counts cells, not track positions
-    EXPECT_EQ(d.CountOnCell(2, 20, d.nPieces), 1);
-    EXPECT_EQ(d.CountOnCell(2, 12, d.nPieces), 0);
-    EXPECT_EQ(d.CountOnCell(2, 25, d.nPieces), 1);
+    EXPECT_EQ(d.CountOnCell(2, 20, d.settings.nPieces), 1);
+    EXPECT_EQ(d.CountOnCell(2, 12, d.settings.nPieces), 0);
+    EXPECT_EQ(d.CountOnCell(2, 25, d.settings.nPieces), 1);
 }
 
 TEST_F(RulesTest, NewGameStartsAfresh) {
     CVeskDoc& d = SetUpBoard({.size = 3, .maxThrow = 11});
-    EXPECT_EQ(d.maxThrow, 6);
+    EXPECT_EQ(d.settings.maxThrow, 6);
     d.state.gameStarted = d.state.gameOver = 1;
     d.state.nFinished = 2;
     d.state.finishOrder = {0, 2, -1, -1};
@@ -378,16 +378,16 @@ TEST_F(RulesTest, NewGameStartsAfresh) {
     d.bumpPlayer = d.bumpPiece = d.savedPlayer = 1;
     d.movableCount = 2;
     d.state.piecePos[1][5] = d.state.undo.piecePos[0][0] = d.scratchPos[3][2] = 4;
-    d.boardSize = 7;
-    d.maxThrow = 11;
-    d.animationSpeed = 0;
-    d.NumbersSpeed = 3;
+    d.settings.boardSize = BoardSize::Large;
+    d.settings.maxThrow = 11;
+    d.settings.animationSpeed = 0;
+    d.settings.NumbersSpeed = 3;
     d.NewGame();
 
-    EXPECT_EQ(d.maxThrow, 11) << "the limit is for the small board only";
+    EXPECT_EQ(d.settings.maxThrow, 11) << "the limit is for the small board only";
     EXPECT_EQ(d.nCells, 49);
-    EXPECT_EQ(d.stepDelay, 40);
-    EXPECT_EQ(d.numbersDelay, 0);
+    EXPECT_EQ(d.settings.stepDelay, 40);
+    EXPECT_EQ(d.settings.numbersDelay, 0);
     EXPECT_EQ(d.state.gameStarted + d.state.gameOver + d.state.nFinished, 0);
     EXPECT_EQ(d.state.finishOrder, (PerSeat<int>{-1, -1, -1, -1}));
     EXPECT_EQ(d.state.curThrow, 1);

@@ -97,7 +97,7 @@ TEST_F(SavedGameTest, AFinisherReadsBackWithItsPlaceAndAnUndoThatGaveItsPiecesBa
 TEST_F(SavedGameTest, AContinuedGamePlaysTheSameTurnsToTheEnd) {
     for (const int turns : {0, 1, 8, 23}) {
         CVeskDoc& whole = Played({1, 5, 3, 3, 11, 2}, turns);
-        whole.PlayLevel = 0; // Novice: the handicap reads the last throw
+        whole.settings.PlayLevel = Level::Novice; // the handicap reads the last throw
         const std::string text = WriteSavedGame(SavedGameOf(whole));
 
         DocHarness other;

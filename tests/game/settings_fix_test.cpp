@@ -45,9 +45,9 @@ TEST_F(SettingsFixTest, FixColoursHandComputedCases) {
         {{3, 2, 1, 0}, 3, 0, {3, 2, 1, 0}}, // already different: untouched
     };
     for (const SeatFixCase& c : cases) {
-        doc().color = c.in;
+        doc().settings.color = c.in;
         doc().FixColours(c.keptSeat);
-        EXPECT_EQ(doc().color, c.want) << ::testing::PrintToString(c);
+        EXPECT_EQ(doc().settings.color, c.want) << ::testing::PrintToString(c);
     }
 }
 
@@ -59,11 +59,11 @@ TEST_F(SettingsFixTest, FixColoursAlwaysEndsPairwiseDifferent) {
             in[p] = rest % 6 - 1; // -1..4: two values out of range
         }
         for (int k = 0; k < kSeats; ++k) {
-            doc().color = in;
+            doc().settings.color = in;
             doc().FixColours(k);
-            ASSERT_TRUE(PairwiseDifferent(doc().color)) << code << " kept " << k;
+            ASSERT_TRUE(PairwiseDifferent(doc().settings.color)) << code << " kept " << k;
             const int kept = (in[k] >= 0 && in[k] <= 3) ? in[k] : k;
-            ASSERT_EQ(doc().color[k], kept) << code << " kept " << k;
+            ASSERT_EQ(doc().settings.color[k], kept) << code << " kept " << k;
         }
     }
 }
@@ -89,12 +89,12 @@ TEST_F(SettingsFixTest, LimitPhotoSelectionKeepsFourCountingBackFromTheFirst) {
         {{0, 0, 0, 0, 0, 0, 0, 0}, 0, 4, {1, 0, 0, 0, 0, 0, 0, 0}, 1, 2}, // none: player1
     };
     for (const Case& c : cases) {
-        doc().player = c.in;
-        doc().nPlayers = c.playersBefore;
+        doc().settings.player = c.in;
+        doc().settings.nPlayers = c.playersBefore;
         doc().LimitPhotoSelection(c.first);
-        EXPECT_EQ(doc().player, c.want) << "first " << c.first;
-        EXPECT_EQ(doc().nHumans, c.humans) << "first " << c.first;
-        EXPECT_EQ(doc().nPlayers, c.players) << "first " << c.first;
+        EXPECT_EQ(doc().settings.player, c.want) << "first " << c.first;
+        EXPECT_EQ(doc().settings.nHumans, c.humans) << "first " << c.first;
+        EXPECT_EQ(doc().settings.nPlayers, c.players) << "first " << c.first;
     }
 }
 
@@ -105,9 +105,9 @@ TEST_F(SettingsFixTest, BuildPhotoListPutsSelectedFirstThenLowestFree) {
         {{1, 1, 1, 1, 1, 1, 0, 0}, {0, 1, 2, 3}}, // more than four: the list stays four long
     };
     for (const auto& [flags, want] : cases) {
-        doc().player = flags;
+        doc().settings.player = flags;
         doc().BuildPhotoList();
-        EXPECT_EQ(doc().photoList, want);
+        EXPECT_EQ(doc().settings.photoList, want);
     }
 }
 
@@ -131,19 +131,19 @@ TEST_F(SettingsFixTest, FixImagesHandComputedCases) {
         {{3, 2, 1, 0}, 0, 7, {3, 2, 1, 0}}, // any other count: no rule
     };
     for (const SeatFixCase& c : cases) {
-        doc().Image = c.in;
-        doc().nHumans = c.humans;
+        doc().settings.Image = c.in;
+        doc().settings.nHumans = c.humans;
         doc().FixImages(c.keptSeat);
-        EXPECT_EQ(doc().Image, c.want) << ::testing::PrintToString(c);
-        EXPECT_TRUE(PairwiseDifferent(doc().Image)) << ::testing::PrintToString(c);
+        EXPECT_EQ(doc().settings.Image, c.want) << ::testing::PrintToString(c);
+        EXPECT_TRUE(PairwiseDifferent(doc().settings.Image)) << ::testing::PrintToString(c);
     }
 }
 
 TEST_F(SettingsFixTest, CommitImagesCopiesTheWorkingValues) {
-    doc().Image = {3, 1, 0, 2};
-    EXPECT_NE(doc().seatImage, doc().Image);
+    doc().settings.Image = {3, 1, 0, 2};
+    EXPECT_NE(doc().settings.seatImage, doc().settings.Image);
     doc().CommitImages();
-    EXPECT_EQ(doc().seatImage, (Four{3, 1, 0, 2}));
+    EXPECT_EQ(doc().settings.seatImage, (Four{3, 1, 0, 2}));
 }
 
 } // namespace

@@ -46,11 +46,11 @@ TEST_F(ThrowTest, ProbabilityTable) {
     };
     CVeskDoc& d = SetUpBoard({});
     for (const Case& c : cases) {
-        d.maxThrow = c.maxThrow;
+        d.settings.maxThrow = c.maxThrow;
         EXPECT_DOUBLE_EQ(d.ThrowProbability(c.value), c.want)
             << "maxThrow " << c.maxThrow << " value " << c.value;
     }
-    d.maxThrow = 11;
+    d.settings.maxThrow = 11;
     EXPECT_EQ(d.ThrowProbability(1), kPair) << "held in single precision, not 1/36";
 }
 
@@ -66,7 +66,7 @@ TEST_F(ThrowTest, DrawnValuesFollowTheDice) {
     constexpr int kDraws = 36000;
     for (int maxThrow : {2, 6, 11, 8}) {
         CVeskDoc& d = SetUpBoard({.maxThrow = maxThrow});
-        d.PlayLevel = 0;
+        d.settings.PlayLevel = Level::Novice;
         d.state.curPlayer = 0; // a human: no handicap
         d.state.randomState = 2024;
         std::array<int, 13> count{};
@@ -123,7 +123,7 @@ class HandicapTest : public BoardTest, public ::testing::WithParamInterface<Hand
 TEST_P(HandicapTest, EightOfNineHomeThrowsAreSpoiled) {
     const HandicapCase& c = GetParam();
     CVeskDoc& d = SetUpBoard(c.board);
-    d.PlayLevel = c.level;
+    d.settings.PlayLevel = RepairedLevel(c.level);
     d.state.curPlayer = c.seat;
     for (int i = 0; i < static_cast<int>(c.tracks.size()); ++i) {
         d.state.piecePos[c.seat][i] = c.tracks[i];

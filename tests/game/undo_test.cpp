@@ -88,7 +88,7 @@ TEST_F(UndoTest, WithoutASnapshotEveryPieceGoesToItsStartAndTheTurnStays) {
     d.state.curThrow = 4;
     d.RestoreUndo();
     for (int seat = 0; seat < kSeats; ++seat) {
-        for (int k = 0; k < d.nPieces; ++k) {
+        for (int k = 0; k < d.settings.nPieces; ++k) {
             EXPECT_EQ(d.state.piecePos[seat][k], d.nCells);
         }
     }

@@ -76,12 +76,12 @@ class GeometryTest : public ::testing::Test {
     // The board's own fields as a new game sets them, every piece at its start.
     CVeskDoc& UseBoard(const BoardKind& b, int pieces = 4, int players = 4) {
         CVeskDoc& d = doc();
-        d.boardShape = b.shape;
-        d.boardSize = b.size;
+        d.settings.boardShape = BoardShapeOf(b.shape);
+        d.settings.boardSize = BoardSizeOf(b.size);
         d.nCells = b.cells;
-        d.nPieces = pieces;
-        d.nPlayers = players;
-        d.Southpaw = 0;
+        d.settings.nPieces = pieces;
+        d.settings.nPlayers = players;
+        d.settings.Southpaw = false;
         d.safeCell.fill(0);
         d.BuildSafeCells();
         for (auto& seat : d.state.piecePos) {

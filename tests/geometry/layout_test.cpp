@@ -116,7 +116,7 @@ TEST_F(GeometryTest, HandComputedLayoutsByFirstLayoutAndByResize) {
         harness.screen.info.fullClientWidth = c.width;
         harness.screen.info.fullClientHeight = c.height;
         UseBoard(c.board);
-        doc().Southpaw = c.southpaw;
+        doc().settings.Southpaw = c.southpaw;
         BoardGeometry& d = geo();
         d.sized = 0;
         d.ComputeGeometry();
@@ -280,7 +280,7 @@ TEST_F(GeometryTest, SouthpawMirrorsOnlyTheClickMeSquare) {
         const Rect right = d.clickMeRect;
         const Rect photo = d.photoRect;
 
-        doc().Southpaw = 1;
+        doc().settings.Southpaw = true;
         d.ComputeGeometry();
         EXPECT_EQ(TablesOf(d), before);
         const Rect left = d.clickMeRect;
@@ -288,14 +288,14 @@ TEST_F(GeometryTest, SouthpawMirrorsOnlyTheClickMeSquare) {
         EXPECT_EQ(left.width(), right.width());
         EXPECT_EQ(left.height(), right.height());
         // The square stands as far clear of the board on the left as it did on the right.
-        const int edge = d.cellSize * doc().boardSize / 2;
+        const int edge = d.cellSize * SizeNumber(doc().settings.boardSize) / 2;
         EXPECT_GT(right.left - (d.centreX + edge), 0);
         EXPECT_EQ(right.left - (d.centreX + edge), (d.centreX - edge) - left.right);
         const int shift = left.left - right.left;
         EXPECT_EQ(d.photoRect,
                   Rect(photo.left + shift, photo.top, photo.right + shift, photo.bottom));
 
-        doc().Southpaw = 0;
+        doc().settings.Southpaw = false;
         d.ComputeGeometry();
         EXPECT_EQ(d.clickMeRect, right);
     }

@@ -78,7 +78,8 @@ TEST_F(GeometryTest, StartAndHomeBlocksOnEveryBoard) {
 
 // Is track position t of seat p a square-board corner where stacks are spread?
 bool SpreadsStacks(const CVeskDoc& d, int p, int t) {
-    return d.boardShape == 0 && t > 0 && t < d.nCells && d.safeCell[d.ToCell(t, p)] == 1;
+    return d.settings.boardShape == BoardShape::Square && t > 0 && t < d.nCells &&
+           d.safeCell[d.ToCell(t, p)] == 1;
 }
 
 TEST_F(GeometryTest, PlacementKeepsThePieceSizeAndHonoursTheOffset) {

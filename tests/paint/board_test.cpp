@@ -45,7 +45,7 @@ QColor ExpectedCellColour(const CVeskDoc& d, int cell) {
     using namespace colours;
     const bool safe = d.safeCell[cell] == 1;
     const bool odd = cell % 2 == 1;
-    if (d.boardShape == 0) {
+    if (d.settings.boardShape == BoardShape::Square) {
         return odd ? kBlue : (safe ? kNavy : kDarkBlue);
     }
     if (safe) {
@@ -95,7 +95,7 @@ double SpiralStartDegrees(int seat) {
 // A point of seat's spiral as the game describes it: radius grows one cell per turn from
 // half a cell at the seat's start angle A.
 QPoint SpiralAt(const CVeskDoc& d, const BoardGeometry& g, int seat, double degreesFromA) {
-    const double A = (d.boardSize / 2) * 360.0 + SpiralStartDegrees(seat);
+    const double A = (SizeNumber(d.settings.boardSize) / 2) * 360.0 + SpiralStartDegrees(seat);
     const double r = g.cellSize / 2 + degreesFromA * kDeg * g.cellSize * 0.15915507752443828;
     const double a = (A + degreesFromA) * kDeg;
     return QPoint(static_cast<int>(std::cos(a) * r) + g.centreX,
@@ -103,7 +103,7 @@ QPoint SpiralAt(const CVeskDoc& d, const BoardGeometry& g, int seat, double degr
 }
 
 QColor SeatColourOf(const CVeskDoc& d, int seat) {
-    return colours::kSeat[d.color[seat]].highlight;
+    return colours::kSeat[d.settings.color[seat]].highlight;
 }
 
 } // namespace
@@ -201,7 +201,7 @@ class BoardPaintTest : public QObject {
         const QImage& bg = rig.view().background();
         const int m = g.pieceSize / 2;
         QVERIFY(m >= 2);
-        const int D = d.boardSize * g.cellSize;
+        const int D = SizeNumber(d.settings.boardSize) * g.cellSize;
         const int x0 = g.boardLeft;
         const int y0 = g.boardTop;
         const int mid = g.cellSize / 2 + 3; // a little off the centre line of the first cell

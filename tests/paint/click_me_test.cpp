@@ -132,7 +132,8 @@ class ClickMeTest : public QObject {
         const BoardGeometry& g = rig.geo();
         const QImage& screen = rig.view().screen();
         const Probes at = BevelProbes(g.clickMeRect);
-        const colours::Family& family = started ? colours::kSeat[d.color[seat]] : colours::kGreen;
+        const colours::Family& family =
+            started ? colours::kSeat[d.settings.color[seat]] : colours::kGreen;
         if (!started || shape == 0) {
             QCOMPARE(screen.pixelColor(at.face), family.face);
             QCOMPARE(screen.pixelColor(at.highlight), family.highlight);
@@ -179,7 +180,7 @@ class ClickMeTest : public QObject {
         }
         rig.PaintAll();
         if (expected == -2) {
-            expected = d.photoList[d.seatImage[seat]];
+            expected = d.settings.photoList[d.settings.seatImage[seat]];
         }
         const QImage& screen = rig.view().screen();
         const QRect photo = ToQ(g.photoRect);
@@ -394,7 +395,7 @@ class ClickMeTest : public QObject {
         QCOMPARE(panel.width(), 24 * fm.averageCharWidth());
         QCOMPARE(panel.height(), fm.height() * 7 / 2);
 
-        const colours::Family& family = colours::kSeat[d.color[seat]];
+        const colours::Family& family = colours::kSeat[d.settings.color[seat]];
         QCOMPARE(during.pixelColor(panel.left() + 10, panel.top() + 9), family.face);
         QCOMPARE(during.pixelColor(panel.left() + 4, panel.center().y()), family.highlight);
         QCOMPARE(during.pixelColor(panel.right() - 3, panel.center().y()), family.shadow);

@@ -92,8 +92,10 @@ class HiDpiTest : public QObject {
 
         // The square board is all whole-pixel rectangles; the circle's curves show the grain.
         const int L = g.cellSize;
-        const QRect board(g.centreX - d.boardSize * L / 2 - 4, g.centreY - d.boardSize * L / 2 - 4,
-                          d.boardSize * L + 8, d.boardSize * L + 8);
+        const QRect board(g.centreX - SizeNumber(d.settings.boardSize) * L / 2 - 4,
+                          g.centreY - SizeNumber(d.settings.boardSize) * L / 2 - 4,
+                          SizeNumber(d.settings.boardSize) * L + 8,
+                          SizeNumber(d.settings.boardSize) * L + 8);
         QCOMPARE(Doubled(high, Twice(board)), shape == 0);
     }
 

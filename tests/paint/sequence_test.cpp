@@ -126,7 +126,7 @@ class PaintSequenceTest : public QObject {
         QFETCH(int, plays);
         QFETCH(std::vector<int>, delays);
         PaintRig rig({.shape = 1, .size = 3}, true);
-        rig.doc().playSound = playSound;
+        rig.doc().settings.playSound = playSound;
         std::vector<std::string> played;
         rig.view().SetSoundPlayer([&](std::string_view name) {
             played.emplace_back(name);
@@ -151,35 +151,36 @@ class PaintSequenceTest : public QObject {
         const Change changes[] = {
             {"a small circle",
              [](CVeskDoc& d, BoardGeometry& g) {
-                 d.boardShape = 1;
-                 d.boardSize = 3;
+                 d.settings.boardShape = BoardShape::Circle;
+                 d.settings.boardSize = BoardSize::Small;
                  d.NewGame();
                  g.LayOutBoard();
              }},
             {"a large square",
              [](CVeskDoc& d, BoardGeometry& g) {
-                 d.boardSize = 7;
+                 d.settings.boardSize = BoardSize::Large;
                  d.NewGame();
                  g.LayOutBoard();
              }},
             {"four players",
              [](CVeskDoc& d, BoardGeometry& g) {
-                 d.nPlayers = 4;
+                 d.settings.nPlayers = 4;
                  d.NewGame();
                  g.LayOutBoard();
              }},
             {"three players",
              [](CVeskDoc& d, BoardGeometry& g) {
-                 d.nPlayers = 3;
+                 d.settings.nPlayers = 3;
                  d.NewGame();
                  g.LayOutBoard();
              }},
             {"new colours",
              [](CVeskDoc& d, BoardGeometry&) {
-                 d.color = {3, 2, 1, 0};
+                 d.settings.color = {3, 2, 1, 0};
                  d.UpdateSeatColours();
              }},
-            {"labels at Medium", [](CVeskDoc& d, BoardGeometry&) { d.PlayLevel = 1; }},
+            {"labels at Medium",
+             [](CVeskDoc& d, BoardGeometry&) { d.settings.PlayLevel = Level::Medium; }},
             {"a resize", [](CVeskDoc&, BoardGeometry& g) { g.LayoutForResize(700, 520, 18, 18); }},
         };
         for (const bool started : {false, true}) {
@@ -340,7 +341,8 @@ class PaintSequenceTest : public QObject {
         QCOMPARE(r.top, anchor.y + ((row + 1) * ps) / 2 + row * ps);
         QCOMPARE(r.width(), ps);
         QCOMPARE(r.height(), ps);
-        QVERIFY(LooksLikeSeat(rig.view().screen(), r, colours::kSeat[d.color[seat]].highlight));
+        QVERIFY(LooksLikeSeat(rig.view().screen(), r,
+                              colours::kSeat[d.settings.color[seat]].highlight));
     }
 
     void seatsInPlay_data() {
@@ -363,8 +365,8 @@ class PaintSequenceTest : public QObject {
         rig.PaintAll();
         const bool plays[4] = {true, players >= 3, true, players == 4};
         for (int seat = 0; seat < 4; ++seat) {
-            const QColor full = colours::kSeat[d.color[seat]].highlight;
-            for (int k = 0; k < d.nPieces; ++k) {
+            const QColor full = colours::kSeat[d.settings.color[seat]].highlight;
+            for (int k = 0; k < d.settings.nPieces; ++k) {
                 const Rect& r = g.pieceRect[seat][k];
                 QCOMPARE(r.width(), g.pieceSize);
                 QCOMPARE(LooksLikeSeat(rig.view().screen(), r, full), plays[seat]);
@@ -381,10 +383,10 @@ class PaintSequenceTest : public QObject {
         rig.PaintAll();
         const QImage& screen = rig.view().screen();
         const Rect& r = g.pieceRect[0][0];
-        QCOMPARE(screen.pixelColor(ToQ(r).center()), colours::kSeat[d.color[0]].highlight);
-        QVERIFY(screen.pixelColor(r.left, r.top) != colours::kSeat[d.color[0]].highlight);
+        QCOMPARE(screen.pixelColor(ToQ(r).center()), colours::kSeat[d.settings.color[0]].highlight);
+        QVERIFY(screen.pixelColor(r.left, r.top) != colours::kSeat[d.settings.color[0]].highlight);
         QVERIFY(screen.pixelColor(r.right - 1, r.bottom - 1) !=
-                colours::kSeat[d.color[0]].highlight);
+                colours::kSeat[d.settings.color[0]].highlight);
     }
 };
 

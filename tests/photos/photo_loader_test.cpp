@@ -63,7 +63,7 @@ bool ShowsCraftedPixels(const QImage& image, const PhotoRecipe& recipe) {
 // A document in a temporary folder with the given players selected, photos loaded from it.
 struct Loaded {
     explicit Loaded(const Players& players = {1, 0, 0, 0, 0, 0, 0, 0}) : doc(harness.MakeDoc()) {
-        doc.player = players;
+        doc.settings.player = players;
     }
     std::filesystem::path Folder() const { return dir.path(); }
     void Load() { tolvix::LoadPhotos(doc, photos, Folder()); }
@@ -104,11 +104,11 @@ class PhotoLoaderTest : public QObject {
                 QVERIFY(a == b || t.photos.image[a] != t.photos.image[b]);
             }
         }
-        QCOMPARE(t.doc.player, (Players{1, 1, 1, 1, 0, 0, 0, 0}));
+        QCOMPARE(t.doc.settings.player, (Players{1, 1, 1, 1, 0, 0, 0, 0}));
         // The seats keep the counts of their own keys (one person of two here), not the photos'.
-        QCOMPARE(t.doc.nHumans, 1);
-        QCOMPARE(t.doc.nPlayers, 2);
-        QCOMPARE(t.doc.photoList, (tolvix::PerSeat<int>{0, 1, 2, 3}));
+        QCOMPARE(t.doc.settings.nHumans, 1);
+        QCOMPARE(t.doc.settings.nPlayers, 2);
+        QCOMPARE(t.doc.settings.photoList, (tolvix::PerSeat<int>{0, 1, 2, 3}));
         QVERIFY(t.messages().empty());
     }
 
@@ -120,8 +120,8 @@ class PhotoLoaderTest : public QObject {
         QCOMPARE(t.photos.size[5], 128);
         QVERIFY(ShowsCraftedPixels(t.photos.image[5], kPhoto));
         QVERIFY(t.doc.packedImage[5] == Bytes(file.begin() + 14, file.end()));
-        QCOMPARE(t.doc.player, (Players{1, 0, 0, 0, 0, 1, 0, 0}));
-        QCOMPARE(t.doc.photoList, (tolvix::PerSeat<int>{0, 5, 1, 2}));
+        QCOMPARE(t.doc.settings.player, (Players{1, 0, 0, 0, 0, 1, 0, 0}));
+        QCOMPARE(t.doc.settings.photoList, (tolvix::PerSeat<int>{0, 5, 1, 2}));
         QVERIFY(t.messages().empty());
     }
 
@@ -142,11 +142,11 @@ class PhotoLoaderTest : public QObject {
         t.Load();
         QVERIFY(t.photos.image[5].isNull());
         QVERIFY(t.doc.packedImage[5].empty());
-        QCOMPARE(t.doc.player[5], 0);
+        QCOMPARE(t.doc.settings.player[5], 0);
         // Photo 1 falls back to its built-in picture.
         QCOMPARE(t.photos.image[1].size(), QSize(128, 128));
         QVERIFY(t.doc.packedImage[1] != Bytes(file.begin() + 14, file.end()));
-        QCOMPARE(t.doc.player[1], 1);
+        QCOMPARE(t.doc.settings.player[1], 1);
         QVERIFY(t.messages().empty());
     }
 
@@ -157,7 +157,7 @@ class PhotoLoaderTest : public QObject {
         WriteBytes(t.Folder() / "Player3.zbk", file);
         t.Load();
         QVERIFY(ShowsCraftedPixels(t.photos.image[2], kPhoto));
-        QCOMPARE(t.doc.player[2], 1);
+        QCOMPARE(t.doc.settings.player[2], 1);
     }
 
     void aReadErrorIsReportedOnceAndFallsBack() {
@@ -171,7 +171,7 @@ class PhotoLoaderTest : public QObject {
         QVERIFY(!t.doc.packedImage[0].empty());
         QVERIFY(t.photos.image[4].isNull());
         QVERIFY(t.doc.packedImage[4].empty());
-        QCOMPARE(t.doc.player, (Players{1, 0, 0, 0, 0, 0, 0, 0}));
+        QCOMPARE(t.doc.settings.player, (Players{1, 0, 0, 0, 0, 0, 0, 0}));
     }
 
     // Folders and pipes under every photo name: all absent, silently, the built-ins stand in.
@@ -196,7 +196,7 @@ class PhotoLoaderTest : public QObject {
             QVERIFY(!t.doc.packedImage[i].empty());
         }
         QVERIFY(t.photos.image[4].isNull());
-        QCOMPARE(t.doc.player, (Players{1, 1, 0, 0, 0, 0, 0, 0}));
+        QCOMPARE(t.doc.settings.player, (Players{1, 1, 0, 0, 0, 0, 0, 0}));
     }
 
     void brokenFilesFallBack_data() {
@@ -236,8 +236,8 @@ class PhotoLoaderTest : public QObject {
         QVERIFY(t.doc.packedImage[1] == reference.doc.packedImage[1]);
         QVERIFY(t.photos.image[5].isNull());
         QVERIFY(t.doc.packedImage[5].empty());
-        QCOMPARE(t.doc.player[1], 1);
-        QCOMPARE(t.doc.player[5], 0);
+        QCOMPARE(t.doc.settings.player[1], 1);
+        QCOMPARE(t.doc.settings.player[5], 0);
     }
 
     void anOversizedFileIsIgnoredUnread() {
@@ -247,7 +247,7 @@ class PhotoLoaderTest : public QObject {
         std::filesystem::resize_file(path, tolvix::kMaxPhotoFileBytes + 1); // sparse tail
         t.Load();
         QVERIFY(t.photos.image[5].isNull());
-        QCOMPARE(t.doc.player[5], 0);
+        QCOMPARE(t.doc.settings.player[5], 0);
         QVERIFY(t.messages().empty());
     }
 

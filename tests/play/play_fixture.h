@@ -89,14 +89,14 @@ class PlayFixture {
     // A new game on these settings, not yet started.
     void Configure(const GameSetup& s) {
         CVeskDoc& d = Doc();
-        d.nPlayers = s.players;
-        d.nHumans = s.humans;
-        d.nPieces = s.pieces;
-        d.boardSize = s.size;
-        d.boardShape = s.shape;
-        d.PlayLevel = s.level;
-        d.NumbersSpeed = s.numbersSpeed;
-        d.maxThrow = s.maxThrow;
+        d.settings.nPlayers = s.players;
+        d.settings.nHumans = s.humans;
+        d.settings.nPieces = s.pieces;
+        d.settings.boardSize = BoardSizeOf(s.size);
+        d.settings.boardShape = BoardShapeOf(s.shape);
+        d.settings.PlayLevel = RepairedLevel(s.level);
+        d.settings.NumbersSpeed = s.numbersSpeed;
+        d.settings.maxThrow = s.maxThrow;
         View().controller().ResetGame();
         Settle();
         shell.player.played.clear();

@@ -83,18 +83,18 @@ class DemoTest : public test::PlaySuite {
         QCOMPARE(fx.shell.questions.endAsked, 1);
         QCOMPARE(movers.size(), std::size_t{4});
         QVERIFY(fx.panes->Showed(QString::fromUtf8(paint::text::kStatusPauseDemo)));
-        QCOMPARE(doc.nPlayers, 4);
-        QCOMPARE(doc.nPieces, 2);
-        QCOMPARE(doc.boardSize, 3);
-        QCOMPARE(doc.PlayLevel, 0);
+        QCOMPARE(doc.settings.nPlayers, 4);
+        QCOMPARE(doc.settings.nPieces, 2);
+        QCOMPARE(SizeNumber(doc.settings.boardSize), 3);
+        QCOMPARE(LevelNumber(doc.settings.PlayLevel), 0);
         if (newGame) {
-            QCOMPARE(doc.nHumans, 1);
+            QCOMPARE(doc.settings.nHumans, 1);
             QCOMPARE(doc.state.gameStarted, 0);
             QCOMPARE(doc.isHuman, (PerSeat<int>{1, 0, 0, 0}));
             QVERIFY(DemoItem()->isEnabled());
         } else {
             QCOMPARE(doc.state.gameOver, 1);
-            QCOMPARE(doc.nHumans, 1);
+            QCOMPARE(doc.settings.nHumans, 1);
             QCOMPARE(fx.Frame().TurnTimerActive(), false);
             QVERIFY(!DemoItem()->isEnabled()); // grey until the next reset
         }
@@ -134,7 +134,7 @@ class DemoTest : public test::PlaySuite {
         fx.shell.questions.continueDemo = goOn;
         fx.shell.questions.whileDemoAsked = [&] {
             pausedWhileAsked = doc.DemonstrationPaused() ? 1 : 0;
-            humansWhileAsked = doc.nHumans;
+            humansWhileAsked = doc.settings.nHumans;
             const int phase = fx.Flags().tickPhase;
             for (int tick = 0; tick < 3; ++tick) {
                 fx.View().OnTurnTimer();
@@ -163,7 +163,7 @@ class DemoTest : public test::PlaySuite {
             QCOMPARE(doc.state.gameStarted, 1);
         } else {
             fx.Settle();
-            QCOMPARE(doc.nHumans, 1);
+            QCOMPARE(doc.settings.nHumans, 1);
             QCOMPARE(doc.state.gameStarted, 0);
             QCOMPARE(doc.isHuman, (PerSeat<int>{1, 0, 0, 0}));
             QCOMPARE(doc.state.piecePos[0][0], doc.nCells);
@@ -233,7 +233,7 @@ class DemoTest : public test::PlaySuite {
         const int throwValue = doc.state.curThrow;
         const auto steps = [&doc, mover] {
             int sum = 0;
-            for (int k = 0; k < doc.nPieces; ++k) {
+            for (int k = 0; k < doc.settings.nPieces; ++k) {
                 sum += doc.nCells - doc.state.piecePos[mover][k];
             }
             return sum;
@@ -283,7 +283,7 @@ class DemoTest : public test::PlaySuite {
 
         fx.Frame().Dispatch(cmd::kDemo);
 
-        QCOMPARE(doc.nHumans, 1);
+        QCOMPARE(doc.settings.nHumans, 1);
         QCOMPARE(doc.isHuman, (PerSeat<int>{1, 0, 0, 0}));
         QVERIFY(StateOf(doc) == before);
         fx.Key(Qt::Key_F2); // asks, and starts afresh

@@ -41,9 +41,9 @@ class EndTest : public test::PlaySuite {
         QFETCH(QString, expectedSound);
         test::PlayFixture& fx = *fx_;
         CVeskDoc& doc = fx.Doc();
-        doc.color[static_cast<std::size_t>(mover)] = colour;
-        doc.color[static_cast<std::size_t>(2 - mover)] = mover == 0 ? 2 : 0;
-        doc.playSound = sound;
+        doc.settings.color[static_cast<std::size_t>(mover)] = colour;
+        doc.settings.color[static_cast<std::size_t>(2 - mover)] = mover == 0 ? 2 : 0;
+        doc.settings.playSound = sound;
         fx_->FinishingMove(mover, humans);
 
         QCOMPARE(doc.state.gameOver, 1);
@@ -242,8 +242,8 @@ class EndTest : public test::PlaySuite {
         fx.shell.Start();
         QTRY_VERIFY(fx.View().PendingRegion().isEmpty()); // the first paint loads the photos
         CVeskDoc& doc = fx.Doc();
-        QCOMPARE(doc.nHumans, 2);
-        QCOMPARE(doc.nPlayers, 2);
+        QCOMPARE(doc.settings.nHumans, 2);
+        QCOMPARE(doc.settings.nPlayers, 2);
         QCOMPARE(doc.isHuman[2], 1);
 
         fx.shell.questions.newGameAfterEnd = true;
@@ -260,8 +260,8 @@ class EndTest : public test::PlaySuite {
             QCOMPARE(fx.shell.questions.endAsked, 1);
         }
         QCOMPARE(doc.state.gameOver, 0); // the next game, not started
-        QCOMPARE(doc.nHumans, 2);
-        QCOMPARE(doc.nPlayers, 2);
+        QCOMPARE(doc.settings.nHumans, 2);
+        QCOMPARE(doc.settings.nPlayers, 2);
         QCOMPARE(doc.isHuman, (PerSeat<int>{1, 0, 1, 0}));
 
         const test::ScriptedWinners& winners = fx.shell.questions.winners;

@@ -77,7 +77,7 @@ class KeysTest : public test::PlaySuite {
         fx.Key(Qt::Key_Enter);
         QCOMPARE(doc.state.piecePos[0][1], 16);
         QCOMPARE(doc.state.piecePos[0][0], 25);
-        QCOMPARE(fx.Now() - before, 4 * doc.stepDelay * 10);
+        QCOMPARE(fx.Now() - before, 4 * doc.settings.stepDelay * 10);
         QCOMPARE(doc.state.curPlayer, 2);
         // The prompt for seat 2's throw put the cursor back on the square.
         QCOMPARE(fx.shell.cursor.position, fx.ToPoint(fx.SquarePoint()));
@@ -363,7 +363,7 @@ class KeysTest : public test::PlaySuite {
         };
         const auto before = fx.Now();
         fx.View().OnTurnTimer();
-        const int travel = 3 * doc.stepDelay * 10;
+        const int travel = 3 * doc.settings.stepDelay * 10;
         const int prompt = level == 0 ? 20 : 0; // Novice glides to the square afterwards too
         QCOMPARE(fx.Now() - before, (glides ? 200 : 0) + travel + prompt);
         if (glides) {

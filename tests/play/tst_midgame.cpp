@@ -78,7 +78,7 @@ class MidGameTest : public test::PlaySuite {
         CVeskDoc& doc = fx.Doc();
         // Photos off: a changed human count is then corrected in place; with photos shown it
         // opens Select Players, which the players' command tests cover.
-        doc.DisplayPhotos = 0;
+        doc.settings.DisplayPhotos = false;
         fx.Put(0, {20});
         switch (stage) {
         case Stage::NotStarted:
@@ -174,7 +174,7 @@ class MidGameTest : public test::PlaySuite {
         QCOMPARE(doc.state.piecePos[0][0], newGame ? doc.nCells : positions[0][0]);
         QCOMPARE(doc.state.piecePos == positions, !newGame);
         if (newGame) {
-            QCOMPARE(doc.nPieces, chosen.nPieces);
+            QCOMPARE(doc.settings.nPieces, chosen.nPieces);
             QCOMPARE(doc.nCells, CellsOf(chosen.boardShape, chosen.boardSize));
         }
     }
@@ -192,7 +192,7 @@ class MidGameTest : public test::PlaySuite {
             test::Press(dialog, "okButton");
         });
         Choose("&Options...");
-        QCOMPARE(doc.PlayLevel, 2);
+        QCOMPARE(LevelNumber(doc.settings.PlayLevel), 2);
         QVERIFY(fx.View().display().screen() != before);
         QCOMPARE(doc.state.stage, TurnStage::Thrown);
 

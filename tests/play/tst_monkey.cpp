@@ -51,7 +51,7 @@ QString Broken(const CVeskDoc& d, const PlayFlags& f, bool dragging, bool undone
         return QStringLiteral("a drag outline left on the screen");
     }
     for (int seat = 0; seat < kSeats; ++seat) {
-        for (int k = 0; k < d.nPieces; ++k) {
+        for (int k = 0; k < d.settings.nPieces; ++k) {
             const int pos = d.state.piecePos[seat][k];
             if (pos < 0 || pos > d.nCells) {
                 return QStringLiteral("seat %1 piece %2 at %3").arg(seat).arg(k).arg(pos);
@@ -79,7 +79,7 @@ QString Broken(const CVeskDoc& d, const PlayFlags& f, bool dragging, bool undone
             continue;
         }
         bool home = true;
-        for (int k = 0; k < d.nPieces; ++k) {
+        for (int k = 0; k < d.settings.nPieces; ++k) {
             home = home && d.state.piecePos[seat][k] == 0;
         }
         const auto listed =
@@ -121,7 +121,7 @@ class MonkeyTest : public test::PlaySuite {
         switch (Below(5)) {
         case 0:
         case 1:
-            return fx.PiecePoint(d.state.curPlayer, Below(d.nPieces));
+            return fx.PiecePoint(d.state.curPlayer, Below(d.settings.nPieces));
         case 2: {
             const Point c = fx.Layout().cellCentre[static_cast<std::size_t>(Below(d.nCells))];
             return {c.x, c.y};
@@ -163,7 +163,7 @@ class MonkeyTest : public test::PlaySuite {
             return QStringLiteral("double click %1,%2").arg(p.x()).arg(p.y());
         }
         if (kind < 52) {
-            const int piece = Below(d.nPieces);
+            const int piece = Below(d.settings.nPieces);
             const QPoint from = fx.PiecePoint(d.state.curPlayer, piece);
             const int pos = d.state.piecePos[d.state.curPlayer][piece];
             const int steps = std::clamp(d.state.curThrow + Below(3) - 1, 0, pos);
@@ -269,7 +269,7 @@ class MonkeyTest : public test::PlaySuite {
         QFETCH(unsigned, seed);
         test::PlayFixture& fx = *fx_;
         rng_.seed(seed);
-        fx.Doc().animationSpeed = 2;
+        fx.Doc().settings.animationSpeed = 2;
         fx.Configure({players, humans, pieces, size, shape, level, 2, maxThrow});
         CVeskDoc& d = fx.Doc();
         QFETCH(int, events);

@@ -140,10 +140,10 @@ class MovesTest : public test::PlaySuite {
         QFETCH(int, throwValue);
         QFETCH(int, speed);
         test::PlayFixture& fx = *fx_;
-        fx.Doc().animationSpeed = speed;
+        fx.Doc().settings.animationSpeed = speed;
         CVeskDoc& doc = SeatZeroToMove(from, 25, throwValue);
         const int perCell = std::array{400, 200, 50}[static_cast<std::size_t>(speed)];
-        QCOMPARE(doc.stepDelay * 10, perCell);
+        QCOMPARE(doc.settings.stepDelay * 10, perCell);
         fx.SampleDuringWaits([&] { return ShownTrackPos(doc, fx.Layout(), 0, 0); });
         const auto before = fx.Now();
 

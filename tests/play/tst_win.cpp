@@ -96,7 +96,7 @@ class WinTest : public test::PlaySuite {
         test::PlayFixture& fx = *fx_;
         CVeskDoc& doc = fx.Doc();
         QCOMPARE(Stored(fx.shell.profile), kNothingStored);
-        doc.color[0] = 0;
+        doc.settings.color[0] = 0;
 
         int first = 0;
         ModalScript script;

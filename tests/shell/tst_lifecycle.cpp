@@ -68,8 +68,8 @@ class LifecycleTest : public test::ShellSuite {
     void settingsSurviveARestart() {
         QFETCH(QString, way);
         fx_->Start();
-        QCOMPARE(fx_->session->doc().playSound, 1);
-        QCOMPARE(fx_->session->doc().Southpaw, 0);
+        QCOMPARE(fx_->session->doc().settings.playSound, 1);
+        QCOMPARE(fx_->session->doc().settings.Southpaw, 0);
         Find("actionSound")->trigger();
         Find("actionSouthpaw")->trigger();
         QSignalSpy closed(&Frame(), &CMainFrame::closed); // the program ends on it, with code 0
@@ -89,8 +89,8 @@ class LifecycleTest : public test::ShellSuite {
         QVERIFY2(written.contains(QStringLiteral("Southpaw=1")), qPrintable(written));
 
         fx_->Start();
-        QCOMPARE(fx_->session->doc().playSound, 0);
-        QCOMPARE(fx_->session->doc().Southpaw, 1);
+        QCOMPARE(fx_->session->doc().settings.playSound, 0);
+        QCOMPARE(fx_->session->doc().settings.Southpaw, 1);
         QVERIFY(!Find("actionSound")->isChecked());
         QVERIFY(Find("actionSouthpaw")->isChecked());
     }
@@ -121,7 +121,7 @@ class LifecycleTest : public test::ShellSuite {
 
         fx_->sound.devices = 0;
         fx_->Start();
-        QCOMPARE(fx_->session->doc().playSound, 0);
+        QCOMPARE(fx_->session->doc().settings.playSound, 0);
         QVERIFY(!Find("actionSound")->isChecked());
         for (int i = 0; i < soundPresses; ++i) {
             Find("actionSound")->trigger();
@@ -134,7 +134,7 @@ class LifecycleTest : public test::ShellSuite {
 
         fx_->sound.devices = 1; // the audio server has started since
         fx_->Start();
-        QCOMPARE(fx_->session->doc().playSound, saved);
+        QCOMPARE(fx_->session->doc().settings.playSound, saved);
         QCOMPARE(Find("actionSound")->isChecked(), saved == 1);
     }
 
@@ -194,10 +194,10 @@ class LifecycleTest : public test::ShellSuite {
             return view.display().screen().copy(square);
         };
         const QImage photosOn = composed();
-        const int before = doc.DisplayPhotos;
+        const int before = doc.settings.DisplayPhotos;
         QCOMPARE(before, 1);
         Find("actionDisplayPhotos")->trigger();
-        QCOMPARE(doc.DisplayPhotos, 0);
+        QCOMPARE(doc.settings.DisplayPhotos, 0);
         QCOMPARE(Find("actionDisplayPhotos")->isChecked(), false);
         const QImage shownOff = view.display().screen().copy(square);
         QCOMPARE(shownOff, composed());

@@ -138,29 +138,30 @@ class MenuTest : public test::ShellSuite {
         QFETCH(QString, name);
         QFETCH(int, field);
         CVeskDoc& doc = fx_->session->doc();
-        int* const flags[] = {&doc.Southpaw, &doc.DisplayPhotos, &doc.playSound, &doc.diceSound};
-        int& flag = *flags[field];
+        bool* const flags[] = {&doc.settings.Southpaw, &doc.settings.DisplayPhotos,
+                               &doc.settings.playSound, &doc.settings.diceSound};
+        bool& flag = *flags[field];
         QAction* action = Frame().findChild<QAction*>(name);
         QVERIFY(action != nullptr);
-        const int before = flag;
-        QCOMPARE(action->isChecked(), before != 0);
+        const bool before = flag;
+        QCOMPARE(action->isChecked(), before);
         action->trigger();
-        QCOMPARE(flag, before == 0 ? 1 : 0);
-        QCOMPARE(action->isChecked(), flag != 0);
+        QCOMPARE(flag, !before);
+        QCOMPARE(action->isChecked(), flag);
         action->trigger();
         QCOMPARE(flag, before);
-        QCOMPARE(action->isChecked(), before != 0);
+        QCOMPARE(action->isChecked(), before);
         // A change made elsewhere (a dialog) shows when the menu opens.
-        flag = flag == 0 ? 1 : 0;
+        flag = !flag;
         emit GameMenu()->aboutToShow();
-        QCOMPARE(action->isChecked(), flag != 0);
+        QCOMPARE(action->isChecked(), flag);
     }
 
     // Southpaw moves the Click Me square to the other side of the board.
     void southpawLaysTheSquareOutAgain() {
         CVeskDoc& doc = fx_->session->doc();
         const BoardGeometry& layout = fx_->session->frame().view().layout();
-        QVERIFY(doc.Southpaw == 0);
+        QVERIFY(!doc.settings.Southpaw);
         QVERIFY(layout.clickMeRect.left >= layout.centreX);
         Find("actionSouthpaw")->trigger();
         QVERIFY(layout.clickMeRect.right <= layout.centreX);

@@ -78,10 +78,10 @@ class PlayerCommandsTest : public test::ShellSuite {
         QFETCH(int, asked);
         QFETCH(bool, newGame);
         CVeskDoc& d = Doc();
-        QCOMPARE(d.player, (Flags{1, 0, 0, 0, 0, 0, 0, 0}));
-        QCOMPARE(d.nPlayers, 2);
+        QCOMPARE(d.settings.player, (Flags{1, 0, 0, 0, 0, 0, 0, 0}));
+        QCOMPARE(d.settings.nPlayers, 2);
         d.state.gameStarted = running ? 1 : 0;
-        d.color = {1, 1, 2, 3}; // the dialog's clicks make them distinct, and that stays
+        d.settings.color = {1, 1, 2, 3}; // the dialog's clicks make them distinct, and that stays
         d.UpdateSeatColours();
         Frame().RepaintScores();
         QCoreApplication::processEvents();
@@ -89,28 +89,28 @@ class PlayerCommandsTest : public test::ShellSuite {
         fx_->questions.applyChanges = applyChanges;
 
         Frame().Dispatch(cmd::kSelectPlayers);
-        QVERIFY(d.color != (PerSeat<int>{1, 1, 2, 3}));
+        QVERIFY(d.settings.color != (PerSeat<int>{1, 1, 2, 3}));
         // The board (its routes) and the score cells show the colours as they now stand.
         QCOMPARE(Frame().view().PendingRegion().boundingRect(), Frame().view().rect());
         QCoreApplication::processEvents();
         PerSeat<QColor> colours;
         for (int k = 0; k < kSeats; ++k) {
-            const Rgb c = d.seatColour[static_cast<std::size_t>(k)];
+            const Rgb c = d.settings.seatColour[static_cast<std::size_t>(k)];
             colours[static_cast<std::size_t>(k)] = QColor(c.r, c.g, c.b);
         }
         QCOMPARE(ShownScoreColours(), colours);
         QCOMPARE(fx_->questions.playersShown, 1);
         QCOMPARE(fx_->questions.changesAsked, asked);
         if (newGame) {
-            QCOMPARE(d.player, (Flags{1, 1, 0, 0, 0, 0, 0, 0}));
-            QCOMPARE(d.nPlayers, 4);
-            QCOMPARE(d.nHumans, 2);
+            QCOMPARE(d.settings.player, (Flags{1, 1, 0, 0, 0, 0, 0, 0}));
+            QCOMPARE(d.settings.nPlayers, 4);
+            QCOMPARE(d.settings.nHumans, 2);
             QCOMPARE(d.isHuman, (PerSeat<int>{1, 0, 1, 0})); // the new game has both humans
             QCOMPARE(d.state.gameStarted, 0);
         } else {
-            QCOMPARE(d.player, (Flags{1, 0, 0, 0, 0, 0, 0, 0}));
-            QCOMPARE(d.nPlayers, 2);
-            QCOMPARE(d.nHumans, 1);
+            QCOMPARE(d.settings.player, (Flags{1, 0, 0, 0, 0, 0, 0, 0}));
+            QCOMPARE(d.settings.nPlayers, 2);
+            QCOMPARE(d.settings.nHumans, 1);
             QCOMPARE(d.isHuman, (PerSeat<int>{1, 0, 0, 0}));
             QCOMPARE(d.state.gameStarted, running ? 1 : 0);
         }
@@ -119,15 +119,15 @@ class PlayerCommandsTest : public test::ShellSuite {
     void selectColors() {
         for (const bool ok : {true, false}) {
             CVeskDoc& d = Doc();
-            d.Image = {0, 1, 2, 3};
+            d.settings.Image = {0, 1, 2, 3};
             d.CommitImages();
-            d.color = {0, 1, 2, 3};
+            d.settings.color = {0, 1, 2, 3};
             d.UpdateSeatColours();
             Frame().RepaintScores();
             QCOMPARE(ShownScoreColours(),
                      (PerSeat<QColor>{Qt::red, Qt::cyan, Qt::yellow, Qt::magenta}));
             fx_->questions.selectColours = [ok](CVeskDoc& doc) -> std::optional<PerSeat<int>> {
-                const PerSeat<int> opened = doc.Image;
+                const PerSeat<int> opened = doc.settings.Image;
                 ColourChoices shown = ColourChoicesOf(doc, opened);
                 shown[0] = 2; // yellow for seat 0
                 ApplyColourClick(doc, opened, shown, 0);
@@ -141,9 +141,9 @@ class PlayerCommandsTest : public test::ShellSuite {
             Frame().Dispatch(cmd::kSelectColors);
             // One human: seat 0 shows entry 0, the others follow the choices made distinct.
             const PerSeat<int> image = ok ? PerSeat<int>{0, 3, 1, 2} : PerSeat<int>{0, 1, 2, 3};
-            QCOMPARE(d.Image, image);
-            QCOMPARE(d.seatImage, image);
-            QCOMPARE(d.color, (PerSeat<int>{2, 1, 3, 0}));
+            QCOMPARE(d.settings.Image, image);
+            QCOMPARE(d.settings.seatImage, image);
+            QCOMPARE(d.settings.color, (PerSeat<int>{2, 1, 3, 0}));
             QCOMPARE(view.PendingRegion().boundingRect(), view.rect());
             // The score cells on the screen take the new colours at once, not at the next move.
             QCoreApplication::processEvents();
@@ -156,7 +156,7 @@ class PlayerCommandsTest : public test::ShellSuite {
     void optionsHumanCountOpensSelectPlayersWhenPhotosShow() {
         for (const int photos : {1, 0}) {
             CVeskDoc& d = Doc();
-            d.DisplayPhotos = photos;
+            d.settings.DisplayPhotos = photos;
             ScriptPlayers(true);
             fx_->questions.playersShown = 0;
             OptionChoices shown;
@@ -172,16 +172,16 @@ class PlayerCommandsTest : public test::ShellSuite {
                 QCOMPARE(fx_->questions.playersShown, 1);
                 QCOMPARE(shown.humans, 1);
                 QCOMPARE(shown.totalPlayers, 2);
-                QCOMPARE(d.nHumans, 2); // what the selection did stays after Cancel
-                d.player = {1, 0, 0, 0, 0, 0, 0, 0};
-                d.nHumans = 1;
-                d.nPlayers = 2;
+                QCOMPARE(d.settings.nHumans, 2); // what the selection did stays after Cancel
+                d.settings.player = {1, 0, 0, 0, 0, 0, 0, 0};
+                d.settings.nHumans = 1;
+                d.settings.nPlayers = 2;
             } else {
                 // Without photos two humans of two players is a plain correction.
                 QCOMPARE(fx_->questions.playersShown, 0);
                 QCOMPARE(shown.humans, 1);
                 QCOMPARE(shown.totalPlayers, 0);
-                QCOMPARE(d.nHumans, 1);
+                QCOMPARE(d.settings.nHumans, 1);
             }
         }
     }

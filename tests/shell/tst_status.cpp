@@ -47,9 +47,10 @@ class StatusBarTest : public test::SettingsSuite {
     CVeskDoc* doc_ = nullptr;
 
     void TwoPlayerPosition() {
-        doc_->nPlayers = 2;
+        doc_->settings.nPlayers = 2;
         doc_->standing = {12.37, 5.0, -0.46, 7.0};
-        doc_->seatColour = {Rgb{255, 0, 0}, Rgb{0, 255, 255}, Rgb{255, 255, 0}, Rgb{255, 0, 255}};
+        doc_->settings.seatColour = {Rgb{255, 0, 0}, Rgb{0, 255, 255}, Rgb{255, 255, 0},
+                                     Rgb{255, 0, 255}};
         doc_->state.firstPlayer = 2;
         doc_->state.gameStarted = 0;
         doc_->movable = {-1, -1, -1, -1};
@@ -101,7 +102,7 @@ class StatusBarTest : public test::SettingsSuite {
         QFETCH(int, started);
         QFETCH(QStringList, texts);
         TwoPlayerPosition();
-        doc_->nPlayers = players;
+        doc_->settings.nPlayers = players;
         doc_->state.gameStarted = started;
         const auto cells = ScoreTexts(*doc_, -1);
         for (int k = 0; k < kSeats; ++k) {

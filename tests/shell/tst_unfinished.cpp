@@ -41,9 +41,9 @@ class UnfinishedTest : public test::ShellSuite {
     // Two people's game on the 5 board, seat 2 to move by a 4, Undo back to seat 0's 3.
     void PlayedGame() {
         CVeskDoc& d = Doc();
-        d.player = {1, 1, 0, 0, 0, 0, 0, 0};
-        d.nHumans = 2;
-        d.nPieces = 2;
+        d.settings.player = {1, 1, 0, 0, 0, 0, 0, 0};
+        d.settings.nHumans = 2;
+        d.settings.nPieces = 2;
         d.NewGame();
         View().controller().StartGame(false);
         d.state.piecePos[0][0] = 20;
@@ -96,7 +96,7 @@ class UnfinishedTest : public test::ShellSuite {
         StartSession();
         QCOMPARE(AnswerWith(Qt::Key_Return), QStringLiteral("Continue the unfinished game?"));
         QVERIFY(Doc().state == played.state);
-        QCOMPARE(Doc().nHumans, 2);
+        QCOMPARE(Doc().settings.nHumans, 2);
         QCOMPARE(Doc().isHuman[2], 1);
         QVERIFY(!Doc().UndoAvailable()); // the throw waits for its move, as it did
         QVERIFY(Frame().statusBar().PaneText() != QStringLiteral("Click Start or Demo!"));
@@ -131,7 +131,7 @@ class UnfinishedTest : public test::ShellSuite {
         QVERIFY(!std::filesystem::exists(File()));
         keeper_->Keep();
         QVERIFY2(!std::filesystem::exists(File()), "a game not started is not kept");
-        Doc().nHumans = 0; // a demonstration
+        Doc().settings.nHumans = 0; // a demonstration
         Doc().state.gameStarted = 1;
         keeper_->Keep();
         QVERIFY(!std::filesystem::exists(File()));

@@ -230,7 +230,7 @@ class SoundPlayerTest : public QObject {
         const int expected = SoundServerInSight() ? 1 : 0;
         {
             CVeskDoc doc(DocServices{h.profile, h.clock, devices, h.screen, h.notifier});
-            QCOMPARE(doc.playSound, expected);
+            QCOMPARE(doc.settings.playSound, expected);
         }
         QVERIFY(h.ReadProfile().find("playSound=1\n") != std::string::npos);
     }

@@ -22,12 +22,12 @@ class BoardTest : public ::testing::Test {
     // A fresh game on `board` with every piece at its start.
     CVeskDoc& SetUpBoard(const BoardSetup& board) {
         CVeskDoc& d = harness.MakeDoc();
-        d.boardShape = board.shape;
-        d.boardSize = board.size;
-        d.nPlayers = board.players;
-        d.nHumans = board.humans;
-        d.nPieces = board.pieces;
-        d.maxThrow = board.maxThrow;
+        d.settings.boardShape = BoardShapeOf(board.shape);
+        d.settings.boardSize = BoardSizeOf(board.size);
+        d.settings.nPlayers = board.players;
+        d.settings.nHumans = board.humans;
+        d.settings.nPieces = board.pieces;
+        d.settings.maxThrow = board.maxThrow;
         d.NewGame(board.humans == 0 ? GameMode::Demonstration : GameMode::Normal);
         return d;
     }

@@ -272,30 +272,30 @@ TEST_F(OptionsFlowTest, CancelWritesNothingBack) {
 
 TEST_F(OptionsFlowTest, ADemonstrationShowsOneHumanAndIgnoreGivesItBack) {
     CVeskDoc& d = Doc();
-    d.nHumans = 0;
+    d.settings.nHumans = 0;
     answerNewGame = false;
     RunOptionsFlow(d, true, Hooks(NoChange));
     EXPECT_EQ(shownChoices.humans, 0) << "one human";
     // One human now differs from the noted 0, so the game asks; "Ignore" restores the 0.
     EXPECT_EQ(asked, 1);
-    EXPECT_EQ(d.nHumans, 0);
+    EXPECT_EQ(d.settings.nHumans, 0);
 
-    d.nHumans = 0;
+    d.settings.nHumans = 0;
     RunOptionsFlow(d, true, Hooks(NoChange, false));
-    EXPECT_EQ(d.nHumans, 1) << "Cancel keeps the raise before the dialog";
+    EXPECT_EQ(d.settings.nHumans, 1) << "Cancel keeps the raise before the dialog";
 }
 
 TEST_F(OptionsFlowTest, ChoicesApplyOnTopOfWhatTheDialogChangedInTheDocument) {
     CVeskDoc& d = Doc();
     // The dialog's Select Players raised the document's players; its choices follow suit.
     RunOptionsFlow(d, false, Hooks([&d](OptionChoices& c) {
-                       d.nPlayers = 4;
-                       d.nHumans = 3;
+                       d.settings.nPlayers = 4;
+                       d.settings.nHumans = 3;
                        c.totalPlayers = 2;
                        c.humans = 2;
                    }));
-    EXPECT_EQ(d.nPlayers, 4);
-    EXPECT_EQ(d.nHumans, 3);
+    EXPECT_EQ(d.settings.nPlayers, 4);
+    EXPECT_EQ(d.settings.nHumans, 3);
     EXPECT_EQ(resets, 1);
 }
 
@@ -308,7 +308,7 @@ TEST_F(OptionsFlowTest, ANewGameStartedFromTheDialogIsNotAskedAboutAgain) {
                    }));
     EXPECT_EQ(asked, 0);
     EXPECT_EQ(resets, 1);
-    EXPECT_EQ(d.nPieces, 2);
+    EXPECT_EQ(d.settings.nPieces, 2);
 }
 
 } // namespace

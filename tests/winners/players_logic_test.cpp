@@ -80,21 +80,21 @@ class PlayerClicksTest : public ::testing::TestWithParam<PlayersCase> {
 TEST_P(PlayerClicksTest, ApplyAtOnceAndShowTheCorrection) {
     const PlayersCase& c = GetParam();
     CVeskDoc& d = h.MakeDoc();
-    d.player = c.before;
-    d.nPlayers = c.nPlayers;
-    d.nHumans = c.nHumans;
-    d.Image = {0, 1, 2, 3};
+    d.settings.player = c.before;
+    d.settings.nPlayers = c.nPlayers;
+    d.settings.nHumans = c.nHumans;
+    d.settings.Image = {0, 1, 2, 3};
     d.CommitImages();
 
     const PlayerChoices shown = Play(d, c.clicks, c.available);
     EXPECT_EQ(shown.include, c.after);
     EXPECT_EQ(shown.totalPlayers, c.totalShown);
-    EXPECT_EQ(d.player, c.after);
-    EXPECT_EQ(d.nPlayers, c.totalShown + 2);
-    EXPECT_EQ(d.nHumans, c.humansAfter);
-    EXPECT_EQ(d.photoList, c.photoList);
-    EXPECT_EQ(d.seatImage, c.seatImage);
-    EXPECT_EQ(d.Image, c.seatImage);
+    EXPECT_EQ(d.settings.player, c.after);
+    EXPECT_EQ(d.settings.nPlayers, c.totalShown + 2);
+    EXPECT_EQ(d.settings.nHumans, c.humansAfter);
+    EXPECT_EQ(d.settings.photoList, c.photoList);
+    EXPECT_EQ(d.settings.seatImage, c.seatImage);
+    EXPECT_EQ(d.settings.Image, c.seatImage);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -205,15 +205,15 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(PlayerChoicesTest, ATotalOutsideTheButtonsChecksNoneAndIsKept) {
     DocHarness h;
     CVeskDoc& d = h.MakeDoc();
-    d.nPlayers = 7; // only a document changed by hand holds this
+    d.settings.nPlayers = 7; // only a document changed by hand holds this
     PlayerChoices shown = PlayerChoicesOf(d);
     EXPECT_EQ(shown.totalPlayers, -1);
     shown = ApplyPlayerClick(d, shown, 0, kAllPictures);
-    EXPECT_EQ(d.nPlayers, 7);
+    EXPECT_EQ(d.settings.nPlayers, 7);
     // A photo index from nowhere counts as photo 0 and reads no flag out of range.
     shown.include[1] = 1;
     ApplyPlayerClick(d, shown, 99, kAllPictures);
-    EXPECT_EQ(d.player, (Flags{1, 1, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(d.settings.player, (Flags{1, 1, 0, 0, 0, 0, 0, 0}));
 }
 
 struct ColourCase {
@@ -240,20 +240,21 @@ class ColourClicksTest : public ::testing::TestWithParam<ColourCase> {
 TEST_P(ColourClicksTest, KeepTheClickedColourAndMakeAllFourDiffer) {
     const ColourCase& c = GetParam();
     CVeskDoc& d = h.MakeDoc();
-    d.color = c.coloursBefore;
+    d.settings.color = c.coloursBefore;
     d.UpdateSeatColours();
-    d.nHumans = c.nHumans;
-    d.Image = c.image;
+    d.settings.nHumans = c.nHumans;
+    d.settings.Image = c.image;
     d.CommitImages();
 
     ColourChoices shown = ColourChoicesOf(d, c.image);
     shown[c.column] = c.colour;
     shown = ApplyColourClick(d, c.image, shown, c.column);
-    EXPECT_EQ(d.color, c.coloursAfter);
+    EXPECT_EQ(d.settings.color, c.coloursAfter);
     EXPECT_EQ(shown, c.shown);
-    EXPECT_EQ(d.seatImage, c.seatImage);
+    EXPECT_EQ(d.settings.seatImage, c.seatImage);
     for (int seat = 0; seat < kSeats; ++seat) {
-        EXPECT_EQ(d.seatColour[seat], colourTable[c.coloursAfter[seat]]) << "seat " << seat;
+        EXPECT_EQ(d.settings.seatColour[seat], colourTable[c.coloursAfter[seat]])
+            << "seat " << seat;
     }
 }
 
@@ -313,12 +314,12 @@ INSTANTIATE_TEST_SUITE_P(
 class PlayersFlowTest : public ::testing::Test {
   protected:
     PlayersFlowTest() : d(h.MakeDoc()) {
-        d.player = {1, 0, 0, 0, 0, 0, 0, 0};
-        d.nPlayers = 2;
-        d.nHumans = 1;
+        d.settings.player = {1, 0, 0, 0, 0, 0, 0, 0};
+        d.settings.nPlayers = 2;
+        d.settings.nHumans = 1;
         d.LimitPhotoSelection(0);
         d.BuildPhotoList();
-        d.Image = {0, 1, 2, 3};
+        d.settings.Image = {0, 1, 2, 3};
         d.CommitImages();
     }
 
@@ -374,18 +375,18 @@ TEST_P(PlayersFlowCases, RestartsOrPutsBack) {
     EXPECT_EQ(asked, c.asked);
     EXPECT_EQ(resets, c.resets);
     if (c.kept) {
-        EXPECT_EQ(d.player, (Flags{1, 1, 0, 1, 0, 0, 0, 0}));
-        EXPECT_EQ(d.nHumans, 3);
-        EXPECT_EQ(d.nPlayers, 4);
-        EXPECT_EQ(d.photoList, (PerSeat<int>{0, 1, 3, 2}));
-        EXPECT_EQ(d.seatImage, (PerSeat<int>{0, 2, 1, 3}));
+        EXPECT_EQ(d.settings.player, (Flags{1, 1, 0, 1, 0, 0, 0, 0}));
+        EXPECT_EQ(d.settings.nHumans, 3);
+        EXPECT_EQ(d.settings.nPlayers, 4);
+        EXPECT_EQ(d.settings.photoList, (PerSeat<int>{0, 1, 3, 2}));
+        EXPECT_EQ(d.settings.seatImage, (PerSeat<int>{0, 2, 1, 3}));
     } else {
-        EXPECT_EQ(d.player, (Flags{1, 0, 0, 0, 0, 0, 0, 0}));
-        EXPECT_EQ(d.nHumans, 1);
-        EXPECT_EQ(d.nPlayers, 2) << "a running game keeps its seats";
-        EXPECT_EQ(d.photoList, (PerSeat<int>{0, 1, 2, 3}));
-        EXPECT_EQ(d.Image, (PerSeat<int>{0, 1, 2, 3}));
-        EXPECT_EQ(d.seatImage, (PerSeat<int>{0, 1, 2, 3}));
+        EXPECT_EQ(d.settings.player, (Flags{1, 0, 0, 0, 0, 0, 0, 0}));
+        EXPECT_EQ(d.settings.nHumans, 1);
+        EXPECT_EQ(d.settings.nPlayers, 2) << "a running game keeps its seats";
+        EXPECT_EQ(d.settings.photoList, (PerSeat<int>{0, 1, 2, 3}));
+        EXPECT_EQ(d.settings.Image, (PerSeat<int>{0, 1, 2, 3}));
+        EXPECT_EQ(d.settings.seatImage, (PerSeat<int>{0, 1, 2, 3}));
     }
 }
 
@@ -400,14 +401,14 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(PlayersFlowTest, CancelAndIgnoreKeepAHumanCountSetWithoutPhotos) {
     // Options set one human while photos were off; two boxes are ticked all the same.
     for (const bool running : {false, true}) {
-        d.player = {1, 1, 0, 0, 0, 0, 0, 0};
-        d.nHumans = 1;
-        d.nPlayers = 3;
+        d.settings.player = {1, 1, 0, 0, 0, 0, 0, 0};
+        d.settings.nHumans = 1;
+        d.settings.nPlayers = 3;
         answerNewGame = false;
         RunPlayersFlow(d, running, Hooks(running));
-        EXPECT_EQ(d.player, (Flags{1, 1, 0, 0, 0, 0, 0, 0}));
-        EXPECT_EQ(d.nHumans, 1) << running;
-        EXPECT_EQ(d.nPlayers, 3) << running;
+        EXPECT_EQ(d.settings.player, (Flags{1, 1, 0, 0, 0, 0, 0, 0}));
+        EXPECT_EQ(d.settings.nHumans, 1) << running;
+        EXPECT_EQ(d.settings.nPlayers, 3) << running;
     }
     EXPECT_EQ(asked, 1);
 }
@@ -428,11 +429,11 @@ TEST_F(ColoursFlowTest, OkStoresTheChoicesAndEitherWaySettlesAndRepaints) {
     for (const Case& c : {Case{"ok", PerSeat<int>{3, 2, 1, 0}, {0, 2, 1, 3}},
                           Case{"cancel", std::nullopt, {0, 2, 1, 3}}}) {
         CVeskDoc& d = h.MakeDoc();
-        d.nHumans = 1;
-        d.Image = {2, 0, 1, 3}; // not settled for one human yet
+        d.settings.nHumans = 1;
+        d.settings.Image = {2, 0, 1, 3}; // not settled for one human yet
         d.CommitImages();
         repaints = 0;
-        const PerSeat<int> opened = d.Image; // what the dialog carries
+        const PerSeat<int> opened = d.settings.Image; // what the dialog carries
         RunColoursFlow(d, {[&] {
                                ColourChoices shown = ColourChoicesOf(d, opened);
                                shown[0] = 3;
@@ -440,9 +441,9 @@ TEST_F(ColoursFlowTest, OkStoresTheChoicesAndEitherWaySettlesAndRepaints) {
                                return c.answer;
                            },
                            [this] { ++repaints; }});
-        EXPECT_EQ(d.Image, c.image) << c.name;
-        EXPECT_EQ(d.seatImage, c.image) << c.name;
-        EXPECT_EQ(d.color[2], 3) << c.name << ": the colour chosen stays";
+        EXPECT_EQ(d.settings.Image, c.image) << c.name;
+        EXPECT_EQ(d.settings.seatImage, c.image) << c.name;
+        EXPECT_EQ(d.settings.color[2], 3) << c.name << ": the colour chosen stays";
         EXPECT_EQ(repaints, 1) << c.name;
     }
 }

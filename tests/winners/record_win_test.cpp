@@ -95,9 +95,9 @@ class RecordWinTest : public ::testing::Test {
 
 TEST_F(RecordWinTest, HumanTypesANameThatBecomesGoldAndIsStored) {
     CVeskDoc& d = FinishGame(0, true);
-    d.player = {0, 0, 1, 0, 0, 0, 0, 0}; // photo 2 plays seat 0
+    d.settings.player = {0, 0, 1, 0, 0, 0, 0, 0}; // photo 2 plays seat 0
     d.BuildPhotoList();
-    d.seatImage = {0, 1, 2, 3};
+    d.settings.seatImage = {0, 1, 2, 3};
     dialogs.typed = "Ann";
     RecordWin(d, dialogs);
 

@@ -180,7 +180,7 @@ TEST_F(ScoreKeysTest, StoreWritesNineKeysInOrderAndKeepsTheRest) {
     h.DestroyDoc();
     const CVeskDoc& again = h.MakeDoc();
     EXPECT_EQ(again.scores.tables.allTime, Rows({"Ann", "", "  Cy "}, {1300, 0, -1}, {4, -1, 8}));
-    EXPECT_EQ(again.boardSize, 7);
+    EXPECT_EQ(again.settings.boardSize, BoardSize::Large);
 }
 
 TEST_F(ScoreKeysTest, DocumentResetClearsBothTables) {

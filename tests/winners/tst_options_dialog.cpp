@@ -60,9 +60,9 @@ class TestOptionsDialog : public QObject {
 
     CVeskDoc& Doc(int humans, int players, int photos) {
         CVeskDoc& d = harness.doc ? *harness.doc : harness.MakeDoc();
-        d.nHumans = humans;
-        d.nPlayers = players;
-        d.DisplayPhotos = photos;
+        d.settings.nHumans = humans;
+        d.settings.nPlayers = players;
+        d.settings.DisplayPhotos = photos;
         return d;
     }
     static void ClickButton(COptionsDlg& dialog, Click click) {
@@ -182,8 +182,8 @@ class TestOptionsDialog : public QObject {
         int selections = 0;
         dialog.SetSelectPlayers([&] {
             ++selections;
-            d.nHumans = 3;
-            d.nPlayers = 4;
+            d.settings.nHumans = 3;
+            d.settings.nPlayers = 4;
         });
         dialog.SetChoices({1, 3, 0, 0, 0, 1, 0});
         dialog.show();
@@ -193,7 +193,7 @@ class TestOptionsDialog : public QObject {
         QCOMPARE(selections, 1);
         QCOMPARE(dialog.Choices(), (OptionChoices{1, 3, 2, 2, 0, 1, 0}));
 
-        d.DisplayPhotos = 0;
+        d.settings.DisplayPhotos = false;
         ClickButton(dialog, {G::Humans, 0});
         QCOMPARE(selections, 1); // without photos the correction applies instead
     }
@@ -209,8 +209,8 @@ class TestOptionsDialog : public QObject {
         for (const Case& c : {Case{"cancel", false, true, 4, 0}, Case{"new game", true, true, 1, 1},
                               Case{"ignore", true, false, 4, 0}}) {
             CVeskDoc& d = Doc(1, 2, 0);
-            d.nPieces = 4;
-            d.PlayLevel = 0;
+            d.settings.nPieces = 4;
+            d.settings.PlayLevel = Level::Novice;
             d.state.gameStarted = 1; // a game runs
             int resets = 0;
             int asked = 0;
@@ -233,8 +233,8 @@ class TestOptionsDialog : public QObject {
             };
             hooks.resetGame = [&] { ++resets; };
             RunOptionsCommand(d, nullptr, true, hooks);
-            QVERIFY2(d.nPieces == c.nPieces, c.name);
-            QVERIFY2(d.PlayLevel == (c.nPieces == 1 ? 2 : 0), c.name);
+            QVERIFY2(d.settings.nPieces == c.nPieces, c.name);
+            QVERIFY2(LevelNumber(d.settings.PlayLevel) == (c.nPieces == 1 ? 2 : 0), c.name);
             QVERIFY2(resets == c.resets, c.name);
             QVERIFY2(asked == (c.ok ? 1 : 0), c.name);
         }

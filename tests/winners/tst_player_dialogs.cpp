@@ -83,13 +83,13 @@ class TestPlayerDialogs : public QObject {
 
     CVeskDoc& Doc(const Flags& flags, int players) {
         CVeskDoc& d = harness.MakeDoc();
-        d.player = flags;
-        d.nPlayers = players;
+        d.settings.player = flags;
+        d.settings.nPlayers = players;
         d.LimitPhotoSelection(0);
         d.BuildPhotoList();
-        d.color = {0, 1, 2, 3};
+        d.settings.color = {0, 1, 2, 3};
         d.UpdateSeatColours();
-        d.Image = {0, 1, 2, 3};
+        d.settings.Image = {0, 1, 2, 3};
         d.FixImages(0);
         d.CommitImages();
         return d;
@@ -166,9 +166,9 @@ class TestPlayerDialogs : public QObject {
             ClickMark(click.total ? dialog.totalGroup()->button(click.index)
                                   : dialog.includeBox(click.index));
         }
-        QCOMPARE(d.player, after);
-        QCOMPARE(d.nPlayers, total + 2);
-        QCOMPARE(d.nHumans, humans);
+        QCOMPARE(d.settings.player, after);
+        QCOMPARE(d.settings.nPlayers, total + 2);
+        QCOMPARE(d.settings.nHumans, humans);
         QCOMPARE(dialog.Choices(), (PlayerChoices{after, total}));
     }
 
@@ -184,8 +184,8 @@ class TestPlayerDialogs : public QObject {
         dialog.show();
         ClickMark(dialog.includeBox(5));
         QCOMPARE(dialog.Choices().include, (Flags{0, 1, 1, 1, 0, 1, 0, 0}));
-        QCOMPARE(d.photoList, (PerSeat<int>{1, 2, 3, 5}));
-        QCOMPARE(d.nHumans, 4);
+        QCOMPARE(d.settings.photoList, (PerSeat<int>{1, 2, 3, 5}));
+        QCOMPARE(d.settings.nHumans, 4);
     }
 
     void playersPhotosInTheirFrames() {
@@ -220,11 +220,11 @@ class TestPlayerDialogs : public QObject {
                               Case{"cancel", Answer::Second, QDialog::Rejected},
                               Case{"escape", Answer::Escape, QDialog::Rejected}}) {
             CVeskDoc& d = Doc({1, 0, 1, 0, 0, 0, 0, 0}, 2);
-            d.nHumans = 1; // set by Options while photos were off
+            d.settings.nHumans = 1; // set by Options while photos were off
             CSelectPlayersDlg dialog(d, &photos);
             QCOMPARE(ExecAndGive(dialog, c.answer), c.result);
             // OK applies the boxes as shown; Cancel leaves putting back to the command.
-            QVERIFY2(d.nHumans == (c.result == QDialog::Accepted ? 2 : 1), c.name);
+            QVERIFY2(d.settings.nHumans == (c.result == QDialog::Accepted ? 2 : 1), c.name);
         }
     }
 
@@ -277,7 +277,7 @@ class TestPlayerDialogs : public QObject {
 
     void coloursPhotosByPhotoListEntry() {
         CVeskDoc& d = Doc({1, 0, 0, 0, 0, 0, 0, 0}, 2);
-        d.photoList = {2, 3, 0, 1};
+        d.settings.photoList = {2, 3, 0, 1};
         CPositionsDlg dialog(d, &photos);
         dialog.show();
         // Left to right the columns show entries 0, 2, 1, 3: photos 2, 0, 3, 1.
@@ -320,14 +320,14 @@ class TestPlayerDialogs : public QObject {
         QFETCH(PerSeat<int>, colours);
         QFETCH(PerSeat<int>, shown);
         CVeskDoc& d = Doc({1, 1, 0, 0, 0, 0, 0, 0}, 2); // two humans: Image 0, 2, 1, 3 holds
-        d.Image = image;
+        d.settings.Image = image;
         d.CommitImages();
         CPositionsDlg dialog(d, &photos);
         dialog.show();
         ClickMark(dialog.colourGroup(entry)->button(colour));
-        QCOMPARE(d.color, colours);
+        QCOMPARE(d.settings.color, colours);
         QCOMPARE(dialog.Choices(), shown);
-        QCOMPARE(d.seatColour[image[entry]], colourTable[colour]);
+        QCOMPARE(d.settings.seatColour[image[entry]], colourTable[colour]);
     }
 
     void coloursOkCarriesTheImagesAndCancelKeepsTheColours() {
@@ -344,7 +344,7 @@ class TestPlayerDialogs : public QObject {
             QCOMPARE(result,
                      answer == Answer::First ? int{QDialog::Accepted} : int{QDialog::Rejected});
             QCOMPARE(dialog.Images(), (PerSeat<int>{0, 1, 2, 3}));
-            QCOMPARE(d.color, (PerSeat<int>{2, 1, 3, 0}));
+            QCOMPARE(d.settings.color, (PerSeat<int>{2, 1, 3, 0}));
         }
     }
 
@@ -363,8 +363,8 @@ class TestPlayerDialogs : public QObject {
             });
             QCOMPARE(questions.SelectPlayers(d), answer == Answer::First);
             QCOMPARE(framed, 2);
-            QCOMPARE(d.nHumans, 2);
-            d.player = {1, 0, 0, 0, 0, 0, 0, 0};
+            QCOMPARE(d.settings.nHumans, 2);
+            d.settings.player = {1, 0, 0, 0, 0, 0, 0, 0};
 
             AnswerNextModal([answer](QDialog& dialog) {
                 ClickMark(static_cast<CPositionsDlg&>(dialog).colourGroup(0)->button(3));
@@ -373,10 +373,10 @@ class TestPlayerDialogs : public QObject {
             const std::optional<PerSeat<int>> images = questions.SelectColours(d);
             QCOMPARE(images.has_value(), answer == Answer::First);
             if (images) {
-                QCOMPARE(*images, d.Image);
+                QCOMPARE(*images, d.settings.Image);
             }
-            QCOMPARE(d.color[0], 3);
-            d.color = {0, 1, 2, 3};
+            QCOMPARE(d.settings.color[0], 3);
+            d.settings.color = {0, 1, 2, 3};
         }
     }
 };

@@ -89,7 +89,7 @@ bool Finished(const PerSeat<int>& order, int count, int seat) {
 // The piece of any seat on `cell` in `positions`, or {-1, -1}.
 std::pair<int, int> PieceOn(const CVeskDoc& d, const PerPiece<int>& positions, int cell) {
     for (int p = 0; p < kSeats; ++p) {
-        for (int i = 0; i < d.nPieces; ++i) {
+        for (int i = 0; i < d.settings.nPieces; ++i) {
             if (d.ToCell(positions[p][i], p) == cell) {
                 return {p, i};
             }
@@ -109,7 +109,7 @@ bool Legal(const CVeskDoc& d, const PerPiece<int>& positions, int seat, int i, i
     if (!Ordinary(d, cell)) {
         return true;
     }
-    for (int j = 0; j < d.nPieces; ++j) {
+    for (int j = 0; j < d.settings.nPieces; ++j) {
         if (d.ToCell(positions[seat][j], seat) == cell) {
             return false;
         }
@@ -121,14 +121,14 @@ Result CheckPositions(const CVeskDoc& d) {
     std::array<int, kMaxCells> seatOnCell{};
     seatOnCell.fill(-1);
     for (int p = 0; p < kSeats; ++p) {
-        for (int i = 0; i < d.nPieces; ++i) {
+        for (int i = 0; i < d.settings.nPieces; ++i) {
             const int pos = d.state.piecePos[p][i];
             if (pos < 0 || pos > d.nCells) {
                 return Broken("position-range", Piece(p, i) + " at track position " +
                                                     std::to_string(pos) + ", outside 0.." +
                                                     std::to_string(d.nCells));
             }
-            if (!SeatInPlay(p, d.nPlayers) && pos != d.nCells) {
+            if (!SeatInPlay(p, d.settings.nPlayers) && pos != d.nCells) {
                 return Broken("seat-out-of-play", Piece(p, i) +
                                                       " left its start at track position " +
                                                       std::to_string(pos));
@@ -153,7 +153,7 @@ Result CheckPositions(const CVeskDoc& d) {
 }
 
 Result CheckFinishes(const CVeskDoc& d) {
-    if (d.state.nFinished < 0 || d.state.nFinished > d.nPlayers) {
+    if (d.state.nFinished < 0 || d.state.nFinished > d.settings.nPlayers) {
         return Broken("finish-order", "nFinished is " + std::to_string(d.state.nFinished));
     }
     for (int k = 0; k < kSeats; ++k) {
@@ -164,14 +164,16 @@ Result CheckFinishes(const CVeskDoc& d) {
                                                   std::to_string(seat) + " after " +
                                                   std::to_string(d.state.nFinished) + " finishers");
             }
-        } else if (!SeatInPlay(seat, d.nPlayers) || Finished(d.state.finishOrder, k, seat)) {
+        } else if (!SeatInPlay(seat, d.settings.nPlayers) ||
+                   Finished(d.state.finishOrder, k, seat)) {
             return Broken("finish-order", "entry " + std::to_string(k) + " names seat " +
                                               std::to_string(seat) + ", not in play or twice");
         }
     }
     for (int p = 0; p < kSeats; ++p) {
-        if (SeatInPlay(p, d.nPlayers) && AllHome(d.state.piecePos, p, d.nPieces) !=
-                                             Finished(d.state.finishOrder, d.state.nFinished, p)) {
+        if (SeatInPlay(p, d.settings.nPlayers) &&
+            AllHome(d.state.piecePos, p, d.settings.nPieces) !=
+                Finished(d.state.finishOrder, d.state.nFinished, p)) {
             return Broken("finish-home", "seat " + std::to_string(p) +
                                              (Finished(d.state.finishOrder, d.state.nFinished, p)
                                                   ? " is recorded as finished with pieces out"
@@ -193,10 +195,10 @@ Result CheckSeatToMove(const CVeskDoc& d) {
         }
         return std::nullopt;
     }
-    if (!SeatInPlay(d.state.curPlayer, d.nPlayers)) {
+    if (!SeatInPlay(d.state.curPlayer, d.settings.nPlayers)) {
         return Broken("current-seat", "curPlayer " + std::to_string(d.state.curPlayer) +
-                                          " is not in play with " + std::to_string(d.nPlayers) +
-                                          " players");
+                                          " is not in play with " +
+                                          std::to_string(d.settings.nPlayers) + " players");
     }
     if (Finished(d.state.finishOrder, d.state.nFinished, d.state.curPlayer)) {
         return Broken("current-seat",
@@ -210,7 +212,7 @@ Result CheckMovableList(const CVeskDoc& d, const TurnStart& before, const TurnRe
     std::string reported;
     int count = 0;
     bool same = true;
-    for (int i = 0; i < d.nPieces; ++i) {
+    for (int i = 0; i < d.settings.nPieces; ++i) {
         if (Legal(d, before.piecePos, turn.seat, i, turn.throwValue)) {
             expected += ' ' + std::to_string(i);
             same = same && count < turn.movableCount && turn.movable[count] == i;
@@ -257,7 +259,7 @@ Result CheckMove(const CVeskDoc& d, const TurnStart& before, const TurnRecord& t
                       "no piece moved though " + std::to_string(turn.movableCount) + " could");
     }
     for (int p = 0; p < kSeats; ++p) {
-        for (int i = 0; i < d.nPieces; ++i) {
+        for (int i = 0; i < d.settings.nPieces; ++i) {
             if (d.state.piecePos[p][i] != expected[p][i]) {
                 // A capture missed, or one made where none was due, is a capture fault.
                 const bool capture =
@@ -280,8 +282,8 @@ Result CheckMove(const CVeskDoc& d, const TurnStart& before, const TurnRecord& t
 // the record; the turn then passes to the next seat in play, and the game ends exactly when
 // that seat opened the game after someone has finished.
 Result CheckRecordAndOrder(const CVeskDoc& d, const TurnStart& before, const TurnRecord& turn) {
-    const bool newFinisher = !AllHome(before.piecePos, turn.seat, d.nPieces) &&
-                             AllHome(d.state.piecePos, turn.seat, d.nPieces);
+    const bool newFinisher = !AllHome(before.piecePos, turn.seat, d.settings.nPieces) &&
+                             AllHome(d.state.piecePos, turn.seat, d.settings.nPieces);
     PerSeat<int> order = before.finishOrder;
     int finished = before.nFinished;
     if (newFinisher && finished < kSeats) {
@@ -292,7 +294,7 @@ Result CheckRecordAndOrder(const CVeskDoc& d, const TurnStart& before, const Tur
                                           std::to_string(d.state.nFinished) +
                                           " finishers, expected " + std::to_string(finished));
     }
-    const int next = NextSeat(turn.seat, d.nPlayers);
+    const int next = NextSeat(turn.seat, d.settings.nPlayers);
     const int over = finished > 0 && next == d.state.firstPlayer ? 1 : 0;
     if (d.state.gameOver != over) {
         return Broken("game-end", over == 1 ? "the round is complete but the game goes on"
@@ -308,20 +310,28 @@ Result CheckRecordAndOrder(const CVeskDoc& d, const TurnStart& before, const Tur
 
 // The board and the counts every other check indexes by.
 Result CheckBoard(const CVeskDoc& d) {
-    const bool sizeOk = d.boardSize == 3 || d.boardSize == 5 || d.boardSize == 7;
-    if (!sizeOk || (d.boardShape != 0 && d.boardShape != 1) ||
-        d.nCells != CellsOfBoard(d.boardShape, d.boardSize)) {
-        return Broken("board", "shape " + std::to_string(d.boardShape) + " size " +
-                                   std::to_string(d.boardSize) + " with " +
-                                   std::to_string(d.nCells) + " cells");
+    const bool sizeOk = d.settings.boardSize == BoardSize::Small ||
+                        d.settings.boardSize == BoardSize::Medium ||
+                        d.settings.boardSize == BoardSize::Large;
+    if (!sizeOk ||
+        (d.settings.boardShape != BoardShape::Square &&
+         d.settings.boardShape != BoardShape::Circle) ||
+        d.nCells !=
+            CellsOfBoard(ShapeNumber(d.settings.boardShape), SizeNumber(d.settings.boardSize))) {
+        return Broken("board", "shape " + std::to_string(ShapeNumber(d.settings.boardShape)) +
+                                   " size " + std::to_string(SizeNumber(d.settings.boardSize)) +
+                                   " with " + std::to_string(d.nCells) + " cells");
     }
-    if (d.nPlayers < 2 || d.nPlayers > kSeats || d.nPieces < 1 || d.nPieces > kPieceSlots) {
-        return Broken("board", std::to_string(d.nPlayers) + " players with " +
-                                   std::to_string(d.nPieces) + " pieces");
+    if (d.settings.nPlayers < 2 || d.settings.nPlayers > kSeats || d.settings.nPieces < 1 ||
+        d.settings.nPieces > kPieceSlots) {
+        return Broken("board", std::to_string(d.settings.nPlayers) + " players with " +
+                                   std::to_string(d.settings.nPieces) + " pieces");
     }
-    if (d.maxThrow < 2 || d.maxThrow > 11 || (d.boardSize == 3 && d.maxThrow > 6)) {
-        return Broken("throw-range", "maxThrow " + std::to_string(d.maxThrow) + " on size " +
-                                         std::to_string(d.boardSize));
+    if (d.settings.maxThrow < 2 || d.settings.maxThrow > 11 ||
+        (d.settings.boardSize == BoardSize::Small && d.settings.maxThrow > 6)) {
+        return Broken("throw-range", "maxThrow " + std::to_string(d.settings.maxThrow) +
+                                         " on size " +
+                                         std::to_string(SizeNumber(d.settings.boardSize)));
     }
     return std::nullopt;
 }
@@ -341,7 +351,8 @@ std::optional<Violation> CheckSetUp(const CVeskDoc& d) {
     if (auto broken = CheckBoard(d)) {
         return broken;
     }
-    const auto safe = ExpectedSafe(d.boardShape, d.boardSize);
+    const auto safe =
+        ExpectedSafe(ShapeNumber(d.settings.boardShape), SizeNumber(d.settings.boardSize));
     for (int cell = 0; cell <= d.nCells; ++cell) {
         if (d.safeCell[cell] != safe[cell]) {
             return Broken("safe-cells", "cell " + std::to_string(cell) + " has flag " +
@@ -363,7 +374,7 @@ std::optional<Violation> CheckSetUp(const CVeskDoc& d) {
         }
     }
     for (int p = 0; p < kSeats; ++p) {
-        for (int i = 0; i < d.nPieces; ++i) {
+        for (int i = 0; i < d.settings.nPieces; ++i) {
             if (d.state.piecePos[p][i] != d.nCells) {
                 return Broken("set-up", Piece(p, i) + " does not begin at its start");
             }
@@ -390,9 +401,9 @@ std::optional<Violation> CheckState(const CVeskDoc& d) {
     if (auto broken = CheckSeatToMove(d)) {
         return broken;
     }
-    if (d.state.curThrow < 1 || d.state.curThrow > LargestThrow(d.maxThrow)) {
+    if (d.state.curThrow < 1 || d.state.curThrow > LargestThrow(d.settings.maxThrow)) {
         return Broken("throw-range", "throw " + std::to_string(d.state.curThrow) +
-                                         " with maxThrow " + std::to_string(d.maxThrow));
+                                         " with maxThrow " + std::to_string(d.settings.maxThrow));
     }
     return std::nullopt;
 }
@@ -407,10 +418,10 @@ std::optional<Violation> CheckTurn(const TurnStart& before, const TurnRecord& tu
                                         std::to_string(before.curPlayer) + "'s turn");
     }
     if (turn.throwValue != after.state.curThrow || turn.throwValue < 1 ||
-        turn.throwValue > LargestThrow(after.maxThrow)) {
+        turn.throwValue > LargestThrow(after.settings.maxThrow)) {
         return Broken("throw-range", "throw " + std::to_string(turn.throwValue) + " (curThrow " +
                                          std::to_string(after.state.curThrow) + ") with maxThrow " +
-                                         std::to_string(after.maxThrow));
+                                         std::to_string(after.settings.maxThrow));
     }
     if (auto broken = CheckState(after)) {
         return broken;

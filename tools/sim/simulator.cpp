@@ -50,14 +50,14 @@ std::string SeatDoubles(const PerSeat<double>& values) {
 
 void TraceHeader(std::ostream& out, std::int64_t game, std::int64_t seed, const CVeskDoc& doc,
                  const SimOptions& o) {
-    out << "game " << game << " seed " << seed << " shape " << doc.boardShape << " size "
-        << doc.boardSize << " players " << doc.nPlayers << " pieces " << doc.nPieces << " maxthrow "
-        << doc.maxThrow << " levels";
+    out << "game " << game << " seed " << seed << " shape " << ShapeNumber(doc.settings.boardShape)
+        << " size " << SizeNumber(doc.settings.boardSize) << " players " << doc.settings.nPlayers
+        << " pieces " << doc.settings.nPieces << " maxthrow " << doc.settings.maxThrow << " levels";
     for (const Level level : o.levels) {
         out << ' ' << static_cast<int>(level);
     }
     if (o.humans > 0) {
-        out << " humans " << doc.nHumans;
+        out << " humans " << doc.settings.nHumans;
     }
     out << " first " << doc.state.firstPlayer << '\n';
 }
@@ -85,7 +85,7 @@ void TraceState(std::ostream& out, const CVeskDoc& doc) {
         if (p > 0) {
             out << " |";
         }
-        for (int i = 0; i < doc.nPieces; ++i) {
+        for (int i = 0; i < doc.settings.nPieces; ++i) {
             out << ' ' << doc.state.piecePos[p][i];
         }
     }
@@ -110,12 +110,12 @@ void Simulator::ResumeInNewDocument() {
 
 void Simulator::SetUpGame(std::int64_t game) {
     CVeskDoc& d = doc();
-    d.boardShape = options_.shape;
-    d.boardSize = options_.size;
-    d.nPlayers = options_.players;
-    d.nPieces = options_.pieces;
-    d.maxThrow = options_.maxThrow;
-    d.nHumans = options_.humans;
+    d.settings.boardShape = BoardShapeOf(options_.shape);
+    d.settings.boardSize = BoardSizeOf(options_.size);
+    d.settings.nPlayers = options_.players;
+    d.settings.nPieces = options_.pieces;
+    d.settings.maxThrow = options_.maxThrow;
+    d.settings.nHumans = options_.humans;
     env_->clock().calendar = options_.seed + game;
     d.NewGame(options_.humans == 0 ? GameMode::Demonstration : GameMode::Normal);
     d.state.gameStarted = 1;
@@ -125,7 +125,7 @@ TurnRecord Simulator::PlayTurn(int turnNumber, std::ostream* trace) {
     CVeskDoc& d = doc();
     if (options_.humans > 0) {
         // The level of the seat to move, so that a Novice seat's throws get the handicap.
-        d.PlayLevel = static_cast<int>(options_.levels[d.state.curPlayer]);
+        d.settings.PlayLevel = options_.levels[d.state.curPlayer];
     }
     const TurnRecord turn = PlayComputerTurn(d, options_.levels[d.state.curPlayer]);
     if (turn.piece >= 0 && !turn.verdict.legal && !options_.check) {
