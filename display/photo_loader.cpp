@@ -61,15 +61,15 @@ class WaitCursor {
     bool shown_;
 };
 
-void ForgetPhoto(CVeskDoc& doc, int i) {
+void ForgetPhoto(PhotoSet& photos, int i) {
     const auto at = static_cast<std::size_t>(i);
-    doc.packedImage[at].clear();
+    photos.packed[at].clear();
 }
 
-// Palette and picture from doc.packedImage[i]; the palette failing does not stop the picture.
-QImage FinishPhoto(CVeskDoc& doc, int i) {
+// Palette and picture from photos.packed[i]; the palette failing does not stop the picture.
+QImage FinishPhoto(CVeskDoc& doc, const PhotoSet& photos, int i) {
     const auto at = static_cast<std::size_t>(i);
-    const Bytes packed = doc.packedImage[at];
+    const Bytes packed = photos.packed[at];
     if (!MakePhotoPalette(packed)) {
         doc.services.notifier.Message(kPaletteFailedMessage);
     }
@@ -102,7 +102,7 @@ QImage ToQImage(const DecodedImage& decoded) {
     return image;
 }
 
-QImage LoadPhotoFile(CVeskDoc& doc, int i, const std::filesystem::path& folder) {
+QImage LoadPhotoFile(CVeskDoc& doc, PhotoSet& photos, int i, const std::filesystem::path& folder) {
     if (i < 0 || i >= static_cast<int>(kPhotoFiles.size())) {
         return {};
     }
@@ -124,23 +124,23 @@ QImage LoadPhotoFile(CVeskDoc& doc, int i, const std::filesystem::path& folder) 
     case PhotoFileRead::Status::Unusable:
         return {};
     case PhotoFileRead::Status::ReadError:
-        ForgetPhoto(doc, i);
+        ForgetPhoto(photos, i);
         doc.services.notifier.Message(kLoadFailedMessage);
         return {};
     case PhotoFileRead::Status::Ok:
         break;
     }
     // The silent check before any palette work: a readable header and no negative size.
-    ForgetPhoto(doc, i);
+    ForgetPhoto(photos, i);
     const auto header = ReadPackedHeader(read.packed);
     if (!header || header->width < 0 || header->height < 0) {
         return {};
     }
-    doc.packedImage[at] = std::move(read.packed);
-    return FinishPhoto(doc, i);
+    photos.packed[at] = std::move(read.packed);
+    return FinishPhoto(doc, photos, i);
 }
 
-QImage LoadBuiltInPhoto(CVeskDoc& doc, int i) {
+QImage LoadBuiltInPhoto(CVeskDoc& doc, PhotoSet& photos, int i) {
     if (i < 0 || i >= kPhotos || kBuiltIn[static_cast<std::size_t>(i)] == nullptr) {
         return {};
     }
@@ -155,8 +155,8 @@ QImage LoadBuiltInPhoto(CVeskDoc& doc, int i) {
     if (!packed) {
         return {};
     }
-    doc.packedImage[static_cast<std::size_t>(i)].assign(packed->begin(), packed->end());
-    return FinishPhoto(doc, i);
+    photos.packed[static_cast<std::size_t>(i)].assign(packed->begin(), packed->end());
+    return FinishPhoto(doc, photos, i);
 }
 
 void LoadPhotos(CVeskDoc& doc, PhotoSet& photos, const std::filesystem::path& folder) {
@@ -165,16 +165,16 @@ void LoadPhotos(CVeskDoc& doc, PhotoSet& photos, const std::filesystem::path& fo
         photos.image[at] = QImage();
         photos.size[at] = 0;
         if (i < static_cast<int>(kPhotoFiles.size())) {
-            const QImage fromFile = LoadPhotoFile(doc, i, folder);
+            const QImage fromFile = LoadPhotoFile(doc, photos, i, folder);
             if (Usable(fromFile)) {
                 photos.image[at] = fromFile;
                 photos.size[at] = PhotoSize(fromFile);
             } else {
-                ForgetPhoto(doc, i); // unusable or of the wrong size: as if there were no file
+                ForgetPhoto(photos, i); // unusable or of the wrong size: as if there were no file
             }
         }
         if (photos.image[at].isNull()) {
-            const QImage builtIn = LoadBuiltInPhoto(doc, i);
+            const QImage builtIn = LoadBuiltInPhoto(doc, photos, i);
             if (!builtIn.isNull()) {
                 photos.image[at] = builtIn;
                 photos.size[at] = PhotoSize(builtIn);

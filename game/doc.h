@@ -15,7 +15,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace tolvix {
 
@@ -264,9 +263,6 @@ class CVeskDoc {
 
     // ---- Winners' circle (game/score_table.h) -----------------------------------------------
     ScoreTables scores;
-
-    // ---- Photos and palettes (display/photo_loader.cpp) -------------------------------------
-    std::array<std::vector<std::uint8_t>, kPhotos> packedImage{}; // empty = none
 
     // The photo index seat shows: the computer's while humans play, else its player's.
     int SeatPhoto(int seat) const;

@@ -89,14 +89,14 @@ class PhotoLoaderTest : public QObject {
         for (int i : {0, 1, 2, 3, 8}) {
             QCOMPARE(t.photos.image[i].size(), QSize(128, 128));
             QCOMPARE(t.photos.size[i], 128);
-            QVERIFY(!t.doc.packedImage[i].empty());
+            QVERIFY(!t.photos.packed[i].empty());
         }
         QCOMPARE(t.photos.size[9], 32);
         QCOMPARE(t.photos.image[9].size(), QSize(32, 32));
         for (int i = 4; i < 8; ++i) {
             QVERIFY(t.photos.image[i].isNull());
             QCOMPARE(t.photos.size[i], 0);
-            QVERIFY(t.doc.packedImage[i].empty());
+            QVERIFY(t.photos.packed[i].empty());
         }
         // The four built-in players look different from each other and from the computer.
         for (int a : {0, 1, 2, 3, 8}) {
@@ -119,7 +119,7 @@ class PhotoLoaderTest : public QObject {
         t.Load();
         QCOMPARE(t.photos.size[5], 128);
         QVERIFY(ShowsCraftedPixels(t.photos.image[5], kPhoto));
-        QVERIFY(t.doc.packedImage[5] == Bytes(file.begin() + 14, file.end()));
+        QVERIFY(t.photos.packed[5] == Bytes(file.begin() + 14, file.end()));
         QCOMPARE(t.doc.settings.player, (Players{1, 0, 0, 0, 0, 1, 0, 0}));
         QCOMPARE(t.doc.settings.photoList, (tolvix::PerSeat<int>{0, 5, 1, 2}));
         QVERIFY(t.messages().empty());
@@ -141,11 +141,11 @@ class PhotoLoaderTest : public QObject {
         WriteBytes(t.Folder() / "Player6.zbk", file);
         t.Load();
         QVERIFY(t.photos.image[5].isNull());
-        QVERIFY(t.doc.packedImage[5].empty());
+        QVERIFY(t.photos.packed[5].empty());
         QCOMPARE(t.doc.settings.player[5], 0);
         // Photo 1 falls back to its built-in picture.
         QCOMPARE(t.photos.image[1].size(), QSize(128, 128));
-        QVERIFY(t.doc.packedImage[1] != Bytes(file.begin() + 14, file.end()));
+        QVERIFY(t.photos.packed[1] != Bytes(file.begin() + 14, file.end()));
         QCOMPARE(t.doc.settings.player[1], 1);
         QVERIFY(t.messages().empty());
     }
@@ -168,9 +168,9 @@ class PhotoLoaderTest : public QObject {
         t.Load();
         QCOMPARE(t.messages(), (Messages{"Failed to open document.", "Failed to open document."}));
         QCOMPARE(t.photos.image[0].size(), QSize(128, 128));
-        QVERIFY(!t.doc.packedImage[0].empty());
+        QVERIFY(!t.photos.packed[0].empty());
         QVERIFY(t.photos.image[4].isNull());
-        QVERIFY(t.doc.packedImage[4].empty());
+        QVERIFY(t.photos.packed[4].empty());
         QCOMPARE(t.doc.settings.player, (Players{1, 0, 0, 0, 0, 0, 0, 0}));
     }
 
@@ -193,7 +193,7 @@ class PhotoLoaderTest : public QObject {
         QVERIFY(t.messages().empty());
         for (int i : {0, 1}) {
             QCOMPARE(t.photos.image[i].size(), QSize(128, 128));
-            QVERIFY(!t.doc.packedImage[i].empty());
+            QVERIFY(!t.photos.packed[i].empty());
         }
         QVERIFY(t.photos.image[4].isNull());
         QCOMPARE(t.doc.settings.player, (Players{1, 1, 0, 0, 0, 0, 0, 0}));
@@ -231,11 +231,11 @@ class PhotoLoaderTest : public QObject {
         }
         QCOMPARE(shown, messages + messages); // once for each of the two broken files
         Loaded reference;
-        const QImage builtIn = tolvix::LoadBuiltInPhoto(reference.doc, 1);
+        const QImage builtIn = tolvix::LoadBuiltInPhoto(reference.doc, reference.photos, 1);
         QCOMPARE(t.photos.image[1], builtIn);
-        QVERIFY(t.doc.packedImage[1] == reference.doc.packedImage[1]);
+        QVERIFY(t.photos.packed[1] == reference.photos.packed[1]);
         QVERIFY(t.photos.image[5].isNull());
-        QVERIFY(t.doc.packedImage[5].empty());
+        QVERIFY(t.photos.packed[5].empty());
         QCOMPARE(t.doc.settings.player[1], 1);
         QCOMPARE(t.doc.settings.player[5], 0);
     }
@@ -256,7 +256,7 @@ class PhotoLoaderTest : public QObject {
         WriteBytes(t.Folder() / "Computer.zbk", MakePhotoFile(kPhoto));
         t.Load();
         Loaded reference;
-        QCOMPARE(t.photos.image[8], tolvix::LoadBuiltInPhoto(reference.doc, 8));
+        QCOMPARE(t.photos.image[8], tolvix::LoadBuiltInPhoto(reference.doc, reference.photos, 8));
     }
 
     void generatedPicturesParse_data() {
