@@ -24,7 +24,7 @@ void RecordWin(CVeskDoc& doc, WinnersDialogs& dialogs) {
     dialogs.RepaintStandings();
 
     WinnersTables work = TablesOf(doc);
-    const int score = WinningScore(doc.standing, doc.nPlayers, winner);
+    const int score = WinningScore(doc.Estimate().Standing(), doc.nPlayers, winner);
     std::string name = StartName(doc);
     const int image = doc.seatImage[winner];
     doc.winnerPhoto = (image >= 0 && image < kSeats) ? doc.photoList[image] : -1;

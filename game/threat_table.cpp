@@ -84,21 +84,19 @@ void RefreshHeld(KeptPosition& k, int seat) {
     k.held[seat] = held;
 }
 
-bool BoardCurrent(const CVeskDoc& doc) {
-    const EvalBoard& b = doc.evalBoard;
+bool BoardCurrent(const CVeskDoc& doc, const EvalBoard& b) {
     return b.generation != 0 && b.madeFor == doc.boardGeneration && b.shape == doc.boardShape &&
            b.cells == doc.nCells && b.maxThrow == doc.maxThrow;
 }
 
 } // namespace
 
-bool PrepareEvalBoard(CVeskDoc& doc) {
-    EvalBoard& b = doc.evalBoard;
+bool PrepareEvalBoard(const CVeskDoc& doc, EvalBoard& b) {
     if (doc.nCells < 1 || doc.nCells >= kMaxCells || doc.maxThrow < 1 ||
         doc.maxThrow > kLargestThrow || doc.nPieces < 1 || doc.nPieces > kLanePieces) {
         return false;
     }
-    if (BoardCurrent(doc)) {
+    if (BoardCurrent(doc, b)) {
         return true;
     }
     std::uint64_t safe = 0;
@@ -137,9 +135,9 @@ bool PrepareEvalBoard(CVeskDoc& doc) {
     return true;
 }
 
-bool PositionKept(const CVeskDoc& doc) {
-    const KeptPosition& k = doc.keptPosition;
-    if (k.generation != doc.evalBoard.generation || k.generation == 0 || !BoardCurrent(doc) ||
+bool Evaluation::PositionKept(const CVeskDoc& doc) const {
+    const KeptPosition& k = kept_;
+    if (k.generation != board_.generation || k.generation == 0 || !BoardCurrent(doc, board_) ||
         k.pieces != doc.nPieces || k.players != doc.nPlayers) {
         return false;
     }
@@ -157,15 +155,15 @@ bool PositionKept(const CVeskDoc& doc) {
     return (key.low | key.high) == 0;
 }
 
-bool KeepPosition(CVeskDoc& doc) {
+bool Evaluation::KeepPosition(const CVeskDoc& doc) {
     if (PositionKept(doc)) {
         return true;
     }
-    if (!PrepareEvalBoard(doc)) {
+    if (!PrepareEvalBoard(doc, board_)) {
         return false;
     }
-    KeptPosition& k = doc.keptPosition;
-    const EvalBoard& b = doc.evalBoard;
+    KeptPosition& k = kept_;
+    const EvalBoard& b = board_;
     k.generation = 0; // none until it is whole
     k.verdictSeat = -1;
     k.lanes = {};
@@ -215,11 +213,11 @@ void PlaceLane(const EvalBoard& b, LanePosition& p, int lane, int newPos) {
     RefreshSources(p, seat);
 }
 
-void FollowMove(CVeskDoc& doc, int seat, int piece, const MoveVerdict& v) {
-    KeptPosition& k = doc.keptPosition;
+void Evaluation::FollowMove(const CVeskDoc& doc, int seat, int piece, const MoveVerdict& v) {
+    KeptPosition& k = kept_;
     const auto follow = [&](int e, int j) {
         k.shown[e][j] = doc.state.piecePos[e][j];
-        PlaceLane(doc.evalBoard, k.lanes, e * kLanePieces + j, doc.state.piecePos[e][j]);
+        PlaceLane(board_, k.lanes, e * kLanePieces + j, doc.state.piecePos[e][j]);
         RefreshHeld(k, e);
     };
     follow(seat, piece);
@@ -229,13 +227,16 @@ void FollowMove(CVeskDoc& doc, int seat, int piece, const MoveVerdict& v) {
     k.verdictSeat = -1;
 }
 
-MoveVerdict JudgeOnLanes(const CVeskDoc& doc, int seat, int piece, int throwValue) {
-    const KeptPosition& k = doc.keptPosition;
+namespace {
+
+// The rule of a move (JudgeMove) on the kept position.
+MoveVerdict JudgeOnLanes(const CVeskDoc& doc, const EvalBoard& b, const KeptPosition& k, int seat,
+                         int piece, int throwValue) {
     const int x = doc.state.piecePos[seat][piece] - throwValue;
     if (x < 0) {
         return {.refusal = 0};
     }
-    const int c = doc.evalBoard.cellOf[seat][x];
+    const int c = b.cellOf[seat][x];
     if (c == 0 || doc.IsSafe(c)) {
         return {.legal = true};
     }
@@ -258,6 +259,32 @@ MoveVerdict JudgeOnLanes(const CVeskDoc& doc, int seat, int piece, int throwValu
         }
     }
     return {.legal = true};
+}
+
+} // namespace
+
+MoveVerdict Evaluation::JudgeKept(const CVeskDoc& doc, int seat, int piece, int throwValue) const {
+    return kept_.verdictSeat == seat && kept_.verdictThrow == throwValue
+               ? kept_.verdicts[piece]
+               : JudgeOnLanes(doc, board_, kept_, seat, piece, throwValue);
+}
+
+const PerSeat<MoveVerdict>& Evaluation::Verdicts(const CVeskDoc& doc, int seat, int throwValue) {
+    KeptPosition& k = kept_;
+    if (!KeepPosition(doc)) {
+        k.verdictSeat = -1;
+        doc.JudgeEveryMove(seat, throwValue, k.verdicts);
+    } else if (k.verdictSeat != seat || k.verdictThrow != throwValue) {
+        for (int i = 0; i < kSeats; ++i) {
+            // Not a move (no such seat or piece, no throw): no reason to give.
+            const bool move = seat >= 0 && seat < kSeats && i < doc.nPieces && throwValue >= 1;
+            k.verdicts[i] =
+                move ? JudgeOnLanes(doc, board_, k, seat, i, throwValue) : MoveVerdict{};
+        }
+        k.verdictSeat = seat;
+        k.verdictThrow = throwValue;
+    }
+    return k.verdicts;
 }
 
 // Calls visit(lane) for the lanes of mask from the lowest. The first Fixed calls come from a
@@ -301,20 +328,13 @@ struct Distances {
 //  - d in maxThrow+1..2*maxThrow adds far[d] to the sum of TwoTurnExposure.
 // Threats are met from the lowest lane, in seat order, then piece order, so every sum adds
 // its terms in the order of its definition and comes out bit for bit the same.
-void JudgeLanes(const EvalBoard& b, const LanePosition& p, const CVeskDoc& doc, int toThrow,
-                CVeskDoc::EvalRecord& out) {
+void JudgeLanes(const EvalBoard& b, const LanePosition& p, int toThrow, Judgement& out) {
     const Lanes farWindow = Splat(2 * b.maxThrow);
     const Lanes nearWindow = Splat(b.maxThrow);
     std::array<std::uint16_t, kLanes> nearBy;
     std::array<double, kLanes> farSum;
-    // out.safety is laid out seat by seat like the lanes; the slots of unused pieces keep
-    // what the document holds.
-    static_assert(sizeof(out.safety) == kLanes * sizeof(double));
-    if (doc.nPieces < kLanePieces) {
-        out.safety = doc.safety;
-    }
-    // A piece that cannot be captured, or whose seat is about to throw, is safe; and the
-    // stand-in's.
+    // A piece that cannot be captured (an unused slot too), or whose seat is about to throw,
+    // is safe; and the stand-in's.
     std::array<double, kLanes + 1> safety = kAllSafe;
     for (unsigned targets = p.targets; targets != 0; targets &= targets - 1) {
         const int t = std::countr_zero(targets);
@@ -332,15 +352,9 @@ void JudgeLanes(const EvalBoard& b, const LanePosition& p, const CVeskDoc& doc, 
         safety[t] = SeatOf(t) == toThrow ? 1.0 : 1.0 - nearSum;
         farSum[t] = farSumT;
     }
-    if (doc.nPieces == kLanePieces) {
-        std::memcpy(out.safety.data(), safety.data(), sizeof out.safety);
-    } else {
-        for (int e = 0; e < kSeats; ++e) {
-            for (int j = 0; j < doc.nPieces; ++j) {
-                out.safety[e][j] = safety[e * kLanePieces + j];
-            }
-        }
-    }
+    // out.safety is laid out seat by seat like the lanes.
+    static_assert(sizeof(out.safety) == kLanes * sizeof(double));
+    std::memcpy(out.safety.data(), safety.data(), sizeof out.safety);
     // A piece that cannot be captured adds 0.0 to its seat's sums, which changes no sum: it
     // is left out. The targets come seat by seat, each seat's in piece order, so one walk over
     // them adds every seat's terms in order.
@@ -362,46 +376,6 @@ void JudgeLanes(const EvalBoard& b, const LanePosition& p, const CVeskDoc& doc, 
         out.risk[e] = lostSum[e];
         out.exposure[e] = exposedSum[e];
         out.standing[e] = out.progress[e] - out.risk[e] + kStandingBase;
-    }
-
-    // The marks are left as the last scan of the definitions leaves them: the exposure window
-    // of the last capturable piece, against the last opponent in play.
-    out.marks = doc.marks;
-    out.marksSet = p.targets != 0;
-    if (p.targets == 0) {
-        return;
-    }
-    const int last = 15 - std::countl_zero(p.targets);
-    int e = kSeats - 1;
-    while (e == SeatOf(last) || (p.inPlay & SeatLanes(e)) == 0) {
-        --e;
-    }
-    const int base = e * kLanePieces;
-    const int r = b.lane[p.cell[last]][base];
-    for (int j = 0; j < doc.nPieces; ++j) {
-        out.marks[j] = 0;
-        const int pos = p.pos[base + j];
-        const int d = pos - r;
-        if (d <= b.maxThrow || d > 2 * b.maxThrow) {
-            continue;
-        }
-        for (int k = 0; k < j; ++k) {
-            if (p.pos[base + k] == pos) {
-                out.marks[j] = SafeAt(b, p.cell[base + j]) ? 1 : 0;
-                break;
-            }
-        }
-    }
-}
-
-void TakeJudgement(CVeskDoc& doc, const CVeskDoc::EvalRecord& r) {
-    doc.risk = r.risk;
-    doc.standing = r.standing;
-    doc.progress = r.progress;
-    doc.exposure = r.exposure;
-    doc.safety = r.safety;
-    if (r.marksSet) {
-        std::copy_n(r.marks.begin(), doc.nPieces, doc.marks.begin());
     }
 }
 

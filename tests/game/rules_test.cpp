@@ -380,9 +380,9 @@ TEST_F(RulesTest, NewGameStartsAfresh) {
     d.moveReady = 0;
     d.stepMove = d.probing = d.previewDone = 1;
     d.state.stage = TurnStage::Thrown;
-    d.bumpPlayer = d.bumpPiece = d.savedPlayer = 1;
+    d.bumpPlayer = d.bumpPiece = 1;
     d.movableCount = 2;
-    d.state.piecePos[1][5] = d.state.undo.piecePos[0][0] = d.scratchPos[3][2] = 4;
+    d.state.piecePos[1][5] = d.state.undo.piecePos[0][0] = 4;
     d.boardSize = 7;
     d.maxThrow = 11;
     d.animationSpeed = 0;
@@ -404,9 +404,8 @@ TEST_F(RulesTest, NewGameStartsAfresh) {
     EXPECT_EQ(d.stepMove + d.probing + d.previewDone + d.movableCount, 0);
     EXPECT_EQ(d.bumpPlayer, -1);
     EXPECT_EQ(d.bumpPiece, -1);
-    EXPECT_EQ(d.savedPlayer, -1);
     EXPECT_EQ(d.state.curPlayer, d.state.firstPlayer);
-    for (const auto* table : {&d.state.piecePos, &d.state.undo.piecePos, &d.scratchPos}) {
+    for (const auto* table : {&d.state.piecePos, &d.state.undo.piecePos}) {
         for (const auto& seat : *table) {
             for (int pos : seat) {
                 EXPECT_EQ(pos, 49);
