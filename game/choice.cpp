@@ -95,14 +95,19 @@ bool Evaluation::TryCandidatesOnLanes(const CVeskDoc& doc) {
     if (!KeepPosition(doc) || doc.movableCount > static_cast<int>(doc.movable.size())) {
         return false;
     }
-    const PerSeat<MoveVerdict>& verdicts = Verdicts(doc, seat, throwValue);
+    const PerSeat<MoveVerdict>& verdicts =
+        kept_.verdictSeat == seat && kept_.verdictThrow == throwValue
+            ? kept_.verdicts
+            : Verdicts(doc, seat, throwValue);
     for (int c = 0; c < doc.movableCount; ++c) {
         const int piece = doc.movable[c];
         if (piece < 0 || piece >= doc.nPieces || !verdicts[piece].legal) {
             return false; // a refused trial leaves the previous figures: the copies know how
         }
     }
-    const int next = doc.SeatAfter(seat);
+    // The next seat in play after seat, going round (SeatAfter).
+    const unsigned round = (kept_.seats | kept_.seats << kSeats) >> (seat + 1);
+    const int next = (seat + 1 + std::countr_zero(round)) % kSeats;
     for (int c = 0; c < doc.movableCount; ++c) {
         const int piece = doc.movable[c];
         const MoveVerdict& v = verdicts[piece];

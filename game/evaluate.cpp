@@ -185,13 +185,12 @@ void Evaluation::EvaluateAll(const CVeskDoc& doc) {
 Evaluation::Record& Evaluation::NewRecord(const CVeskDoc& doc, const PositionKey& key, int seat) {
     Record& r = records_[nextRecord_];
     nextRecord_ = (nextRecord_ + 1) % static_cast<int>(records_.size());
-    r = {.valid = true,
-         .generation = board_.generation,
-         .pieces = doc.nPieces,
-         .players = doc.nPlayers,
-         .seat = seat,
-         .key = key,
-         .figures = {}};
+    r.valid = true; // the figures are the caller's to write
+    r.generation = board_.generation;
+    r.pieces = doc.nPieces;
+    r.players = doc.nPlayers;
+    r.seat = seat;
+    r.key = key;
     return r;
 }
 

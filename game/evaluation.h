@@ -47,14 +47,13 @@ static_assert(kMaxCells <= 64, "a set of cells is one 64-bit word");
 
 // The pieces as the evaluation holds them: what it needs of one position, patched by each move.
 struct LanePosition {
-    Lanes pos{};                   // track positions; lanes of unused pieces hold nCells
-    Lanes cell{};                  // the cell of each lane
-    std::uint16_t inPlay = 0;      // used lanes of seats in play
-    std::uint16_t targets = 0;     // lanes that can be captured: in play, on an ordinary cell
-    std::uint16_t sources = 0;     // lanes that threaten (see RefreshSources)
-    std::uint16_t safe = 0;        // lanes on a safe cell (Home and the start too)
-    PerSeat<int> steps{};          // per seat: the sum of its lanes' track positions
-    PerSeat<std::uint64_t> held{}; // cells a seat's pieces stand on
+    Lanes pos{};               // track positions; lanes of unused pieces hold nCells
+    Lanes cell{};              // the cell of each lane
+    std::uint16_t inPlay = 0;  // used lanes of seats in play
+    std::uint16_t targets = 0; // lanes that can be captured: in play, on an ordinary cell
+    std::uint16_t sources = 0; // lanes that threaten (see RefreshSources)
+    std::uint16_t safe = 0;    // lanes on a safe cell (Home and the start too)
+    PerSeat<int> steps{};      // per seat: the sum of its lanes' track positions
 };
 
 // The position the document's pieces stand in, kept up to date by each move (MovePiece) and
@@ -63,9 +62,9 @@ struct KeptPosition {
     std::uint64_t generation = 0; // 0: none
     int pieces = 0;
     int players = 0;
+    unsigned seats = 0;                            // bit e: seat e is in play
     PerSeat<std::array<int, kLanePieces>> shown{}; // piecePos it stands for
     LanePosition lanes;
-    PerSeat<std::uint64_t> held{}; // cells a seat's pieces stand on
     // The verdicts of every move of one seat and throw on this position (-1: none kept).
     int verdictSeat = -1;
     int verdictThrow = 0;

@@ -76,14 +76,6 @@ void RefreshSources(LanePosition& p, int seat) {
                                            ((threatening << base) & p.inPlay));
 }
 
-void RefreshHeld(KeptPosition& k, int seat) {
-    std::uint64_t held = 0;
-    for (int j = 0; j < kLanePieces; ++j) {
-        held |= CellBit(k.lanes.cell[seat * kLanePieces + j]);
-    }
-    k.held[seat] = held;
-}
-
 bool BoardCurrent(const CVeskDoc& doc, const EvalBoard& b) {
     return b.generation != 0 && b.madeFor == doc.boardGeneration && b.shape == doc.boardShape &&
            b.cells == doc.nCells && b.maxThrow == doc.maxThrow;
@@ -166,6 +158,7 @@ bool Evaluation::KeepPosition(const CVeskDoc& doc) {
     const EvalBoard& b = board_;
     k.generation = 0; // none until it is whole
     k.verdictSeat = -1;
+    k.seats = 0;
     k.lanes = {};
     for (int e = 0; e < kSeats; ++e) {
         std::copy_n(doc.state.piecePos[e].begin(), kLanePieces, k.shown[e].begin());
@@ -180,6 +173,7 @@ bool Evaluation::KeepPosition(const CVeskDoc& doc) {
                 k.lanes.inPlay |= Bit(s);
             }
         }
+        k.seats |= doc.InPlay(e) ? 1U << e : 0U;
     }
     LanePosition& p = k.lanes;
     for (int s = 0; s < kLanes; ++s) {
@@ -193,7 +187,6 @@ bool Evaluation::KeepPosition(const CVeskDoc& doc) {
     p.targets = static_cast<std::uint16_t>(p.inPlay & ~p.safe);
     for (int e = 0; e < kSeats; ++e) {
         RefreshSources(p, e);
-        RefreshHeld(k, e);
     }
     k.pieces = doc.nPieces;
     k.players = doc.nPlayers;
@@ -218,7 +211,6 @@ void Evaluation::FollowMove(const CVeskDoc& doc, int seat, int piece, const Move
     const auto follow = [&](int e, int j) {
         k.shown[e][j] = doc.state.piecePos[e][j];
         PlaceLane(board_, k.lanes, e * kLanePieces + j, doc.state.piecePos[e][j]);
-        RefreshHeld(k, e);
     };
     follow(seat, piece);
     if (v.bumpPlayer >= 0 && v.bumpPiece >= 0) {
@@ -240,20 +232,24 @@ MoveVerdict JudgeOnLanes(const CVeskDoc& doc, const EvalBoard& b, const KeptPosi
     if (c == 0 || doc.IsSafe(c)) {
         return {.legal = true};
     }
-    if ((k.held[seat] & CellBit(c)) != 0) {
+    // Unused lanes wait at the start, a safe cell: only pieces stand on an ordinary cell.
+    const unsigned on = MaskOf(k.lanes.cell == Splat(c));
+    if ((on & SeatLanes(seat)) != 0) {
         return {.refusal = 1};
     }
-    std::uint64_t others = 0;
-    for (int q = 0; q < kSeats; ++q) {
-        others |= q != seat ? k.held[q] : 0;
+    // Another seat's piece there is captured. At most one piece stands on an ordinary cell;
+    // of several, set by hand, the first in piece order, then seat order.
+    const unsigned there = on & ~SeatLanes(seat);
+    if ((there & (there - 1)) == 0) {
+        const int lane = std::countr_zero(there | 1U << kLanes);
+        return lane == kLanes ? MoveVerdict{.legal = true}
+                              : MoveVerdict{.legal = true,
+                                            .bumpPlayer = SeatOf(lane),
+                                            .bumpPiece = lane % kLanePieces};
     }
-    if ((others & CellBit(c)) == 0) {
-        return {.legal = true};
-    }
-    // At most one piece stands on an ordinary cell; piece order first, then seat order.
-    for (int j = 0; j < doc.nPieces; ++j) {
+    for (int j = 0; j < kLanePieces; ++j) {
         for (int q = 0; q < kSeats; ++q) {
-            if (q != seat && k.lanes.cell[q * kLanePieces + j] == c) {
+            if ((there & Bit(q * kLanePieces + j)) != 0) {
                 return {.legal = true, .bumpPlayer = q, .bumpPiece = j};
             }
         }
