@@ -56,24 +56,28 @@ bool SafeAt(const EvalBoard& b, int cell) {
     return (b.safe & CellBit(cell)) != 0;
 }
 
-// A seat's threatening pieces: a piece at Home threatens nothing, and of several pieces
-// sharing a safe position only the first counts (the marks of the definitions).
-void RefreshSources(LanePosition& p, int seat) {
-    const int base = seat * kLanePieces;
-    static_assert(kLanePieces == 4);
-    const int a = p.pos[base];
-    const int b = p.pos[base + 1];
-    const int c = p.pos[base + 2];
-    const int d = p.pos[base + 3];
-    // Whether an earlier piece of the seat holds the same position.
-    const unsigned shared =
-        (b == a ? 2U : 0U) | (c == a || c == b ? 4U : 0U) | (d == a || d == b || d == c ? 8U : 0U);
-    const unsigned home =
-        (a == 0 ? 1U : 0U) | (b == 0 ? 2U : 0U) | (c == 0 ? 4U : 0U) | (d == 0 ? 8U : 0U);
-    const unsigned marked = shared & (p.safe >> base);
-    const unsigned threatening = ~(home | marked) & ((1U << kLanePieces) - 1);
-    p.sources = static_cast<std::uint16_t>((p.sources & ~SeatLanes(seat)) |
-                                           ((threatening << base) & p.inPlay));
+// Lane s holds lane s - k of v (lanes below k hold 0).
+template <int K> Lanes Earlier(Lanes v) {
+#if defined(__SSE2__)
+    return std::bit_cast<Lanes>(_mm_slli_si128(std::bit_cast<__m128i>(v), K));
+#else
+    Lanes out{};
+    for (int s = K; s < kLanes; ++s) {
+        out[s] = v[s - K];
+    }
+    return out;
+#endif
+}
+
+// The threatening pieces: a piece at Home threatens nothing, and of several pieces of a seat
+// sharing a safe position only the first counts (the shared points of the definitions).
+void RefreshSources(LanePosition& p) {
+    // Whether an earlier piece of the same seat (1, 2 or 3 lanes lower) holds the same position.
+    const unsigned shared = (MaskOf(p.pos == Earlier<1>(p.pos)) & 0xeeeeU) |
+                            (MaskOf(p.pos == Earlier<2>(p.pos)) & 0xccccU) |
+                            (MaskOf(p.pos == Earlier<3>(p.pos)) & 0x8888U);
+    const unsigned home = MaskOf(p.pos == Lanes{});
+    p.sources = static_cast<std::uint16_t>(~(home | (shared & p.safe)) & p.inPlay);
 }
 
 bool BoardCurrent(const CVeskDoc& doc, const EvalBoard& b) {
@@ -135,15 +139,15 @@ bool Evaluation::PositionKept(const CVeskDoc& doc) const {
     }
     // Four pieces a seat, compared four at a time.
     using Four = int __attribute__((vector_size(sizeof(k.shown[0]))));
-    Four differ{};
-    for (int e = 0; e < kSeats; ++e) {
+    const auto differ = [&](int e) {
         Four shown;
         Four now;
         std::memcpy(&shown, k.shown[e].data(), sizeof shown);
         std::memcpy(&now, doc.state.piecePos[e].data(), sizeof now);
-        differ |= shown ^ now;
-    }
-    const auto key = std::bit_cast<PositionKey>(differ);
+        return shown ^ now;
+    };
+    static_assert(kSeats == 4);
+    const auto key = std::bit_cast<PositionKey>(differ(0) | differ(1) | differ(2) | differ(3));
     return (key.low | key.high) == 0;
 }
 
@@ -162,6 +166,7 @@ bool Evaluation::KeepPosition(const CVeskDoc& doc) {
     k.lanes = {};
     for (int e = 0; e < kSeats; ++e) {
         std::copy_n(doc.state.piecePos[e].begin(), kLanePieces, k.shown[e].begin());
+        const bool inPlay = doc.InPlay(e);
         for (int j = 0; j < kLanePieces; ++j) {
             const int s = e * kLanePieces + j;
             const int pos = j < doc.nPieces ? doc.state.piecePos[e][j] : doc.nCells;
@@ -169,11 +174,9 @@ bool Evaluation::KeepPosition(const CVeskDoc& doc) {
                 return false;
             }
             k.lanes.pos[s] = static_cast<std::uint8_t>(pos);
-            if (doc.InPlay(e) && j < doc.nPieces) {
-                k.lanes.inPlay |= Bit(s);
-            }
+            k.lanes.inPlay |= inPlay && j < doc.nPieces ? Bit(s) : std::uint16_t{0};
         }
-        k.seats |= doc.InPlay(e) ? 1U << e : 0U;
+        k.seats |= inPlay ? 1U << e : 0U;
     }
     LanePosition& p = k.lanes;
     for (int s = 0; s < kLanes; ++s) {
@@ -185,9 +188,7 @@ bool Evaluation::KeepPosition(const CVeskDoc& doc) {
         }
     }
     p.targets = static_cast<std::uint16_t>(p.inPlay & ~p.safe);
-    for (int e = 0; e < kSeats; ++e) {
-        RefreshSources(p, e);
-    }
+    RefreshSources(p);
     k.pieces = doc.nPieces;
     k.players = doc.nPlayers;
     k.generation = b.generation;
@@ -203,7 +204,7 @@ void PlaceLane(const EvalBoard& b, LanePosition& p, int lane, int newPos) {
     const std::uint16_t bit = Bit(lane);
     p.safe = static_cast<std::uint16_t>((p.safe & ~bit) | (SafeAt(b, cell) ? bit : 0));
     p.targets = static_cast<std::uint16_t>((p.targets & ~bit) | (p.inPlay & ~p.safe & bit));
-    RefreshSources(p, seat);
+    RefreshSources(p);
 }
 
 void Evaluation::FollowMove(const CVeskDoc& doc, int seat, int piece, const MoveVerdict& v) {
