@@ -117,13 +117,10 @@ bool Evaluation::TryCandidatesOnLanes(const CVeskDoc& doc) {
         if (v.bumpPlayer >= 0 && v.bumpPiece >= 0) {
             PlaceLane(board_, p, v.bumpPlayer * kLanePieces + v.bumpPiece, doc.nCells);
         }
-        Record& r = NewRecord(doc, KeyOf(p), next);
-        JudgeLanes(board_, p, next, r.figures);
-        candStanding_[c] = r.figures.standing;
-        candExposure_[c] = r.figures.exposure;
-        if (c == doc.movableCount - 1) {
-            now_ = r.figures; // the figures the last trial leaves
-        }
+        Judgement& figures = NewRecord(doc, KeyOf(p), next); // the last trial's stay
+        JudgeLanes(board_, p, next, figures);
+        candStanding_[c] = figures.standing;
+        candExposure_[c] = figures.exposure;
     }
     return true;
 }
@@ -143,16 +140,17 @@ void Evaluation::TryCandidatesByDefinitions(const CVeskDoc& doc) {
             if (v.bumpPlayer >= 0 && v.bumpPiece >= 0) {
                 pos[v.bumpPlayer][v.bumpPiece] = doc.nCells;
             }
-            EvaluateByDefinitions(doc, pos, next, now_);
+            EvaluateByDefinitions(doc, pos, next, Own());
+            standing_ = own_.standing;
         }
-        candStanding_[c] = now_.standing;
-        candExposure_[c] = now_.exposure;
+        candStanding_[c] = standing_;
+        candExposure_[c] = Now().exposure;
     }
 }
 
 void Evaluation::EvaluateCandidates(const CVeskDoc& doc) {
-    savedStanding_ = now_.standing;
-    now_.standing.fill(0.0);
+    savedStanding_ = standing_;
+    standing_.fill(0.0);
     for (auto& row : candStanding_) {
         row.fill(0.0);
     }
@@ -162,7 +160,7 @@ void Evaluation::EvaluateCandidates(const CVeskDoc& doc) {
     if (!TryCandidatesOnLanes(doc)) {
         TryCandidatesByDefinitions(doc);
     }
-    now_.standing = savedStanding_;
+    standing_ = savedStanding_;
 }
 
 void CVeskDoc::EvaluateCandidates() {

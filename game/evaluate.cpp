@@ -112,17 +112,16 @@ struct Definitions {
 } // namespace
 
 double Evaluation::PieceSafety(const CVeskDoc& doc, int seat, int piece) const {
-    return Definitions{doc, doc.state.piecePos, doc.state.curPlayer, now_.safety}.Safety(seat,
-                                                                                         piece);
+    return Definitions{doc, doc.state.piecePos, doc.state.curPlayer, Safety()}.Safety(seat, piece);
 }
 
 double Evaluation::ExpectedLoss(const CVeskDoc& doc, int seat, int piece) const {
-    return Definitions{doc, doc.state.piecePos, doc.state.curPlayer, now_.safety}.Loss(seat, piece);
+    return Definitions{doc, doc.state.piecePos, doc.state.curPlayer, Safety()}.Loss(seat, piece);
 }
 
 double Evaluation::TwoTurnExposure(const CVeskDoc& doc, int seat, int piece) const {
-    return Definitions{doc, doc.state.piecePos, doc.state.curPlayer, now_.safety}.Exposure(seat,
-                                                                                           piece);
+    return Definitions{doc, doc.state.piecePos, doc.state.curPlayer, Safety()}.Exposure(seat,
+                                                                                        piece);
 }
 
 // The definitions for every piece of `pos`: the reference the fused pass must match, and the
@@ -166,23 +165,35 @@ void Evaluation::EvaluateAll(const CVeskDoc& doc) {
     const int seat = doc.state.curPlayer;
     if (!KeepPosition(doc)) {
         // A board the tables do not hold, or a piece off it.
-        EvaluateByDefinitions(doc, doc.state.piecePos, seat, now_);
+        EvaluateByDefinitions(doc, doc.state.piecePos, seat, Own());
+        standing_ = own_.standing;
         return;
     }
     const PositionKey key = KeyOf(kept_.lanes);
-    for (const Record& r : records_) {
+    for (int k = 0; k < static_cast<int>(records_.size()); ++k) {
+        const Record& r = records_[k];
         if (r.valid && r.key == key && r.generation == board_.generation &&
             r.pieces == doc.nPieces && r.players == doc.nPlayers && r.seat == seat) {
-            now_ = r.figures;
+            nowRecord_ = k;
+            standing_ = r.figures.standing;
             return;
         }
     }
-    Record& r = NewRecord(doc, key, seat);
-    JudgeLanes(board_, kept_.lanes, seat, r.figures);
-    now_ = r.figures;
+    Judgement& figures = NewRecord(doc, key, seat);
+    JudgeLanes(board_, kept_.lanes, seat, figures);
+    standing_ = figures.standing;
 }
 
-Evaluation::Record& Evaluation::NewRecord(const CVeskDoc& doc, const PositionKey& key, int seat) {
+Judgement& Evaluation::Own() {
+    if (nowRecord_ >= 0) {
+        own_ = Now();
+        nowRecord_ = -1;
+    }
+    return own_;
+}
+
+Judgement& Evaluation::NewRecord(const CVeskDoc& doc, const PositionKey& key, int seat) {
+    nowRecord_ = nextRecord_;
     Record& r = records_[nextRecord_];
     nextRecord_ = (nextRecord_ + 1) % static_cast<int>(records_.size());
     r.valid = true; // the figures are the caller's to write
@@ -191,7 +202,7 @@ Evaluation::Record& Evaluation::NewRecord(const CVeskDoc& doc, const PositionKey
     r.players = doc.nPlayers;
     r.seat = seat;
     r.key = key;
-    return r;
+    return r.figures;
 }
 
 void Evaluation::Forget() {
@@ -203,10 +214,12 @@ void Evaluation::Forget() {
 
 void Evaluation::Reset() {
     Forget();
-    now_.risk.fill(0.0);
-    now_.standing.fill(0.0);
-    now_.progress.fill(0.0);
-    for (auto& seatSafety : now_.safety) {
+    nowRecord_ = -1;
+    standing_.fill(0.0);
+    own_.risk.fill(0.0);
+    own_.standing.fill(0.0);
+    own_.progress.fill(0.0);
+    for (auto& seatSafety : own_.safety) {
         seatSafety.fill(1.0);
     }
 }

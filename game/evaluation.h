@@ -94,11 +94,11 @@ struct Judgement {
 class Evaluation {
   public:
     // The figures of the last judgement (EvaluateAll, or the last candidate tried).
-    const PerSeat<double>& Standing() const { return now_.standing; }
-    const PerSeat<double>& Risk() const { return now_.risk; }
-    const PerSeat<double>& Progress() const { return now_.progress; }
-    const PerSeat<double>& Exposure() const { return now_.exposure; }
-    const std::array<PerSeat<double>, 4>& Safety() const { return now_.safety; }
+    const PerSeat<double>& Standing() const { return standing_; }
+    const PerSeat<double>& Risk() const { return Now().risk; }
+    const PerSeat<double>& Progress() const { return Now().progress; }
+    const PerSeat<double>& Exposure() const { return Now().exposure; }
+    const std::array<PerSeat<double>, 4>& Safety() const { return Now().safety; }
     // The standings before the candidates were tried, and each candidate's figures.
     const PerSeat<double>& SavedStanding() const { return savedStanding_; }
     const std::array<PerSeat<double>, 4>& CandStanding() const { return candStanding_; }
@@ -129,7 +129,7 @@ class Evaluation {
     // Follows a move MovePiece has just made.
     void FollowMove(const CVeskDoc& doc, int seat, int piece, const MoveVerdict& verdict);
     // The Master's look-ahead starts from the standings of the game it looks at.
-    void AdoptStandings(const PerSeat<double>& standing) { now_.standing = standing; }
+    void AdoptStandings(const PerSeat<double>& standing) { standing_ = standing; }
 
   private:
     friend struct test::EvaluationAccess;
@@ -145,9 +145,17 @@ class Evaluation {
     bool KeepPosition(const CVeskDoc& doc);
     bool TryCandidatesOnLanes(const CVeskDoc& doc);
     void TryCandidatesByDefinitions(const CVeskDoc& doc);
-    Record& NewRecord(const CVeskDoc& doc, const PositionKey& key, int seat);
+    // The slot the next judgement goes to, made current.
+    Judgement& NewRecord(const CVeskDoc& doc, const PositionKey& key, int seat);
+    // The last judgement: a kept one, or the definitions' (or the reset's) own.
+    const Judgement& Now() const { return nowRecord_ < 0 ? own_ : records_[nowRecord_].figures; }
+    // The definitions' figures, starting from the last judgement's.
+    Judgement& Own();
 
-    Judgement now_;
+    // The standings shown: the last judgement's, or those before the trials after them.
+    PerSeat<double> standing_{};
+    Judgement own_;
+    int nowRecord_ = -1; // the kept judgement that is the last one, or -1 for own_
     PerSeat<double> savedStanding_{};
     std::array<PerSeat<double>, 4> candExposure_{};
     std::array<PerSeat<double>, 4> candStanding_{};

@@ -307,15 +307,6 @@ constexpr std::array<double, kLanes + 1> kAllSafe{1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 
                                                   1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0};
 constexpr int kNearWalk = 2;
 
-// Every lane's distance behind the cell of lane t, and the stand-in's 0.
-struct Distances {
-    alignas(16) std::array<std::uint8_t, 2 * kLanes> d{};
-    Distances(const EvalBoard& b, const LanePosition& p, int t) {
-        const Lanes dist = p.pos - b.lane[p.cell[t]];
-        std::memcpy(d.data(), &dist, sizeof dist);
-    }
-};
-
 // The sums. Each capturable piece (seat p, piece i, on ordinary cell c) meets every
 // threatening piece once, at the distance d it stands behind c on its own track (its lane of
 // the position less its lane of the cell):
@@ -330,21 +321,24 @@ void JudgeLanes(const EvalBoard& b, const LanePosition& p, int toThrow, Judgemen
     const Lanes nearWindow = Splat(b.maxThrow);
     std::array<std::uint16_t, kLanes> nearBy;
     std::array<double, kLanes> farSum;
+    std::array<std::array<std::uint8_t, 2 * kLanes>, kLanes> distance; // [target][lane]
     // A piece that cannot be captured (an unused slot too), or whose seat is about to throw,
     // is safe; and the stand-in's.
     std::array<double, kLanes + 1> safety = kAllSafe;
     for (unsigned targets = p.targets; targets != 0; targets &= targets - 1) {
         const int t = std::countr_zero(targets);
-        const Distances dist(b, p, t);
         const Lanes d = p.pos - b.lane[p.cell[t]];
+        auto& dist = distance[t];
+        std::memcpy(dist.data(), &d, sizeof d);
+        dist[kStandIn] = 0;
         const unsigned from = p.sources & ~SeatLanes(SeatOf(t));
         nearBy[t] = static_cast<std::uint16_t>(Within(d, nearWindow) & from);
         // One walk feeds both sums, each threat adding 0.0 to the sum of the other window.
         double nearSum = 0.0;
         double farSumT = 0.0;
         ForEachLane<kThreatWalk>(Within(d, farWindow) & from, [&](int s) {
-            nearSum += b.near[dist.d[s]];
-            farSumT += b.far[dist.d[s]];
+            nearSum += b.near[dist[s]];
+            farSumT += b.far[dist[s]];
         });
         safety[t] = SeatOf(t) == toThrow ? 1.0 : 1.0 - nearSum;
         farSum[t] = farSumT;
@@ -359,9 +353,9 @@ void JudgeLanes(const EvalBoard& b, const LanePosition& p, int toThrow, Judgemen
     PerSeat<double> exposedSum{};
     for (unsigned targets = p.targets; targets != 0; targets &= targets - 1) {
         const int t = std::countr_zero(targets);
-        const Distances dist(b, p, t);
+        const auto& dist = distance[t];
         double sum = 0.0;
-        ForEachLane<kNearWalk>(nearBy[t], [&](int s) { sum += b.near[dist.d[s]] * safety[s]; });
+        ForEachLane<kNearWalk>(nearBy[t], [&](int s) { sum += b.near[dist[s]] * safety[s]; });
         const double steps = static_cast<double>(b.cells - p.pos[t]);
         lostSum[SeatOf(t)] += steps * sum;
         exposedSum[SeatOf(t)] += steps * farSum[t];

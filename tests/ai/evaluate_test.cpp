@@ -217,7 +217,7 @@ TEST_F(DangerTest, StandingIsProgressLessRiskOverAllPieces) {
 TEST_F(DangerTest, NewGameClearsScoresAndMakesEveryPieceSafe) {
     CVeskDoc& d = SetUpBoard({0, 5, 2, 4, 6});
     EvaluationAccess::Figures(d).risk.fill(3);
-    EvaluationAccess::Figures(d).standing.fill(4);
+    EvaluationAccess::Standing(d).fill(4);
     EvaluationAccess::Figures(d).progress.fill(5);
     for (auto& row : EvaluationAccess::Figures(d).safety) {
         row.fill(-2);

@@ -7,8 +7,9 @@
 namespace tolvix::test {
 
 struct EvaluationAccess {
-    static PerSeat<double>& Standing(CVeskDoc& d) { return d.evaluation_.now_.standing; }
-    static Judgement& Figures(CVeskDoc& d) { return d.evaluation_.now_; }
+    static PerSeat<double>& Standing(CVeskDoc& d) { return d.evaluation_.standing_; }
+    // The figures but the standings.
+    static Judgement& Figures(CVeskDoc& d) { return d.evaluation_.Own(); }
     static PerSeat<double>& SavedStanding(CVeskDoc& d) { return d.evaluation_.savedStanding_; }
     static std::array<PerSeat<double>, 4>& CandStanding(CVeskDoc& d) {
         return d.evaluation_.candStanding_;
