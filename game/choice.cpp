@@ -117,7 +117,7 @@ bool Evaluation::TryCandidatesOnLanes(const CVeskDoc& doc) {
         if (v.bumpPlayer >= 0 && v.bumpPiece >= 0) {
             PlaceLane(board_, p, v.bumpPlayer * kLanePieces + v.bumpPiece, doc.nCells);
         }
-        Judgement& figures = NewRecord(doc, KeyOf(p), next); // the last trial's stay
+        Judgement& figures = NewRecord(p.pos, next); // the last trial's stay
         JudgeLanes(board_, p, next, figures);
         candStanding_[c] = figures.standing;
         candExposure_[c] = figures.exposure;

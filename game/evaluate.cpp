@@ -4,6 +4,7 @@
 #include "game/threat_table.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace tolvix {
 
@@ -169,17 +170,15 @@ void Evaluation::EvaluateAll(const CVeskDoc& doc) {
         standing_ = own_.standing;
         return;
     }
-    const PositionKey key = KeyOf(kept_.lanes);
     for (int k = 0; k < static_cast<int>(records_.size()); ++k) {
         const Record& r = records_[k];
-        if (r.valid && r.key == key && r.generation == board_.generation &&
-            r.pieces == doc.nPieces && r.players == doc.nPlayers && r.seat == seat) {
+        if (r.valid && r.seat == seat && std::memcmp(&r.key, &kept_.lanes.pos, sizeof r.key) == 0) {
             nowRecord_ = k;
             standing_ = r.figures.standing;
             return;
         }
     }
-    Judgement& figures = NewRecord(doc, key, seat);
+    Judgement& figures = NewRecord(kept_.lanes.pos, seat);
     JudgeLanes(board_, kept_.lanes, seat, figures);
     standing_ = figures.standing;
 }
@@ -192,14 +191,11 @@ Judgement& Evaluation::Own() {
     return own_;
 }
 
-Judgement& Evaluation::NewRecord(const CVeskDoc& doc, const PositionKey& key, int seat) {
+Judgement& Evaluation::NewRecord(const Lanes& key, int seat) {
     nowRecord_ = nextRecord_;
     Record& r = records_[nextRecord_];
     nextRecord_ = (nextRecord_ + 1) % static_cast<int>(records_.size());
     r.valid = true; // the figures are the caller's to write
-    r.generation = board_.generation;
-    r.pieces = doc.nPieces;
-    r.players = doc.nPlayers;
     r.seat = seat;
     r.key = key;
     return r.figures;

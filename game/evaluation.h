@@ -71,14 +71,6 @@ struct KeptPosition {
     PerSeat<MoveVerdict> verdicts{};
 };
 
-// The key of one position on one board: every lane's track position, 16 bytes. Exact (a hash
-// of 64 bits could, however seldom, take one position for another).
-struct PositionKey {
-    std::uint64_t low = 0;
-    std::uint64_t high = 0;
-    friend bool operator==(const PositionKey&, const PositionKey&) = default;
-};
-
 // What one judgement of a position gives: per seat, and per seat and piece for safety.
 struct Judgement {
     PerSeat<double> risk{};
@@ -133,20 +125,19 @@ class Evaluation {
 
   private:
     friend struct test::EvaluationAccess;
+    // A judgement of the position `key` (every lane's track position: exact, where a hash could
+    // take one position for another) on the kept position's board, pieces and players.
     struct Record {
         bool valid = false;
-        std::uint64_t generation = 0;
-        int pieces = 0;
-        int players = 0;
         int seat = -1; // about to throw
-        PositionKey key{};
+        Lanes key{};
         Judgement figures;
     };
     bool KeepPosition(const CVeskDoc& doc);
     bool TryCandidatesOnLanes(const CVeskDoc& doc);
     void TryCandidatesByDefinitions(const CVeskDoc& doc);
     // The slot the next judgement goes to, made current.
-    Judgement& NewRecord(const CVeskDoc& doc, const PositionKey& key, int seat);
+    Judgement& NewRecord(const Lanes& key, int seat);
     // The last judgement: a kept one, or the definitions' (or the reset's) own.
     const Judgement& Now() const { return nowRecord_ < 0 ? own_ : records_[nowRecord_].figures; }
     // The definitions' figures, starting from the last judgement's.

@@ -147,8 +147,9 @@ bool Evaluation::PositionKept(const CVeskDoc& doc) const {
         return shown ^ now;
     };
     static_assert(kSeats == 4);
-    const auto key = std::bit_cast<PositionKey>(differ(0) | differ(1) | differ(2) | differ(3));
-    return (key.low | key.high) == 0;
+    const auto key =
+        std::bit_cast<std::array<std::uint64_t, 2>>(differ(0) | differ(1) | differ(2) | differ(3));
+    return (key[0] | key[1]) == 0;
 }
 
 bool Evaluation::KeepPosition(const CVeskDoc& doc) {
@@ -160,6 +161,9 @@ bool Evaluation::KeepPosition(const CVeskDoc& doc) {
     }
     KeptPosition& k = kept_;
     const EvalBoard& b = board_;
+    if (k.generation != b.generation || k.pieces != doc.nPieces || k.players != doc.nPlayers) {
+        Forget(); // the judgements kept were made for another board or game
+    }
     k.generation = 0; // none until it is whole
     k.verdictSeat = -1;
     k.seats = 0;

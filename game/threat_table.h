@@ -19,10 +19,6 @@ bool PrepareEvalBoard(const CVeskDoc& doc, EvalBoard& board);
 // capturable pieces and its seat's threatening pieces.
 void PlaceLane(const EvalBoard& board, LanePosition& p, int lane, int newPos);
 
-inline PositionKey KeyOf(const LanePosition& p) {
-    return std::bit_cast<PositionKey>(p.pos);
-}
-
 // The danger estimate of position p with seat `toThrow` about to throw.
 void JudgeLanes(const EvalBoard& board, const LanePosition& p, int toThrow, Judgement& out);
 
