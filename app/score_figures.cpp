@@ -37,7 +37,8 @@ int HoveredCandidate(const CVeskDoc& doc, int hoveredPiece) {
 
 std::array<std::string, kSeats> ScoreTexts(const CVeskDoc& doc, int hoveredPiece) {
     const int candidate = HoveredCandidate(doc, hoveredPiece);
-    const PerSeat<double>& values = candidate >= 0 ? doc.candStanding[candidate] : doc.standing;
+    const PerSeat<double>& values =
+        candidate >= 0 ? doc.Estimate().CandStanding()[candidate] : doc.Estimate().Standing();
     std::array<std::string, kSeats> texts{};
     for (int k = 0; k < kSeats; ++k) {
         if (doc.InPlay(k)) { // seats not in play keep an empty cell

@@ -48,7 +48,7 @@ void BM_EvaluateAll(benchmark::State& state) {
     for (auto _ : state) {
         d.ForgetEvaluations(); // a position judged afresh, not the one kept from before
         d.EvaluateAll();
-        benchmark::DoNotOptimize(d.standing);
+        benchmark::DoNotOptimize(d.Estimate().Standing());
     }
 }
 BENCHMARK(BM_EvaluateAll)->ArgName("circle")->Arg(0)->Arg(1);

@@ -25,7 +25,7 @@ void RecordWin(CVeskDoc& doc, WinnersDialogs& dialogs) {
 
     ScoreTables& scores = doc.scores;
     WinnersTables work = scores.tables;
-    const int score = WinningScore(doc.standing, doc.settings.nPlayers, winner);
+    const int score = WinningScore(doc.Estimate().Standing(), doc.settings.nPlayers, winner);
     std::string name = StartName(scores);
     const int image = doc.settings.seatImage[winner];
     int winnerPhoto = (image >= 0 && image < kSeats) ? doc.settings.photoList[image] : -1;

@@ -20,10 +20,10 @@ constexpr double kNotInPlayScore = -10000.0;
 // against, judged on the standings before the trials; the lowest seat among equals.
 int TargetOpponent(const CVeskDoc& doc, Level level) {
     const int me = doc.state.curPlayer;
+    const PerSeat<double>& before = doc.Estimate().SavedStanding();
     PerSeat<double> score{};
     for (int k = 0; k < kSeats; ++k) {
-        score[k] = level == Level::Novice ? doc.savedStanding[me] - doc.savedStanding[k]
-                                          : doc.savedStanding[k] - doc.savedStanding[me];
+        score[k] = level == Level::Novice ? before[me] - before[k] : before[k] - before[me];
         if (!doc.InPlay(k)) {
             score[k] = kNotInPlayScore;
         }
@@ -41,9 +41,10 @@ int TargetOpponent(const CVeskDoc& doc, Level level) {
 
 int ChooseMedium(const CVeskDoc& doc) {
     const int me = doc.state.curPlayer;
+    const auto& standing = doc.Estimate().CandStanding();
     int best = 0;
     for (int c = 1; c < doc.movableCount; ++c) {
-        if (doc.candStanding[best][me] < doc.candStanding[c][me]) {
+        if (standing[best][me] < standing[c][me]) {
             best = c;
         }
     }
@@ -53,10 +54,10 @@ int ChooseMedium(const CVeskDoc& doc) {
 int ChooseAgainstTarget(const CVeskDoc& doc, Level level) {
     const int me = doc.state.curPlayer;
     const int target = TargetOpponent(doc, level);
-    const auto lead = [&](int c) { return doc.candStanding[c][me] - doc.candStanding[c][target]; };
-    const auto danger = [&](int c) {
-        return doc.candExposure[c][me] - doc.candExposure[c][target];
-    };
+    const auto& standing = doc.Estimate().CandStanding();
+    const auto& exposure = doc.Estimate().CandExposure();
+    const auto lead = [&](int c) { return standing[c][me] - standing[c][target]; };
+    const auto danger = [&](int c) { return exposure[c][me] - exposure[c][target]; };
     const auto landsSafe = [&](int c) {
         const int piece = doc.movable[c];
         return doc.safeCell[doc.ToCell(doc.state.piecePos[me][piece] - doc.state.curThrow, me)] ==
@@ -86,98 +87,85 @@ int ChooseAgainstTarget(const CVeskDoc& doc, Level level) {
 
 } // namespace
 
-void CVeskDoc::TrialMove(int piece) {
-    if (!MovePiece(state.curPlayer, piece, state.curThrow).legal) {
-        return;
-    }
-    // Judge the position with the next seat about to throw, as after a real move; a trial
-    // records no finisher and never ends the game.
-    savedPlayer = state.curPlayer;
-    state.curPlayer = SeatAfter(state.curPlayer);
-    EvaluateAll();
-    state.curPlayer = savedPlayer;
-    savedPlayer = -1;
-}
-
 // Every candidate on a copy of the kept position, patched with its moved piece and any piece it
-// captures. The figures, the kept judgements and the tables left behind are those of one
-// TrialMove per candidate. False, with nothing changed, when the lanes cannot serve (then the
-// trials run).
-bool CVeskDoc::TryCandidatesOnLanes() {
-    if (!KeepPosition(*this) || movableCount > static_cast<int>(movable.size())) {
+// captures. False, with nothing changed, when the lanes cannot serve.
+bool Evaluation::TryCandidatesOnLanes(const CVeskDoc& doc) {
+    const int seat = doc.state.curPlayer;
+    const int throwValue = doc.state.curThrow;
+    if (!KeepPosition(doc) || doc.movableCount > static_cast<int>(doc.movable.size())) {
         return false;
     }
-    const KeptPosition& k = keptPosition;
     const PerSeat<MoveVerdict>& verdicts =
-        k.verdictSeat == state.curPlayer && k.verdictThrow == state.curThrow
-            ? k.verdicts
-            : EveryMoveVerdict(state.curPlayer, state.curThrow);
-    for (int c = 0; c < movableCount; ++c) {
-        if (movable[c] < 0 || movable[c] >= settings.nPieces || !verdicts[movable[c]].legal) {
-            return false; // a refused trial leaves the previous figures: the trials know how
+        kept_.verdictSeat == seat && kept_.verdictThrow == throwValue
+            ? kept_.verdicts
+            : Verdicts(doc, seat, throwValue);
+    for (int c = 0; c < doc.movableCount; ++c) {
+        const int piece = doc.movable[c];
+        if (piece < 0 || piece >= doc.settings.nPieces || !verdicts[piece].legal) {
+            return false; // a refused trial leaves the previous figures: the copies know how
         }
     }
-    const int next = SeatAfter(state.curPlayer);
-    for (int c = 0; c < movableCount; ++c) {
-        const int piece = movable[c];
+    // The next seat in play after seat, going round (SeatAfter).
+    const unsigned round = (kept_.seats | kept_.seats << kSeats) >> (seat + 1);
+    const int next = (seat + 1 + std::countr_zero(round)) % kSeats;
+    for (int c = 0; c < doc.movableCount; ++c) {
+        const int piece = doc.movable[c];
         const MoveVerdict& v = verdicts[piece];
-        LanePosition p = keptPosition.lanes;
-        PlaceLane(evalBoard, p, state.curPlayer * kLanePieces + piece,
-                  state.piecePos[state.curPlayer][piece] - state.curThrow);
+        LanePosition p = kept_.lanes;
+        PlaceLane(board_, p, seat * kLanePieces + piece,
+                  doc.state.piecePos[seat][piece] - throwValue);
         if (v.bumpPlayer >= 0 && v.bumpPiece >= 0) {
-            PlaceLane(evalBoard, p, v.bumpPlayer * kLanePieces + v.bumpPiece, nCells);
+            PlaceLane(board_, p, v.bumpPlayer * kLanePieces + v.bumpPiece, doc.nCells);
         }
-        EvalRecord& r = NewEvalRecord();
-        JudgeLanes(evalBoard, p, *this, next, r);
-        KeyEvalRecord(r, KeyOf(p), next);
-        candStanding[c] = r.standing;
-        candExposure[c] = r.exposure;
-        if (c == movableCount - 1) {
-            TakeJudgement(*this, r); // the tables a last TrialMove leaves
-        } else if (r.marksSet) {
-            // A trial that judges no capturable piece leaves the marks of the trial before.
-            std::copy_n(r.marks.begin(), settings.nPieces, marks.begin());
-        }
+        Judgement& figures = NewRecord(p.pos, next); // the last trial's stay
+        JudgeLanes(board_, p, next, figures);
+        candStanding_[c] = figures.standing;
+        candExposure_[c] = figures.exposure;
     }
-    bumpPlayer = bumpPiece = -1;
     return true;
 }
 
+// Every candidate moved on a copy of the position and judged by the definitions; a refused
+// one leaves the figures of the trial before it.
+void Evaluation::TryCandidatesByDefinitions(const CVeskDoc& doc) {
+    const int seat = doc.state.curPlayer;
+    const int throwValue = doc.state.curThrow;
+    const int next = doc.SeatAfter(seat);
+    for (int c = 0; c < doc.movableCount; ++c) {
+        const int piece = doc.movable[c];
+        const MoveVerdict v = doc.JudgeMove(seat, piece, throwValue);
+        if (v.legal) {
+            PerPiece<int> pos = doc.state.piecePos;
+            pos[seat][piece] -= throwValue;
+            if (v.bumpPlayer >= 0 && v.bumpPiece >= 0) {
+                pos[v.bumpPlayer][v.bumpPiece] = doc.nCells;
+            }
+            EvaluateByDefinitions(doc, pos, next, Own());
+            standing_ = own_.standing;
+        }
+        candStanding_[c] = standing_;
+        candExposure_[c] = Now().exposure;
+    }
+}
+
+void Evaluation::EvaluateCandidates(const CVeskDoc& doc) {
+    savedStanding_ = standing_;
+    standing_.fill(0.0);
+    for (auto& row : candStanding_) {
+        row.fill(0.0);
+    }
+    for (auto& row : candExposure_) {
+        row.fill(0.0);
+    }
+    if (!TryCandidatesOnLanes(doc)) {
+        TryCandidatesByDefinitions(doc);
+    }
+    standing_ = savedStanding_;
+}
+
 void CVeskDoc::EvaluateCandidates() {
-    savedStanding = standing;
-    standing.fill(0.0);
-    for (auto& row : candStanding) {
-        row.fill(0.0);
-    }
-    for (auto& row : candExposure) {
-        row.fill(0.0);
-    }
-    const int pieces = std::clamp(settings.nPieces, 0, kPieceSlots);
-    for (int p = 0; p < kSeats; ++p) {
-        for (int i = 0; i < pieces; ++i) {
-            scratchPos[p][i] = state.piecePos[p][i];
-        }
-    }
-    const auto restore = [this, pieces] {
-        for (int p = 0; p < kSeats; ++p) {
-            for (int i = 0; i < pieces; ++i) {
-                state.piecePos[p][i] = scratchPos[p][i];
-            }
-        }
-    };
-    // The lanes play the candidates without touching piecePos; the trials move the pieces.
-    if (!TryCandidatesOnLanes()) {
-        for (int c = 0; c < movableCount; ++c) {
-            if (c > 0) {
-                restore();
-            }
-            TrialMove(movable[c]);
-            candStanding[c] = standing;
-            candExposure[c] = exposure;
-        }
-        restore();
-    }
-    standing = savedStanding;
+    evaluation_.EvaluateCandidates(*this);
+    bumpPlayer = bumpPiece = -1; // the trials leave no capture recorded
 }
 
 void CVeskDoc::ChooseMove(Level level) {

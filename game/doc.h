@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "game/eval_tables.h"
+#include "game/evaluation.h"
 #include "game/game_settings.h"
 #include "game/game_state.h"
 #include "game/score_table.h"
@@ -96,11 +96,11 @@ class CVeskDoc {
 
     // Through the evaluation's tables while they are made for this board, else computed.
     int ToCell(int trackPos, int seat) const {
-        return TablesFit(trackPos, seat) ? evalBoard.cellOf[seat][trackPos]
+        return TablesFit(trackPos, seat) ? evaluation_.Board().cellOf[seat][trackPos]
                                          : ComputeCell(trackPos, seat);
     }
     int ToTrackPos(int cell, int seat) const {
-        return TablesFit(cell, seat) ? evalBoard.lane[cell][seat * kLanePieces]
+        return TablesFit(cell, seat) ? evaluation_.Board().lane[cell][seat * kLanePieces]
                                      : ComputeTrackPos(cell, seat);
     }
     int ComputeCell(int trackPos, int seat) const;
@@ -113,14 +113,12 @@ class CVeskDoc {
     GameState state;
     PerSeat<int> isHuman{};
     int selPiece = -1;
-    int savedPlayer = -1;
     int refusal = -1; // 0 throw too high, 1 target occupied
     int probing = 0;
     int movableCount = 0;
     PerSeat<int> movable{-1, -1, -1, -1};
     int bumpPlayer = -1;
     int bumpPiece = -1;
-    PerPiece<int> scratchPos{};
 
     // The seats people play: nHumans of them in a normal game, none in a demonstration.
     void SetHumans();
@@ -195,62 +193,19 @@ class CVeskDoc {
     int DrawThrow();
     double ThrowProbability(int value) const;
 
-    // ---- Danger estimate (game/evaluate.cpp) -----------------------------------------------
-    PerSeat<double> risk{};
-    PerSeat<double> standing{};
-    PerSeat<double> progress{};
-    PerSeat<double> savedStanding{};
-    PerSeat<double> exposure{};
-    std::array<PerSeat<double>, 4> candExposure{};
-    std::array<PerSeat<double>, 4> candStanding{};
-    std::array<int, 4> marks{};
-    std::array<PerSeat<double>, 4> safety{};
-
-    // The three measures by their definitions, one piece at a time; EvaluateAll gives the
-    // same figures for every piece in one fused pass.
-    double PieceSafety(int seat, int piece);
-    double ExpectedLoss(int seat, int piece);
-    double TwoTurnExposure(int seat, int piece);
-    void EvaluateAll();
-    void ResetEvaluation(); // what NewGame does to the tables
-
-    using EvalBoard = tolvix::EvalBoard;
-    // What EvaluateAll computed for one position, kept so that the same position is not
-    // judged twice (the chosen trial and the turn completed after it).
-    struct EvalRecord {
-        bool valid = false;
-        std::uint64_t generation = 0;
-        int pieces = 0;
-        int players = 0;
-        int seat = -1; // curPlayer
-        PositionKey key{};
-        PerSeat<double> risk{};
-        PerSeat<double> standing{};
-        PerSeat<double> progress{};
-        PerSeat<double> exposure{};
-        std::array<int, 4> marks{};
-        bool marksSet = false; // whether that evaluation wrote marks at all
-        std::array<PerSeat<double>, 4> safety{};
-    };
-    EvalBoard evalBoard;
-    bool TablesFit(int n, int seat) const {
-        return evalBoard.cells == nCells && evalBoard.shape == ShapeNumber(settings.boardShape) &&
-               n >= 0 && n <= nCells && seat >= 0 && seat < kSeats;
-    }
-    // The last evaluations, one per candidate of a decision, replaced in turn.
-    std::array<EvalRecord, 4> trialRecords{};
-    int nextRecord = 0;
-    EvalRecord& NewEvalRecord(); // the slot the next judgement is kept in
-    // The pieces as the evaluation holds them, followed by every move (game/threat_table.h).
-    KeptPosition keptPosition;
-    // Marks r as the judgement of the position `key` with `seat` about to throw, on today's board.
-    void KeyEvalRecord(EvalRecord& r, const PositionKey& key, int seat) const;
-    void ForgetEvaluations(); // the next EvaluateAll computes afresh (for benchmarks)
+    // ---- Danger estimate (game/evaluate.cpp, game/threat_table.cpp) ----------------------
+    // The figures of the position and of the candidates (game/evaluation.h), to read.
+    const Evaluation& Estimate() const { return evaluation_; }
+    // Judges the position with curPlayer about to throw.
+    void EvaluateAll() { evaluation_.EvaluateAll(*this); }
+    // The Master's look-ahead starts from the standings of the game it looks at.
+    void AdoptStandings(const PerSeat<double>& standing) { evaluation_.AdoptStandings(standing); }
+    void ForgetEvaluations() { evaluation_.Forget(); } // the next judgement computes afresh
 
     // ---- Computer move choice and hint (game/choice.cpp, game/hint.cpp) -------------------
-    void TrialMove(int piece);
+    // Every movable piece tried on a copy of the position, with the next seat about to throw:
+    // the candidate tables of Estimate(); the standings end as they were.
     void EvaluateCandidates();
-    bool TryCandidatesOnLanes(); // EvaluateCandidates' way for the boards the lanes hold
     void ChooseMove(Level level);
     // The computer's decision for curPlayer and curThrow: BuildMovableList, then, when a piece
     // can move, EvaluateCandidates and ChooseMove(level); the Master then looks ahead
@@ -268,6 +223,15 @@ class CVeskDoc {
     int SeatPhoto(int seat) const;
 
     DocServices services;
+
+  private:
+    friend struct test::EvaluationAccess;
+    bool TablesFit(int n, int seat) const {
+        const EvalBoard& b = evaluation_.Board();
+        return b.cells == nCells && b.shape == ShapeNumber(settings.boardShape) && n >= 0 &&
+               n <= nCells && seat >= 0 && seat < kSeats;
+    }
+    Evaluation evaluation_; // written by the operations of game/ alone
 };
 
 } // namespace tolvix

@@ -4,13 +4,14 @@
 #include "game/threat_table.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace tolvix {
 
 namespace {
 
-// The pieces a seat the evaluation judges: its tables (marks, safety) hold four, so further
-// slots of a larger nPieces are left out instead of written past the tables' end.
+// The pieces a seat the evaluation judges: its tables hold four, so further slots of a larger
+// nPieces are left out instead of written past the tables' end.
 int JudgedPieces(const CVeskDoc& doc) {
     return std::clamp(doc.settings.nPieces, 0, kLanePieces);
 }
@@ -21,107 +22,119 @@ bool SafeCellAt(const CVeskDoc& doc, int cell) {
     return cell >= 0 && cell < kMaxCells && cell <= doc.nCells && doc.safeCell[cell] == 1;
 }
 
-// Calls visit(opponent, piece, distance) for every opponent piece of a seat other than
-// `seat` that stands lo..hi steps behind `cell` on its own track. Opponents are visited in
-// seat order; several of one opponent's pieces sharing a starting point in the window (Home,
-// a safe cell or the start) count once, as the first of them: the later ones are marked.
-// `cell` is an ordinary cell.
-template <class Visit>
-void ForEachThreat(CVeskDoc& doc, int seat, int cell, int lo, int hi, Visit visit) {
-    for (int e = 0; e < kSeats; ++e) {
-        if (e == seat || !doc.InPlay(e)) {
-            continue;
-        }
-        const auto& pos = doc.state.piecePos[e];
-        const int r = doc.ToTrackPos(cell, e);
+// The three measures by their definitions on a position `pos` of doc's board with seat
+// `toThrow` about to throw; losses weigh each threat by `safety`.
+struct Definitions {
+    const CVeskDoc& doc;
+    const PerPiece<int>& pos;
+    int toThrow;
+    const std::array<PerSeat<double>, 4>& safety;
+
+    // Calls visit(opponent, piece, distance) for every opponent piece of a seat other than
+    // `seat` that stands lo..hi steps behind `cell` on its own track. Opponents are visited
+    // in seat order; several of one opponent's pieces sharing a starting point in the window
+    // (Home, a safe cell or the start) count once, as the first of them. `cell` is ordinary.
+    template <class Visit>
+    void ForEachThreat(int seat, int cell, int lo, int hi, Visit visit) const {
         const int pieces = JudgedPieces(doc);
-        // A piece is marked when an earlier piece of e stands on the same position, that
-        // position lies in the window and is one where e's pieces may share. Looking only at
-        // the positions the pieces hold gives the same marks as walking every such point of
-        // the window, with far fewer cell look-ups.
-        for (int j = 0; j < pieces; ++j) {
-            doc.marks[j] = 0;
-            const int d = pos[j] - r;
-            if (d < lo || d > hi) {
+        for (int e = 0; e < kSeats; ++e) {
+            if (e == seat || !doc.InPlay(e)) {
                 continue;
             }
-            for (int k = 0; k < j; ++k) {
-                if (pos[k] == pos[j]) {
-                    doc.marks[j] = SafeCellAt(doc, doc.ToCell(pos[j], e)) ? 1 : 0;
-                    break;
+            const auto& at = pos[e];
+            const int r = doc.ToTrackPos(cell, e);
+            for (int j = 0; j < pieces; ++j) {
+                const int d = at[j] - r;
+                if (d < lo || d > hi) {
+                    continue;
+                }
+                // Looking only at the positions the pieces hold finds the same shared points
+                // as walking every such point of the window, with far fewer cell look-ups.
+                const bool shared =
+                    std::find(at.begin(), at.begin() + j, at[j]) != at.begin() + j &&
+                    SafeCellAt(doc, doc.ToCell(at[j], e));
+                if (!shared) {
+                    visit(e, j, d);
                 }
             }
         }
-        for (int j = 0; j < pieces; ++j) {
-            const int d = pos[j] - r;
-            if (doc.marks[j] == 0 && d >= lo && d <= hi) {
-                visit(e, j, d);
-            }
-        }
     }
-}
 
-// The cell piece (seat, piece) stands on when it can be captured there: its seat is in play
-// and the cell is ordinary. -1 otherwise (Home, the start, a safe cell, a seat not in play, a
-// position off the board).
-int CapturableCell(const CVeskDoc& doc, int seat, int piece) {
-    if (!doc.InPlay(seat)) {
-        return -1;
+    // The cell the piece stands on when it can be captured there: its seat is in play and the
+    // cell is ordinary. -1 otherwise (Home, the start, a safe cell, a seat not in play, a
+    // position off the board).
+    int CapturableCell(int seat, int piece) const {
+        if (!doc.InPlay(seat)) {
+            return -1;
+        }
+        const int cell = doc.ToCell(pos[seat][piece], seat);
+        const bool onBoard = cell >= 0 && cell < kMaxCells && cell <= doc.nCells;
+        return !onBoard || doc.safeCell[cell] == 1 ? -1 : cell;
     }
-    const int cell = doc.ToCell(doc.state.piecePos[seat][piece], seat);
-    const bool onBoard = cell >= 0 && cell < kMaxCells && cell <= doc.nCells;
-    return !onBoard || doc.safeCell[cell] == 1 ? -1 : cell;
-}
+
+    double Safety(int seat, int piece) const {
+        const int cell = CapturableCell(seat, piece);
+        if (seat == toThrow || cell < 0) {
+            return 1.0;
+        }
+        double sum = 0.0;
+        ForEachThreat(seat, cell, 1, doc.settings.maxThrow,
+                      [&](int, int, int d) { sum += doc.ThrowProbability(d); });
+        // Not clamped: several threats together may make it negative, and the choice relies
+        // on the plain sum.
+        return 1.0 - sum;
+    }
+
+    double Loss(int seat, int piece) const {
+        const int cell = CapturableCell(seat, piece);
+        if (cell < 0) {
+            return 0.0;
+        }
+        double sum = 0.0;
+        ForEachThreat(seat, cell, 1, doc.settings.maxThrow,
+                      [&](int e, int j, int d) { sum += doc.ThrowProbability(d) * safety[e][j]; });
+        return static_cast<double>(doc.nCells - pos[seat][piece]) * sum;
+    }
+
+    double Exposure(int seat, int piece) const {
+        const int cell = CapturableCell(seat, piece);
+        if (cell < 0) {
+            return 0.0;
+        }
+        double sum = 0.0;
+        const int far = 2 * doc.settings.maxThrow;
+        ForEachThreat(seat, cell, doc.settings.maxThrow + 1, far, [&](int, int, int d) {
+            sum += doc.ThrowProbability(d) * static_cast<double>(far - d + 1);
+        });
+        return static_cast<double>(doc.nCells - pos[seat][piece]) * sum;
+    }
+};
 
 } // namespace
 
-double CVeskDoc::PieceSafety(int seat, int piece) {
-    const int cell = CapturableCell(*this, seat, piece);
-    if (seat == state.curPlayer || cell < 0) {
-        return 1.0;
-    }
-    double sum = 0.0;
-    ForEachThreat(*this, seat, cell, 1, settings.maxThrow,
-                  [&](int, int, int d) { sum += ThrowProbability(d); });
-    // Not clamped: several threats together may make it negative, and the choice relies on
-    // the plain sum.
-    return 1.0 - sum;
+double Evaluation::PieceSafety(const CVeskDoc& doc, int seat, int piece) const {
+    return Definitions{doc, doc.state.piecePos, doc.state.curPlayer, Safety()}.Safety(seat, piece);
 }
 
-double CVeskDoc::ExpectedLoss(int seat, int piece) {
-    const int cell = CapturableCell(*this, seat, piece);
-    if (cell < 0) {
-        return 0.0;
-    }
-    double sum = 0.0;
-    ForEachThreat(*this, seat, cell, 1, settings.maxThrow,
-                  [&](int e, int j, int d) { sum += ThrowProbability(d) * safety[e][j]; });
-    return static_cast<double>(nCells - state.piecePos[seat][piece]) * sum;
+double Evaluation::ExpectedLoss(const CVeskDoc& doc, int seat, int piece) const {
+    return Definitions{doc, doc.state.piecePos, doc.state.curPlayer, Safety()}.Loss(seat, piece);
 }
 
-double CVeskDoc::TwoTurnExposure(int seat, int piece) {
-    const int cell = CapturableCell(*this, seat, piece);
-    if (cell < 0) {
-        return 0.0;
-    }
-    double sum = 0.0;
-    const int far = 2 * settings.maxThrow;
-    ForEachThreat(*this, seat, cell, settings.maxThrow + 1, far, [&](int, int, int d) {
-        sum += ThrowProbability(d) * static_cast<double>(far - d + 1);
-    });
-    return static_cast<double>(nCells - state.piecePos[seat][piece]) * sum;
+double Evaluation::TwoTurnExposure(const CVeskDoc& doc, int seat, int piece) const {
+    return Definitions{doc, doc.state.piecePos, doc.state.curPlayer, Safety()}.Exposure(seat,
+                                                                                        piece);
 }
 
-namespace {
-
-// The one-piece definitions above, for every piece: the reference the fused pass must match,
-// and the path for a board the tables cannot hold.
-void EvaluateByDefinitions(CVeskDoc& doc) {
+// The definitions for every piece of `pos`: the reference the fused pass must match, and the
+// path for a board the tables cannot hold. Safety slots past the judged pieces keep their values.
+void EvaluateByDefinitions(const CVeskDoc& doc, const PerPiece<int>& pos, int toThrow,
+                           Judgement& out) {
+    const Definitions defs{doc, pos, toThrow, out.safety};
     // Every loss weighs the threatening piece's own safety, so all safeties come first.
     const int pieces = JudgedPieces(doc);
     for (int p = 0; p < kSeats; ++p) {
         for (int i = 0; i < pieces; ++i) {
-            doc.safety[p][i] = doc.PieceSafety(p, i);
+            out.safety[p][i] = defs.Safety(p, i);
         }
     }
     const int total = doc.nCells * pieces;
@@ -130,80 +143,79 @@ void EvaluateByDefinitions(CVeskDoc& doc) {
         double lost = 0.0;
         double exposed = 0.0;
         for (int i = 0; i < pieces; ++i) {
-            travelled -= doc.state.piecePos[p][i];
-            lost += doc.ExpectedLoss(p, i);
-            exposed += doc.TwoTurnExposure(p, i);
+            travelled -= pos[p][i];
+            lost += defs.Loss(p, i);
+            exposed += defs.Exposure(p, i);
         }
-        doc.progress[p] = travelled;
-        doc.risk[p] = lost;
-        doc.exposure[p] = exposed;
-        doc.standing[p] = doc.progress[p] - doc.risk[p] + kStandingBase;
+        out.progress[p] = travelled;
+        out.risk[p] = lost;
+        out.exposure[p] = exposed;
+        out.standing[p] = out.progress[p] - out.risk[p] + kStandingBase;
     }
 }
-
-bool SameJudgement(const CVeskDoc& doc, const CVeskDoc::EvalRecord& r, const PositionKey& key) {
-    return r.valid && r.key == key && r.generation == doc.evalBoard.generation &&
-           r.pieces == doc.settings.nPieces && r.players == doc.settings.nPlayers &&
-           r.seat == doc.state.curPlayer;
-}
-
-} // namespace
 
 // The fused pass (game/threat_table.cpp). For every capturable piece the cell's lanes, taken
 // from the pieces' positions, give every piece's distance behind it; a few lane comparisons
 // give the pieces within one and within two throws, and JudgeLanes walks them in seat and
-// piece order, the order in which the definitions above add their terms, so every figure is
-// bit for bit theirs (the comment on JudgeLanes says which term goes where). The threatening
-// pieces are a mask of the kept position: a piece at Home threatens nothing, and a piece
-// sharing a safe position with an earlier piece of its seat is the mark of ForEachThreat,
-// dropped once for every target. Each move patches the kept position; each candidate of a
-// decision patches a copy of it (TryCandidatesOnLanes).
-void CVeskDoc::EvaluateAll() {
-    if (!KeepPosition(*this)) {
-        EvaluateByDefinitions(*this); // a board the tables do not hold, or a piece off it
+// piece order, the order in which the definitions add their terms, so every figure is bit for
+// bit theirs (the comment on JudgeLanes says which term goes where). The threatening pieces
+// are a mask of the kept position: a piece at Home threatens nothing, and a piece sharing a
+// safe position with an earlier piece of its seat counts once. Each move patches the kept
+// position; each candidate of a decision patches a copy of it (TryCandidatesOnLanes).
+void Evaluation::EvaluateAll(const CVeskDoc& doc) {
+    const int seat = doc.state.curPlayer;
+    if (!KeepPosition(doc)) {
+        // A board the tables do not hold, or a piece off it.
+        EvaluateByDefinitions(doc, doc.state.piecePos, seat, Own());
+        standing_ = own_.standing;
         return;
     }
-    const PositionKey key = KeyOf(keptPosition.lanes);
-    for (const EvalRecord& r : trialRecords) {
-        if (SameJudgement(*this, r, key)) {
-            TakeJudgement(*this, r);
+    for (int k = 0; k < static_cast<int>(records_.size()); ++k) {
+        const Record& r = records_[k];
+        if (r.valid && r.seat == seat && std::memcmp(&r.key, &kept_.lanes.pos, sizeof r.key) == 0) {
+            nowRecord_ = k;
+            standing_ = r.figures.standing;
             return;
         }
     }
-    EvalRecord& r = NewEvalRecord();
-    JudgeLanes(evalBoard, keptPosition.lanes, *this, state.curPlayer, r);
-    KeyEvalRecord(r, key, state.curPlayer);
-    TakeJudgement(*this, r);
+    Judgement& figures = NewRecord(kept_.lanes.pos, seat);
+    JudgeLanes(board_, kept_.lanes, seat, figures);
+    standing_ = figures.standing;
 }
 
-CVeskDoc::EvalRecord& CVeskDoc::NewEvalRecord() {
-    EvalRecord& r = trialRecords[nextRecord];
-    nextRecord = (nextRecord + 1) % static_cast<int>(trialRecords.size());
-    return r;
+Judgement& Evaluation::Own() {
+    if (nowRecord_ >= 0) {
+        own_ = Now();
+        nowRecord_ = -1;
+    }
+    return own_;
 }
 
-void CVeskDoc::KeyEvalRecord(EvalRecord& r, const PositionKey& key, int seat) const {
-    r.valid = true;
-    r.generation = evalBoard.generation;
-    r.pieces = settings.nPieces;
-    r.players = settings.nPlayers;
+Judgement& Evaluation::NewRecord(const Lanes& key, int seat) {
+    nowRecord_ = nextRecord_;
+    Record& r = records_[nextRecord_];
+    nextRecord_ = (nextRecord_ + 1) % static_cast<int>(records_.size());
+    r.valid = true; // the figures are the caller's to write
     r.seat = seat;
     r.key = key;
+    return r.figures;
 }
 
-void CVeskDoc::ForgetEvaluations() {
-    for (EvalRecord& r : trialRecords) {
+void Evaluation::Forget() {
+    for (Record& r : records_) {
         r.valid = false;
     }
-    keptPosition.generation = 0;
+    kept_.generation = 0;
 }
 
-void CVeskDoc::ResetEvaluation() {
-    ForgetEvaluations();
-    risk.fill(0.0);
-    standing.fill(0.0);
-    progress.fill(0.0);
-    for (auto& seatSafety : safety) {
+void Evaluation::Reset() {
+    Forget();
+    nowRecord_ = -1;
+    standing_.fill(0.0);
+    own_.risk.fill(0.0);
+    own_.standing.fill(0.0);
+    own_.progress.fill(0.0);
+    for (auto& seatSafety : own_.safety) {
         seatSafety.fill(1.0);
     }
 }

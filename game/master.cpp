@@ -64,7 +64,7 @@ struct LookAheadGame {
         doc.state.nFinished = live.state.nFinished;
         doc.state.finishOrder = live.state.finishOrder;
         doc.state.gameOver = live.state.gameOver;
-        doc.standing = live.standing;
+        doc.AdoptStandings(live.Estimate().Standing());
         doc.state.gameStarted = 1;
     }
 };
@@ -81,7 +81,7 @@ struct Snapshot {
 
     static Snapshot Of(const CVeskDoc& d) {
         return {d.state.piecePos,    d.state.curPlayer, d.state.nFinished,
-                d.state.finishOrder, d.state.gameOver,  d.standing};
+                d.state.finishOrder, d.state.gameOver,  d.Estimate().Standing()};
     }
     void Restore(CVeskDoc& d) const {
         d.state.piecePos = positions;
@@ -89,7 +89,7 @@ struct Snapshot {
         d.state.nFinished = nFinished;
         d.state.finishOrder = finishOrder;
         d.state.gameOver = gameOver;
-        d.standing = standing;
+        d.AdoptStandings(standing);
     }
 };
 
@@ -241,10 +241,10 @@ class LookAhead {
         double best = -std::numeric_limits<double>::infinity();
         for (int k = 0; k < kSeats; ++k) {
             if (k != me_ && d_.InPlay(k)) {
-                best = std::max(best, d_.standing[k]);
+                best = std::max(best, d_.Estimate().Standing()[k]);
             }
         }
-        return d_.standing[me_] - best;
+        return d_.Estimate().Standing()[me_] - best;
     }
 
     // A finished game: a win is worth a whole board's lead, a shared finish nothing.

@@ -49,15 +49,14 @@ void CVeskDoc::NewGame(GameMode mode) {
     refusal = -1;
     bumpPlayer = bumpPiece = -1;
     probing = 0;
-    savedPlayer = -1;
     movableCount = 0;
     movable = {-1, -1, -1, -1};
 
-    ResetEvaluation();
+    evaluation_.Reset();
     BuildSafeCells();
 
     // Every slot, used or not, waits at the start: a later change of nPieces finds no stray piece.
-    for (auto* positions : {&state.piecePos, &state.undo.piecePos, &scratchPos}) {
+    for (auto* positions : {&state.piecePos, &state.undo.piecePos}) {
         for (auto& seat : *positions) {
             seat.fill(nCells);
         }
@@ -78,10 +77,7 @@ MoveVerdict JudgeMoveKept(const CVeskDoc& doc, bool kept, int seat, int piece, i
         return {};
     }
     if (kept) {
-        const KeptPosition& k = doc.keptPosition;
-        return k.verdictSeat == seat && k.verdictThrow == throwValue
-                   ? k.verdicts[piece]
-                   : JudgeOnLanes(doc, seat, piece, throwValue);
+        return doc.Estimate().JudgeKept(doc, seat, piece, throwValue);
     }
     const auto& piecePos = doc.state.piecePos;
     const int nPieces = doc.settings.nPieces;
@@ -113,7 +109,7 @@ MoveVerdict JudgeMoveKept(const CVeskDoc& doc, bool kept, int seat, int piece, i
 } // namespace
 
 MoveVerdict CVeskDoc::JudgeMove(int seat, int piece, int throwValue) const {
-    return JudgeMoveKept(*this, PositionKept(*this), seat, piece, throwValue);
+    return JudgeMoveKept(*this, evaluation_.PositionKept(*this), seat, piece, throwValue);
 }
 
 void CVeskDoc::JudgeEveryMove(int seat, int throwValue, PerSeat<MoveVerdict>& verdicts) const {
@@ -125,20 +121,7 @@ void CVeskDoc::JudgeEveryMove(int seat, int throwValue, PerSeat<MoveVerdict>& ve
 }
 
 const PerSeat<MoveVerdict>& CVeskDoc::EveryMoveVerdict(int seat, int throwValue) {
-    KeptPosition& k = keptPosition;
-    if (!KeepPosition(*this)) {
-        k.verdictSeat = -1;
-        JudgeEveryMove(seat, throwValue, k.verdicts);
-    } else if (k.verdictSeat != seat || k.verdictThrow != throwValue) {
-        for (int i = 0; i < kSeats; ++i) {
-            k.verdicts[i] = BadMove(*this, seat, i, throwValue)
-                                ? MoveVerdict{}
-                                : JudgeOnLanes(*this, seat, i, throwValue);
-        }
-        k.verdictSeat = seat;
-        k.verdictThrow = throwValue;
-    }
-    return k.verdicts;
+    return evaluation_.Verdicts(*this, seat, throwValue);
 }
 
 int CVeskDoc::TakeVerdict(const MoveVerdict& verdict) {
@@ -196,7 +179,7 @@ MoveVerdict CVeskDoc::ApplyMove(int seat, int piece, int throwValue) {
 // The capture is judged here rather than taken from the last CheckMove: the movable list and
 // the computer's trials run CheckMove for other pieces in between and clear its record.
 MoveVerdict CVeskDoc::MovePiece(int seat, int piece, int throwValue) {
-    const bool kept = PositionKept(*this);
+    const bool kept = evaluation_.PositionKept(*this);
     const MoveVerdict verdict = JudgeMoveKept(*this, kept, seat, piece, throwValue);
     if (!verdict.legal) {
         return verdict;
@@ -206,7 +189,7 @@ MoveVerdict CVeskDoc::MovePiece(int seat, int piece, int throwValue) {
         state.piecePos[verdict.bumpPlayer][verdict.bumpPiece] = nCells;
     }
     if (kept) {
-        FollowMove(*this, seat, piece, verdict);
+        evaluation_.FollowMove(*this, seat, piece, verdict);
     }
     bumpPlayer = bumpPiece = -1;
     return verdict;

@@ -56,60 +56,51 @@ bool SafeAt(const EvalBoard& b, int cell) {
     return (b.safe & CellBit(cell)) != 0;
 }
 
-// A seat's threatening pieces: a piece at Home threatens nothing, and of several pieces
-// sharing a safe position only the first counts (the marks of the definitions).
-void RefreshSources(LanePosition& p, int seat) {
-    const int base = seat * kLanePieces;
-    static_assert(kLanePieces == 4);
-    const int a = p.pos[base];
-    const int b = p.pos[base + 1];
-    const int c = p.pos[base + 2];
-    const int d = p.pos[base + 3];
-    // Whether an earlier piece of the seat holds the same position.
-    const unsigned shared =
-        (b == a ? 2U : 0U) | (c == a || c == b ? 4U : 0U) | (d == a || d == b || d == c ? 8U : 0U);
-    const unsigned home =
-        (a == 0 ? 1U : 0U) | (b == 0 ? 2U : 0U) | (c == 0 ? 4U : 0U) | (d == 0 ? 8U : 0U);
-    const unsigned marked = shared & (p.safe >> base);
-    const unsigned threatening = ~(home | marked) & ((1U << kLanePieces) - 1);
-    p.sources = static_cast<std::uint16_t>((p.sources & ~SeatLanes(seat)) |
-                                           ((threatening << base) & p.inPlay));
-}
-
-void RefreshHeld(KeptPosition& k, int seat) {
-    std::uint64_t held = 0;
-    for (int j = 0; j < kLanePieces; ++j) {
-        held |= CellBit(k.lanes.cell[seat * kLanePieces + j]);
+// Lane s holds lane s - k of v (lanes below k hold 0).
+template <int K> Lanes Earlier(Lanes v) {
+#if defined(__SSE2__)
+    return std::bit_cast<Lanes>(_mm_slli_si128(std::bit_cast<__m128i>(v), K));
+#else
+    Lanes out{};
+    for (int s = K; s < kLanes; ++s) {
+        out[s] = v[s - K];
     }
-    k.held[seat] = held;
+    return out;
+#endif
 }
 
-bool BoardCurrent(const CVeskDoc& doc) {
-    const EvalBoard& b = doc.evalBoard;
-    return b.generation != 0 && b.madeFor == doc.boardGeneration &&
-           b.shape == ShapeNumber(doc.settings.boardShape) && b.cells == doc.nCells &&
-           b.maxThrow == doc.settings.maxThrow;
+// The threatening pieces: a piece at Home threatens nothing, and of several pieces of a seat
+// sharing a safe position only the first counts (the shared points of the definitions).
+void RefreshSources(LanePosition& p) {
+    // Whether an earlier piece of the same seat (1, 2 or 3 lanes lower) holds the same position.
+    const unsigned shared = (MaskOf(p.pos == Earlier<1>(p.pos)) & 0xeeeeU) |
+                            (MaskOf(p.pos == Earlier<2>(p.pos)) & 0xccccU) |
+                            (MaskOf(p.pos == Earlier<3>(p.pos)) & 0x8888U);
+    const unsigned home = MaskOf(p.pos == Lanes{});
+    p.sources = static_cast<std::uint16_t>(~(home | (shared & p.safe)) & p.inPlay);
+}
+
+bool BoardCurrent(const CVeskDoc& doc, const EvalBoard& b) {
+    return b.generation != 0 && b.madeFor == doc.boardGeneration && b.shape == ShapeNumber(doc.settings.boardShape) &&
+           b.cells == doc.nCells && b.maxThrow == doc.settings.maxThrow;
 }
 
 } // namespace
 
-bool PrepareEvalBoard(CVeskDoc& doc) {
-    EvalBoard& b = doc.evalBoard;
+bool PrepareEvalBoard(const CVeskDoc& doc, EvalBoard& b) {
     if (doc.nCells < 1 || doc.nCells >= kMaxCells || doc.settings.maxThrow < 1 ||
-        doc.settings.maxThrow > kLargestThrow || doc.settings.nPieces < 1 ||
-        doc.settings.nPieces > kLanePieces) {
+        doc.settings.maxThrow > kLargestThrow || doc.settings.nPieces < 1 || doc.settings.nPieces > kLanePieces) {
         return false;
     }
-    if (BoardCurrent(doc)) {
+    if (BoardCurrent(doc, b)) {
         return true;
     }
     std::uint64_t safe = 0;
     for (int c = 0; c <= doc.nCells; ++c) {
         safe |= doc.safeCell[c] == 1 ? CellBit(c) : 0;
     }
-    const bool same = b.generation != 0 && b.shape == ShapeNumber(doc.settings.boardShape) &&
-                      b.cells == doc.nCells && b.maxThrow == doc.settings.maxThrow &&
-                      b.safe == safe;
+    const bool same = b.generation != 0 && b.shape == ShapeNumber(doc.settings.boardShape) && b.cells == doc.nCells &&
+                      b.maxThrow == doc.settings.maxThrow && b.safe == safe;
     b.madeFor = doc.boardGeneration;
     if (same) {
         return true; // a new game on the same board: what was judged on it still holds
@@ -140,40 +131,46 @@ bool PrepareEvalBoard(CVeskDoc& doc) {
     return true;
 }
 
-bool PositionKept(const CVeskDoc& doc) {
-    const KeptPosition& k = doc.keptPosition;
-    if (k.generation != doc.evalBoard.generation || k.generation == 0 || !BoardCurrent(doc) ||
+bool Evaluation::PositionKept(const CVeskDoc& doc) const {
+    const KeptPosition& k = kept_;
+    if (k.generation != board_.generation || k.generation == 0 || !BoardCurrent(doc, board_) ||
         k.pieces != doc.settings.nPieces || k.players != doc.settings.nPlayers) {
         return false;
     }
     // Four pieces a seat, compared four at a time.
     using Four = int __attribute__((vector_size(sizeof(k.shown[0]))));
-    Four differ{};
-    for (int e = 0; e < kSeats; ++e) {
+    const auto differ = [&](int e) {
         Four shown;
         Four now;
         std::memcpy(&shown, k.shown[e].data(), sizeof shown);
         std::memcpy(&now, doc.state.piecePos[e].data(), sizeof now);
-        differ |= shown ^ now;
-    }
-    const auto key = std::bit_cast<PositionKey>(differ);
-    return (key.low | key.high) == 0;
+        return shown ^ now;
+    };
+    static_assert(kSeats == 4);
+    const auto key =
+        std::bit_cast<std::array<std::uint64_t, 2>>(differ(0) | differ(1) | differ(2) | differ(3));
+    return (key[0] | key[1]) == 0;
 }
 
-bool KeepPosition(CVeskDoc& doc) {
+bool Evaluation::KeepPosition(const CVeskDoc& doc) {
     if (PositionKept(doc)) {
         return true;
     }
-    if (!PrepareEvalBoard(doc)) {
+    if (!PrepareEvalBoard(doc, board_)) {
         return false;
     }
-    KeptPosition& k = doc.keptPosition;
-    const EvalBoard& b = doc.evalBoard;
+    KeptPosition& k = kept_;
+    const EvalBoard& b = board_;
+    if (k.generation != b.generation || k.pieces != doc.settings.nPieces || k.players != doc.settings.nPlayers) {
+        Forget(); // the judgements kept were made for another board or game
+    }
     k.generation = 0; // none until it is whole
     k.verdictSeat = -1;
+    k.seats = 0;
     k.lanes = {};
     for (int e = 0; e < kSeats; ++e) {
         std::copy_n(doc.state.piecePos[e].begin(), kLanePieces, k.shown[e].begin());
+        const bool inPlay = doc.InPlay(e);
         for (int j = 0; j < kLanePieces; ++j) {
             const int s = e * kLanePieces + j;
             const int pos = j < doc.settings.nPieces ? doc.state.piecePos[e][j] : doc.nCells;
@@ -181,10 +178,9 @@ bool KeepPosition(CVeskDoc& doc) {
                 return false;
             }
             k.lanes.pos[s] = static_cast<std::uint8_t>(pos);
-            if (doc.InPlay(e) && j < doc.settings.nPieces) {
-                k.lanes.inPlay |= Bit(s);
-            }
+            k.lanes.inPlay |= inPlay && j < doc.settings.nPieces ? Bit(s) : std::uint16_t{0};
         }
+        k.seats |= inPlay ? 1U << e : 0U;
     }
     LanePosition& p = k.lanes;
     for (int s = 0; s < kLanes; ++s) {
@@ -196,10 +192,7 @@ bool KeepPosition(CVeskDoc& doc) {
         }
     }
     p.targets = static_cast<std::uint16_t>(p.inPlay & ~p.safe);
-    for (int e = 0; e < kSeats; ++e) {
-        RefreshSources(p, e);
-        RefreshHeld(k, e);
-    }
+    RefreshSources(p);
     k.pieces = doc.settings.nPieces;
     k.players = doc.settings.nPlayers;
     k.generation = b.generation;
@@ -215,15 +208,14 @@ void PlaceLane(const EvalBoard& b, LanePosition& p, int lane, int newPos) {
     const std::uint16_t bit = Bit(lane);
     p.safe = static_cast<std::uint16_t>((p.safe & ~bit) | (SafeAt(b, cell) ? bit : 0));
     p.targets = static_cast<std::uint16_t>((p.targets & ~bit) | (p.inPlay & ~p.safe & bit));
-    RefreshSources(p, seat);
+    RefreshSources(p);
 }
 
-void FollowMove(CVeskDoc& doc, int seat, int piece, const MoveVerdict& v) {
-    KeptPosition& k = doc.keptPosition;
+void Evaluation::FollowMove(const CVeskDoc& doc, int seat, int piece, const MoveVerdict& v) {
+    KeptPosition& k = kept_;
     const auto follow = [&](int e, int j) {
         k.shown[e][j] = doc.state.piecePos[e][j];
-        PlaceLane(doc.evalBoard, k.lanes, e * kLanePieces + j, doc.state.piecePos[e][j]);
-        RefreshHeld(k, e);
+        PlaceLane(board_, k.lanes, e * kLanePieces + j, doc.state.piecePos[e][j]);
     };
     follow(seat, piece);
     if (v.bumpPlayer >= 0 && v.bumpPiece >= 0) {
@@ -232,35 +224,68 @@ void FollowMove(CVeskDoc& doc, int seat, int piece, const MoveVerdict& v) {
     k.verdictSeat = -1;
 }
 
-MoveVerdict JudgeOnLanes(const CVeskDoc& doc, int seat, int piece, int throwValue) {
-    const KeptPosition& k = doc.keptPosition;
+namespace {
+
+// The rule of a move (JudgeMove) on the kept position.
+MoveVerdict JudgeOnLanes(const CVeskDoc& doc, const EvalBoard& b, const KeptPosition& k, int seat,
+                         int piece, int throwValue) {
     const int x = doc.state.piecePos[seat][piece] - throwValue;
     if (x < 0) {
         return {.refusal = 0};
     }
-    const int c = doc.evalBoard.cellOf[seat][x];
+    const int c = b.cellOf[seat][x];
     if (c == 0 || doc.IsSafe(c)) {
         return {.legal = true};
     }
-    if ((k.held[seat] & CellBit(c)) != 0) {
+    // Unused lanes wait at the start, a safe cell: only pieces stand on an ordinary cell.
+    const unsigned on = MaskOf(k.lanes.cell == Splat(c));
+    if ((on & SeatLanes(seat)) != 0) {
         return {.refusal = 1};
     }
-    std::uint64_t others = 0;
-    for (int q = 0; q < kSeats; ++q) {
-        others |= q != seat ? k.held[q] : 0;
+    // Another seat's piece there is captured. At most one piece stands on an ordinary cell;
+    // of several, set by hand, the first in piece order, then seat order.
+    const unsigned there = on & ~SeatLanes(seat);
+    if ((there & (there - 1)) == 0) {
+        const int lane = std::countr_zero(there | 1U << kLanes);
+        return lane == kLanes ? MoveVerdict{.legal = true}
+                              : MoveVerdict{.legal = true,
+                                            .bumpPlayer = SeatOf(lane),
+                                            .bumpPiece = lane % kLanePieces};
     }
-    if ((others & CellBit(c)) == 0) {
-        return {.legal = true};
-    }
-    // At most one piece stands on an ordinary cell; piece order first, then seat order.
-    for (int j = 0; j < doc.settings.nPieces; ++j) {
+    for (int j = 0; j < kLanePieces; ++j) {
         for (int q = 0; q < kSeats; ++q) {
-            if (q != seat && k.lanes.cell[q * kLanePieces + j] == c) {
+            if ((there & Bit(q * kLanePieces + j)) != 0) {
                 return {.legal = true, .bumpPlayer = q, .bumpPiece = j};
             }
         }
     }
     return {.legal = true};
+}
+
+} // namespace
+
+MoveVerdict Evaluation::JudgeKept(const CVeskDoc& doc, int seat, int piece, int throwValue) const {
+    return kept_.verdictSeat == seat && kept_.verdictThrow == throwValue
+               ? kept_.verdicts[piece]
+               : JudgeOnLanes(doc, board_, kept_, seat, piece, throwValue);
+}
+
+const PerSeat<MoveVerdict>& Evaluation::Verdicts(const CVeskDoc& doc, int seat, int throwValue) {
+    KeptPosition& k = kept_;
+    if (!KeepPosition(doc)) {
+        k.verdictSeat = -1;
+        doc.JudgeEveryMove(seat, throwValue, k.verdicts);
+    } else if (k.verdictSeat != seat || k.verdictThrow != throwValue) {
+        for (int i = 0; i < kSeats; ++i) {
+            // Not a move (no such seat or piece, no throw): no reason to give.
+            const bool move = seat >= 0 && seat < kSeats && i < doc.settings.nPieces && throwValue >= 1;
+            k.verdicts[i] =
+                move ? JudgeOnLanes(doc, board_, k, seat, i, throwValue) : MoveVerdict{};
+        }
+        k.verdictSeat = seat;
+        k.verdictThrow = throwValue;
+    }
+    return k.verdicts;
 }
 
 // Calls visit(lane) for the lanes of mask from the lowest. The first Fixed calls come from a
@@ -286,15 +311,6 @@ constexpr std::array<double, kLanes + 1> kAllSafe{1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 
                                                   1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0};
 constexpr int kNearWalk = 2;
 
-// Every lane's distance behind the cell of lane t, and the stand-in's 0.
-struct Distances {
-    alignas(16) std::array<std::uint8_t, 2 * kLanes> d{};
-    Distances(const EvalBoard& b, const LanePosition& p, int t) {
-        const Lanes dist = p.pos - b.lane[p.cell[t]];
-        std::memcpy(d.data(), &dist, sizeof dist);
-    }
-};
-
 // The sums. Each capturable piece (seat p, piece i, on ordinary cell c) meets every
 // threatening piece once, at the distance d it stands behind c on its own track (its lane of
 // the position less its lane of the cell):
@@ -304,46 +320,36 @@ struct Distances {
 //  - d in maxThrow+1..2*maxThrow adds far[d] to the sum of TwoTurnExposure.
 // Threats are met from the lowest lane, in seat order, then piece order, so every sum adds
 // its terms in the order of its definition and comes out bit for bit the same.
-void JudgeLanes(const EvalBoard& b, const LanePosition& p, const CVeskDoc& doc, int toThrow,
-                CVeskDoc::EvalRecord& out) {
+void JudgeLanes(const EvalBoard& b, const LanePosition& p, int toThrow, Judgement& out) {
     const Lanes farWindow = Splat(2 * b.maxThrow);
     const Lanes nearWindow = Splat(b.maxThrow);
     std::array<std::uint16_t, kLanes> nearBy;
     std::array<double, kLanes> farSum;
-    // out.safety is laid out seat by seat like the lanes; the slots of unused pieces keep
-    // what the document holds.
-    static_assert(sizeof(out.safety) == kLanes * sizeof(double));
-    if (doc.settings.nPieces < kLanePieces) {
-        out.safety = doc.safety;
-    }
-    // A piece that cannot be captured, or whose seat is about to throw, is safe; and the
-    // stand-in's.
+    std::array<std::array<std::uint8_t, 2 * kLanes>, kLanes> distance; // [target][lane]
+    // A piece that cannot be captured (an unused slot too), or whose seat is about to throw,
+    // is safe; and the stand-in's.
     std::array<double, kLanes + 1> safety = kAllSafe;
     for (unsigned targets = p.targets; targets != 0; targets &= targets - 1) {
         const int t = std::countr_zero(targets);
-        const Distances dist(b, p, t);
         const Lanes d = p.pos - b.lane[p.cell[t]];
+        auto& dist = distance[t];
+        std::memcpy(dist.data(), &d, sizeof d);
+        dist[kStandIn] = 0;
         const unsigned from = p.sources & ~SeatLanes(SeatOf(t));
         nearBy[t] = static_cast<std::uint16_t>(Within(d, nearWindow) & from);
         // One walk feeds both sums, each threat adding 0.0 to the sum of the other window.
         double nearSum = 0.0;
         double farSumT = 0.0;
         ForEachLane<kThreatWalk>(Within(d, farWindow) & from, [&](int s) {
-            nearSum += b.near[dist.d[s]];
-            farSumT += b.far[dist.d[s]];
+            nearSum += b.near[dist[s]];
+            farSumT += b.far[dist[s]];
         });
         safety[t] = SeatOf(t) == toThrow ? 1.0 : 1.0 - nearSum;
         farSum[t] = farSumT;
     }
-    if (doc.settings.nPieces == kLanePieces) {
-        std::memcpy(out.safety.data(), safety.data(), sizeof out.safety);
-    } else {
-        for (int e = 0; e < kSeats; ++e) {
-            for (int j = 0; j < doc.settings.nPieces; ++j) {
-                out.safety[e][j] = safety[e * kLanePieces + j];
-            }
-        }
-    }
+    // out.safety is laid out seat by seat like the lanes.
+    static_assert(sizeof(out.safety) == kLanes * sizeof(double));
+    std::memcpy(out.safety.data(), safety.data(), sizeof out.safety);
     // A piece that cannot be captured adds 0.0 to its seat's sums, which changes no sum: it
     // is left out. The targets come seat by seat, each seat's in piece order, so one walk over
     // them adds every seat's terms in order.
@@ -351,9 +357,9 @@ void JudgeLanes(const EvalBoard& b, const LanePosition& p, const CVeskDoc& doc, 
     PerSeat<double> exposedSum{};
     for (unsigned targets = p.targets; targets != 0; targets &= targets - 1) {
         const int t = std::countr_zero(targets);
-        const Distances dist(b, p, t);
+        const auto& dist = distance[t];
         double sum = 0.0;
-        ForEachLane<kNearWalk>(nearBy[t], [&](int s) { sum += b.near[dist.d[s]] * safety[s]; });
+        ForEachLane<kNearWalk>(nearBy[t], [&](int s) { sum += b.near[dist[s]] * safety[s]; });
         const double steps = static_cast<double>(b.cells - p.pos[t]);
         lostSum[SeatOf(t)] += steps * sum;
         exposedSum[SeatOf(t)] += steps * farSum[t];
@@ -365,46 +371,6 @@ void JudgeLanes(const EvalBoard& b, const LanePosition& p, const CVeskDoc& doc, 
         out.risk[e] = lostSum[e];
         out.exposure[e] = exposedSum[e];
         out.standing[e] = out.progress[e] - out.risk[e] + kStandingBase;
-    }
-
-    // The marks are left as the last scan of the definitions leaves them: the exposure window
-    // of the last capturable piece, against the last opponent in play.
-    out.marks = doc.marks;
-    out.marksSet = p.targets != 0;
-    if (p.targets == 0) {
-        return;
-    }
-    const int last = 15 - std::countl_zero(p.targets);
-    int e = kSeats - 1;
-    while (e == SeatOf(last) || (p.inPlay & SeatLanes(e)) == 0) {
-        --e;
-    }
-    const int base = e * kLanePieces;
-    const int r = b.lane[p.cell[last]][base];
-    for (int j = 0; j < doc.settings.nPieces; ++j) {
-        out.marks[j] = 0;
-        const int pos = p.pos[base + j];
-        const int d = pos - r;
-        if (d <= b.maxThrow || d > 2 * b.maxThrow) {
-            continue;
-        }
-        for (int k = 0; k < j; ++k) {
-            if (p.pos[base + k] == pos) {
-                out.marks[j] = SafeAt(b, p.cell[base + j]) ? 1 : 0;
-                break;
-            }
-        }
-    }
-}
-
-void TakeJudgement(CVeskDoc& doc, const CVeskDoc::EvalRecord& r) {
-    doc.risk = r.risk;
-    doc.standing = r.standing;
-    doc.progress = r.progress;
-    doc.exposure = r.exposure;
-    doc.safety = r.safety;
-    if (r.marksSet) {
-        std::copy_n(r.marks.begin(), doc.settings.nPieces, doc.marks.begin());
     }
 }
 

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "simulator.h"
 #include "support/board_fixture.h"
+#include "support/evaluation_access.h"
 
 #include <string>
 #include <vector>
@@ -16,29 +17,28 @@ using ChoiceTest = BoardTest;
 TEST_F(ChoiceTest, HandComputedCandidatesAndEveryLevelsChoice) {
     CVeskDoc& d = SetUpCapturePosition();
     d.BuildMovableList();
-    EXPECT_NEAR(d.standing[0], 10.05, kFourDecimals);
-    EXPECT_NEAR(d.standing[2], 13.3833, kFourDecimals);
+    EXPECT_NEAR(d.Estimate().Standing()[0], 10.05, kFourDecimals);
+    EXPECT_NEAR(d.Estimate().Standing()[2], 13.3833, kFourDecimals);
     ASSERT_EQ(d.movableCount, 2);
     const auto before = d.state.piecePos;
-    const auto standingBefore = d.standing;
+    const auto standingBefore = d.Estimate().Standing();
 
     d.EvaluateCandidates();
 
-    EXPECT_NEAR(d.candStanding[0][0], 11.7167, kFourDecimals);
-    EXPECT_NEAR(d.candStanding[0][2], 13.7167, kFourDecimals);
-    EXPECT_NEAR(d.candExposure[0][0], 0, kFourDecimals);
-    EXPECT_NEAR(d.candExposure[0][2], 2, kFourDecimals);
-    EXPECT_NEAR(d.candStanding[1][0], 10.05, kFourDecimals);
-    EXPECT_NEAR(d.candStanding[1][2], 10.05, kFourDecimals);
-    EXPECT_NEAR(d.candExposure[1][0], 0, kFourDecimals);
-    EXPECT_NEAR(d.candExposure[1][2], 0, kFourDecimals);
-    EXPECT_NEAR(d.savedStanding[0], 10.05, kFourDecimals);
-    EXPECT_NEAR(d.savedStanding[2], 13.3833, kFourDecimals);
+    EXPECT_NEAR(d.Estimate().CandStanding()[0][0], 11.7167, kFourDecimals);
+    EXPECT_NEAR(d.Estimate().CandStanding()[0][2], 13.7167, kFourDecimals);
+    EXPECT_NEAR(d.Estimate().CandExposure()[0][0], 0, kFourDecimals);
+    EXPECT_NEAR(d.Estimate().CandExposure()[0][2], 2, kFourDecimals);
+    EXPECT_NEAR(d.Estimate().CandStanding()[1][0], 10.05, kFourDecimals);
+    EXPECT_NEAR(d.Estimate().CandStanding()[1][2], 10.05, kFourDecimals);
+    EXPECT_NEAR(d.Estimate().CandExposure()[1][0], 0, kFourDecimals);
+    EXPECT_NEAR(d.Estimate().CandExposure()[1][2], 0, kFourDecimals);
+    EXPECT_NEAR(d.Estimate().SavedStanding()[0], 10.05, kFourDecimals);
+    EXPECT_NEAR(d.Estimate().SavedStanding()[2], 13.3833, kFourDecimals);
     // The trials leave the position and the standings as they found them.
     EXPECT_EQ(d.state.piecePos, before);
-    EXPECT_EQ(d.standing, standingBefore);
+    EXPECT_EQ(d.Estimate().Standing(), standingBefore);
     EXPECT_EQ(d.state.curPlayer, 0);
-    EXPECT_EQ(d.savedPlayer, -1);
     EXPECT_EQ(d.bumpPlayer, -1);
 
     d.ChooseMove(Level::Medium);
@@ -62,7 +62,8 @@ TEST_F(ChoiceTest, TrialOfTheLastPieceHomeRecordsNoFinisher) {
     EXPECT_EQ(d.state.gameOver, 0);
     EXPECT_EQ(d.state.finishOrder[0], -1);
     EXPECT_EQ(d.state.piecePos[0][0], 2);
-    EXPECT_NEAR(d.candStanding[0][0], 25.05, kFourDecimals); // the trial did reach Home
+    EXPECT_NEAR(d.Estimate().CandStanding()[0][0], 25.05,
+                kFourDecimals); // the trial did reach Home
 }
 
 TEST_F(ChoiceTest, SingleCandidateFillsRowZeroAndIsTakenAtEveryLevel) {
@@ -71,15 +72,16 @@ TEST_F(ChoiceTest, SingleCandidateFillsRowZeroAndIsTakenAtEveryLevel) {
     d.state.piecePos[0][1] = 15;
     d.state.curPlayer = 0;
     d.state.curThrow = 3;
-    for (auto& row : d.candStanding) {
+    for (auto& row : EvaluationAccess::CandStanding(d)) {
         row.fill(99);
     }
     d.BuildMovableList();
     ASSERT_EQ(d.movableCount, 1);
     d.EvaluateCandidates();
-    EXPECT_NEAR(d.candStanding[0][0], 38.05, kFourDecimals); // 25 + 13 travelled, on safe cell 12
+    EXPECT_NEAR(d.Estimate().CandStanding()[0][0], 38.05,
+                kFourDecimals); // 25 + 13 travelled, on safe cell 12
     for (int c = 1; c < 4; ++c) {
-        for (double v : d.candStanding[c]) {
+        for (double v : d.Estimate().CandStanding()[c]) {
             EXPECT_EQ(v, 0.0);
         }
     }
@@ -122,13 +124,15 @@ TEST_P(TrialNextSeatTest, TrialEvaluatesWithTheFollowingSeat) {
                 ASSERT_TRUE(d.MovePiece(c.mover, d.movable[k], t).legal);
                 d.state.curPlayer = c.next;
                 d.EvaluateAll();
-                ASSERT_EQ(d.standing, d.candStanding[k]) << "turn " << turn << " throw " << t;
-                ASSERT_EQ(d.exposure, d.candExposure[k]) << "turn " << turn << " throw " << t;
+                ASSERT_EQ(d.Estimate().Standing(), d.Estimate().CandStanding()[k])
+                    << "turn " << turn << " throw " << t;
+                ASSERT_EQ(d.Estimate().Exposure(), d.Estimate().CandExposure()[k])
+                    << "turn " << turn << " throw " << t;
                 for (int other = 0; other < kSeats; ++other) { // a wrong seat judges otherwise
                     if (other != c.next) {
                         d.state.curPlayer = other;
                         d.EvaluateAll();
-                        sensitive |= d.standing != d.candStanding[k];
+                        sensitive |= d.Estimate().Standing() != d.Estimate().CandStanding()[k];
                     }
                 }
                 d.state.piecePos = position;
@@ -172,11 +176,11 @@ TEST_P(ChoiceRuleTest, ChoosesTheExpectedPiece) {
     d.state.curThrow = 1;
     d.movable.fill(-1);
     d.movableCount = static_cast<int>(c.pieces.size());
-    d.savedStanding = c.before;
+    EvaluationAccess::SavedStanding(d) = c.before;
     for (std::size_t k = 0; k < c.pieces.size(); ++k) {
         d.movable[k] = c.pieces[k];
-        d.candStanding[k] = c.standing[k];
-        d.candExposure[k] = c.exposure[k];
+        EvaluationAccess::CandStanding(d)[k] = c.standing[k];
+        EvaluationAccess::CandExposure(d)[k] = c.exposure[k];
         d.state.piecePos[0][c.pieces[k]] = c.from[k];
     }
     d.ChooseMove(c.level);
@@ -453,14 +457,9 @@ TEST_P(PatchedTrialsTest, EqualEachCandidatesPositionJudgedAfresh) {
         d.state.curThrow = 1 + turn % d.settings.maxThrow;
         d.BuildMovableList();
         if (d.movableCount > 0) {
-            // Set aside what the game keeps between decisions, so that checking leaves the
-            // game as it would be without the check.
-            const auto kept = d.keptPosition;
-            const auto records = d.trialRecords;
-            const int nextRecord = d.nextRecord;
             d.EvaluateCandidates();
-            const auto standing = d.candStanding;
-            const auto exposure = d.candExposure;
+            const auto standing = d.Estimate().CandStanding();
+            const auto exposure = d.Estimate().CandExposure();
             const PerPiece<int> before = d.state.piecePos;
             const int seat = d.state.curPlayer;
             for (int c = 0; c < d.movableCount; ++c) {
@@ -468,15 +467,14 @@ TEST_P(PatchedTrialsTest, EqualEachCandidatesPositionJudgedAfresh) {
                 d.state.curPlayer = d.SeatAfter(seat);
                 d.ForgetEvaluations();
                 d.EvaluateAll();
-                EXPECT_EQ(d.standing, standing[c]) << "turn " << turn << " candidate " << c;
-                EXPECT_EQ(d.exposure, exposure[c]) << "turn " << turn << " candidate " << c;
+                EXPECT_EQ(d.Estimate().Standing(), standing[c])
+                    << "turn " << turn << " candidate " << c;
+                EXPECT_EQ(d.Estimate().Exposure(), exposure[c])
+                    << "turn " << turn << " candidate " << c;
                 d.state.piecePos = before;
                 d.state.curPlayer = seat;
                 ++checked;
             }
-            d.keptPosition = kept;
-            d.trialRecords = records;
-            d.nextRecord = nextRecord;
         }
         game.PlayTurn(turn, nullptr);
     }
@@ -497,9 +495,9 @@ TEST_F(ChoiceTest, APositionOffTheBoardIsJudgedTheSameTwice) {
     d.BuildMovableList();
     ASSERT_GT(d.movableCount, 0);
     d.EvaluateCandidates();
-    const auto first = d.candStanding;
+    const auto first = d.Estimate().CandStanding();
     d.EvaluateCandidates();
-    EXPECT_EQ(d.candStanding, first);
+    EXPECT_EQ(d.Estimate().CandStanding(), first);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "simulator.h"
 #include "support/board_fixture.h"
+#include "support/evaluation_access.h"
 
 #include <string>
 #include <vector>
@@ -21,14 +22,14 @@ TEST_F(DangerTest, HandComputedOnePieceEach) {
     d.state.curPlayer = 2;
     d.EvaluateAll();
 
-    EXPECT_NEAR(d.safety[0][0], 0.8333, kFourDecimals);
-    EXPECT_NEAR(d.ExpectedLoss(0, 0), 1.6667, kFourDecimals);
-    EXPECT_NEAR(d.risk[0], 1.6667, kFourDecimals);
-    EXPECT_DOUBLE_EQ(d.progress[0], 10.0);
-    EXPECT_NEAR(d.standing[0], 8.3833, kFourDecimals);
-    EXPECT_DOUBLE_EQ(d.safety[2][0], 1.0);
-    EXPECT_DOUBLE_EQ(d.progress[2], 0.0);
-    EXPECT_NEAR(d.standing[2], 0.05, kExact);
+    EXPECT_NEAR(d.Estimate().Safety()[0][0], 0.8333, kFourDecimals);
+    EXPECT_NEAR(d.Estimate().ExpectedLoss(d, 0, 0), 1.6667, kFourDecimals);
+    EXPECT_NEAR(d.Estimate().Risk()[0], 1.6667, kFourDecimals);
+    EXPECT_DOUBLE_EQ(d.Estimate().Progress()[0], 10.0);
+    EXPECT_NEAR(d.Estimate().Standing()[0], 8.3833, kFourDecimals);
+    EXPECT_DOUBLE_EQ(d.Estimate().Safety()[2][0], 1.0);
+    EXPECT_DOUBLE_EQ(d.Estimate().Progress()[2], 0.0);
+    EXPECT_NEAR(d.Estimate().Standing()[2], 0.05, kExact);
 }
 
 struct Placement {
@@ -62,10 +63,10 @@ TEST_P(ThreatTest, SafetyLossAndExposureOfOnePiece) {
     d.state.curPlayer = c.curPlayer;
     d.EvaluateAll();
 
-    EXPECT_NEAR(d.safety[0][0], c.safety, kExact);
-    EXPECT_NEAR(d.PieceSafety(0, 0), c.safety, kExact);
-    EXPECT_NEAR(d.ExpectedLoss(0, 0), c.loss, kExact);
-    EXPECT_NEAR(d.TwoTurnExposure(0, 0), c.exposure, kExact);
+    EXPECT_NEAR(d.Estimate().Safety()[0][0], c.safety, kExact);
+    EXPECT_NEAR(d.Estimate().PieceSafety(d, 0, 0), c.safety, kExact);
+    EXPECT_NEAR(d.Estimate().ExpectedLoss(d, 0, 0), c.loss, kExact);
+    EXPECT_NEAR(d.Estimate().TwoTurnExposure(d, 0, 0), c.exposure, kExact);
 }
 
 const double kSixth = 1.0 / 6.0;
@@ -172,15 +173,15 @@ TEST_F(DangerTest, SeatsNotInPlayComeOutNeutral) {
         d.EvaluateAll();
         for (int seat = players == 2 ? 1 : 3; seat < kSeats; seat += 2) {
             for (int i = 0; i < 2; ++i) {
-                EXPECT_DOUBLE_EQ(d.safety[seat][i], 1.0);
+                EXPECT_DOUBLE_EQ(d.Estimate().Safety()[seat][i], 1.0);
             }
-            EXPECT_DOUBLE_EQ(d.risk[seat], 0.0);
-            EXPECT_DOUBLE_EQ(d.exposure[seat], 0.0);
-            EXPECT_DOUBLE_EQ(d.progress[seat], 0.0);
-            EXPECT_DOUBLE_EQ(d.standing[seat], 0.05);
+            EXPECT_DOUBLE_EQ(d.Estimate().Risk()[seat], 0.0);
+            EXPECT_DOUBLE_EQ(d.Estimate().Exposure()[seat], 0.0);
+            EXPECT_DOUBLE_EQ(d.Estimate().Progress()[seat], 0.0);
+            EXPECT_DOUBLE_EQ(d.Estimate().Standing()[seat], 0.05);
         }
         // The seats in play do see each other.
-        EXPECT_GT(d.risk[0] + d.risk[2], 0.0);
+        EXPECT_GT(d.Estimate().Risk()[0] + d.Estimate().Risk()[2], 0.0);
     }
 }
 
@@ -200,32 +201,33 @@ TEST_F(DangerTest, StandingIsProgressLessRiskOverAllPieces) {
         double exposed = 0;
         int travelled = 0;
         for (int i = 0; i < 4; ++i) {
-            loss += d.ExpectedLoss(p, i);
-            exposed += d.TwoTurnExposure(p, i);
+            loss += d.Estimate().ExpectedLoss(d, p, i);
+            exposed += d.Estimate().TwoTurnExposure(d, p, i);
             travelled += 49 - tracks[p][i];
         }
-        EXPECT_DOUBLE_EQ(d.progress[p], travelled);
-        EXPECT_DOUBLE_EQ(d.risk[p], loss);
-        EXPECT_DOUBLE_EQ(d.exposure[p], exposed);
-        EXPECT_DOUBLE_EQ(d.standing[p], travelled - loss + 0.05);
+        EXPECT_DOUBLE_EQ(d.Estimate().Progress()[p], travelled);
+        EXPECT_DOUBLE_EQ(d.Estimate().Risk()[p], loss);
+        EXPECT_DOUBLE_EQ(d.Estimate().Exposure()[p], exposed);
+        EXPECT_DOUBLE_EQ(d.Estimate().Standing()[p], travelled - loss + 0.05);
     }
-    EXPECT_GT(d.risk[0] + d.risk[1] + d.risk[2], 0.0); // the position does hold threats
+    EXPECT_GT(d.Estimate().Risk()[0] + d.Estimate().Risk()[1] + d.Estimate().Risk()[2],
+              0.0); // the position does hold threats
 }
 
 TEST_F(DangerTest, NewGameClearsScoresAndMakesEveryPieceSafe) {
     CVeskDoc& d = SetUpBoard({0, 5, 2, 4, 6});
-    d.risk.fill(3);
-    d.standing.fill(4);
-    d.progress.fill(5);
-    for (auto& row : d.safety) {
+    EvaluationAccess::Figures(d).risk.fill(3);
+    EvaluationAccess::Standing(d).fill(4);
+    EvaluationAccess::Figures(d).progress.fill(5);
+    for (auto& row : EvaluationAccess::Figures(d).safety) {
         row.fill(-2);
     }
     d.NewGame();
     for (int p = 0; p < kSeats; ++p) {
-        EXPECT_EQ(d.risk[p], 0.0);
-        EXPECT_EQ(d.standing[p], 0.0);
-        EXPECT_EQ(d.progress[p], 0.0);
-        for (double s : d.safety[p]) {
+        EXPECT_EQ(d.Estimate().Risk()[p], 0.0);
+        EXPECT_EQ(d.Estimate().Standing()[p], 0.0);
+        EXPECT_EQ(d.Estimate().Progress()[p], 0.0);
+        for (double s : d.Estimate().Safety()[p]) {
             EXPECT_EQ(s, 1.0);
         }
     }
@@ -261,18 +263,19 @@ TEST_P(CrowdTest, FusedPassMatchesTheDefinitionsBitForBit) {
     }
     d.state.curPlayer = c.curPlayer;
     d.EvaluateAll();
-    const auto judged = d.safety;
-    const auto risk = d.risk;
-    const auto exposure = d.exposure;
+    const auto judged = d.Estimate().Safety();
+    const auto risk = d.Estimate().Risk();
+    const auto exposure = d.Estimate().Exposure();
     EXPECT_GT(risk[0], 0.0); // the crowd does reach the target
 
     for (int p = 0; p < kSeats; ++p) {
         double loss = 0.0;
         double exposed = 0.0;
         for (int i = 0; i < d.settings.nPieces; ++i) {
-            EXPECT_EQ(judged[p][i], d.PieceSafety(p, i)) << "seat " << p << " piece " << i;
-            loss += d.ExpectedLoss(p, i);
-            exposed += d.TwoTurnExposure(p, i);
+            EXPECT_EQ(judged[p][i], d.Estimate().PieceSafety(d, p, i))
+                << "seat " << p << " piece " << i;
+            loss += d.Estimate().ExpectedLoss(d, p, i);
+            exposed += d.Estimate().TwoTurnExposure(d, p, i);
         }
         EXPECT_EQ(risk[p], loss) << "seat " << p;
         EXPECT_EQ(exposure[p], exposed) << "seat " << p;
@@ -316,15 +319,15 @@ TEST(ExtraPiecesTest, AreLeftOutOfTheJudgementAndNeverWrittenPastTheTables) {
     d.BuildMovableList();
     ASSERT_GE(d.movableCount, 1);
     d.EvaluateCandidates();
-    const auto cand = d.candStanding;
+    const auto cand = d.Estimate().CandStanding();
     d.ForgetEvaluations();
     d.EvaluateAll();
     struct Tables {
         std::array<PerSeat<double>, 4> safety;
-        std::array<int, 4> marks;
         PerSeat<double> risk, exposure, standing, progress;
     };
-    const Tables four{d.safety, d.marks, d.risk, d.exposure, d.standing, d.progress};
+    const Tables four{d.Estimate().Safety(), d.Estimate().Risk(), d.Estimate().Exposure(),
+                      d.Estimate().Standing(), d.Estimate().Progress()};
     bool threatened = false;
     for (const auto& row : four.safety) {
         for (const double s : row) {
@@ -337,17 +340,16 @@ TEST(ExtraPiecesTest, AreLeftOutOfTheJudgementAndNeverWrittenPastTheTables) {
         SCOPED_TRACE("nPieces " + std::to_string(pieces));
         d.settings.nPieces = pieces; // the extra slots wait at the start
         d.EvaluateAll();
-        EXPECT_EQ(d.safety, four.safety);
-        EXPECT_EQ(d.marks, four.marks);
-        EXPECT_EQ(d.risk, four.risk);
-        EXPECT_EQ(d.exposure, four.exposure);
-        EXPECT_EQ(d.standing, four.standing);
-        EXPECT_EQ(d.progress, four.progress);
-        EXPECT_EQ(d.evalBoard.cells, d.nCells);
-        EXPECT_EQ(d.evalBoard.shape, ShapeNumber(d.settings.boardShape));
+        EXPECT_EQ(d.Estimate().Safety(), four.safety);
+        EXPECT_EQ(d.Estimate().Risk(), four.risk);
+        EXPECT_EQ(d.Estimate().Exposure(), four.exposure);
+        EXPECT_EQ(d.Estimate().Standing(), four.standing);
+        EXPECT_EQ(d.Estimate().Progress(), four.progress);
+        EXPECT_EQ(d.Estimate().Board().cells, d.nCells);
+        EXPECT_EQ(d.Estimate().Board().shape, ShapeNumber(d.settings.boardShape));
         d.BuildMovableList();
         d.EvaluateCandidates();
-        EXPECT_EQ(d.candStanding, cand);
+        EXPECT_EQ(d.Estimate().CandStanding(), cand);
         d.ChooseMove(Level::Expert);
         EXPECT_GE(d.selPiece, 0);
         EXPECT_LT(d.selPiece, 4);

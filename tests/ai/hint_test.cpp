@@ -15,17 +15,16 @@ TEST_F(HintTest, SuggestsTheExpertsPieceAtEveryPlayLevel) {
     CVeskDoc& d = SetUpCapturePosition();
     d.state.stage = TurnStage::Thrown;
     const auto position = d.state.piecePos;
-    const auto standing = d.standing;
+    const auto standing = d.Estimate().Standing();
     for (int level : {0, 1, 2}) { // PlayLevel values
         SCOPED_TRACE(level);
         d.settings.PlayLevel = RepairedLevel(level);
         EXPECT_EQ(d.SuggestMove(), 1);
         EXPECT_EQ(d.SuggestMove(), 1) << "asking twice gives the same piece";
         EXPECT_EQ(d.state.piecePos, position);
-        EXPECT_EQ(d.standing, standing);
+        EXPECT_EQ(d.Estimate().Standing(), standing);
         EXPECT_EQ(d.state.curPlayer, 0);
         EXPECT_EQ(d.state.stage, TurnStage::Thrown);
-        EXPECT_EQ(d.savedPlayer, -1);
     }
     // What a Novice computer would play here differs.
     d.ChooseMove(Level::Novice);
@@ -66,7 +65,7 @@ TEST_F(HintTest, MatchesTheExpertAlongWholeGames) {
         int compared = 0;
         for (int turn = 1; d.state.gameOver == 0 && turn < 2000; ++turn) {
             const auto position = d.state.piecePos;
-            const auto standing = d.standing;
+            const auto standing = d.Estimate().Standing();
             const int seat = d.state.curPlayer;
             std::vector<int> hint(static_cast<std::size_t>(d.settings.maxThrow) + 1, -2);
             for (int t = 1; t <= d.settings.maxThrow; ++t) {
@@ -78,7 +77,7 @@ TEST_F(HintTest, MatchesTheExpertAlongWholeGames) {
                         << "turn " << turn << " level " << level << " throw " << t;
                     hint[t] = piece;
                     ASSERT_EQ(d.state.piecePos, position);
-                    ASSERT_EQ(d.standing, standing);
+                    ASSERT_EQ(d.Estimate().Standing(), standing);
                     ASSERT_EQ(d.state.curPlayer, seat);
                 }
             }

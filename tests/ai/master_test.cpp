@@ -111,17 +111,17 @@ TEST_F(MasterTest, KeepsTheExpertsTablesAndLeavesTheGameAlone) {
     CVeskDoc& d = SetUpRace(kRaces[0]);
     d.BuildMovableList();
     d.EvaluateCandidates();
-    const auto expertStanding = d.candStanding;
-    const auto expertExposure = d.candExposure;
+    const auto expertStanding = d.Estimate().CandStanding();
+    const auto expertExposure = d.Estimate().CandExposure();
     const auto position = d.state.piecePos;
-    const auto standing = d.standing;
+    const auto standing = d.Estimate().Standing();
     const std::uint32_t generator = d.state.randomState;
 
     const MasterReport first = DecideMasterMove(d);
-    EXPECT_EQ(d.candStanding, expertStanding);
-    EXPECT_EQ(d.candExposure, expertExposure);
+    EXPECT_EQ(d.Estimate().CandStanding(), expertStanding);
+    EXPECT_EQ(d.Estimate().CandExposure(), expertExposure);
     EXPECT_EQ(d.state.piecePos, position);
-    EXPECT_EQ(d.standing, standing);
+    EXPECT_EQ(d.Estimate().Standing(), standing);
     EXPECT_EQ(d.state.curPlayer, 0);
     EXPECT_EQ(d.state.nFinished, 0);
     EXPECT_EQ(d.state.gameOver, 0);

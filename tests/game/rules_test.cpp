@@ -375,9 +375,9 @@ TEST_F(RulesTest, NewGameStartsAfresh) {
     d.state.curThrow = d.state.undo.curThrow = d.selPiece = d.refusal = 3;
     d.probing = 1;
     d.state.stage = TurnStage::Thrown;
-    d.bumpPlayer = d.bumpPiece = d.savedPlayer = 1;
+    d.bumpPlayer = d.bumpPiece = 1;
     d.movableCount = 2;
-    d.state.piecePos[1][5] = d.state.undo.piecePos[0][0] = d.scratchPos[3][2] = 4;
+    d.state.piecePos[1][5] = d.state.undo.piecePos[0][0] = 4;
     d.settings.boardSize = BoardSize::Large;
     d.settings.maxThrow = 11;
     d.settings.animationSpeed = 0;
@@ -398,9 +398,8 @@ TEST_F(RulesTest, NewGameStartsAfresh) {
     EXPECT_EQ(d.probing + d.movableCount, 0);
     EXPECT_EQ(d.bumpPlayer, -1);
     EXPECT_EQ(d.bumpPiece, -1);
-    EXPECT_EQ(d.savedPlayer, -1);
     EXPECT_EQ(d.state.curPlayer, d.state.firstPlayer);
-    for (const auto* table : {&d.state.piecePos, &d.state.undo.piecePos, &d.scratchPos}) {
+    for (const auto* table : {&d.state.piecePos, &d.state.undo.piecePos}) {
         for (const auto& seat : *table) {
             for (int pos : seat) {
                 EXPECT_EQ(pos, 49);

@@ -109,7 +109,7 @@ TEST_F(SavedGameTest, AContinuedGamePlaysTheSameTurnsToTheEnd) {
         EXPECT_EQ(continued.state, whole.state);
         EXPECT_EQ(continued.isHuman, whole.isHuman);
         if (turns > 0) { // standings are evaluated after every turn, and by the restore
-            EXPECT_EQ(continued.standing, whole.standing);
+            EXPECT_EQ(continued.Estimate().Standing(), whole.Estimate().Standing());
         }
         while (whole.state.gameOver == 0) {
             const TurnRecord a = PlayComputerTurn(whole);

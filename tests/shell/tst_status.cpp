@@ -3,6 +3,7 @@
 #include "app/score_figures.h"
 #include "app/status_bar.h"
 #include "shell_suite.h"
+#include "support/evaluation_access.h"
 #include "support/fakes.h"
 
 #include <QImage>
@@ -48,7 +49,7 @@ class StatusBarTest : public test::SettingsSuite {
 
     void TwoPlayerPosition() {
         doc_->settings.nPlayers = 2;
-        doc_->standing = {12.37, 5.0, -0.46, 7.0};
+        doc_->AdoptStandings({12.37, 5.0, -0.46, 7.0});
         doc_->settings.seatColour = {Rgb{255, 0, 0}, Rgb{0, 255, 255}, Rgb{255, 255, 0},
                                      Rgb{255, 0, 255}};
         doc_->state.firstPlayer = 2;
@@ -115,9 +116,9 @@ class StatusBarTest : public test::SettingsSuite {
     void hoveredPieceShowsItsCandidateStandings() {
         TwoPlayerPosition();
         doc_->movable = {3, 1, 3, -1};
-        doc_->candStanding[0] = {1.0, 0, 1.0, 0};
-        doc_->candStanding[2] = {2.5, 0, -1.0, 0};
-        doc_->candStanding[3] = {9.9, 0, 9.9, 0};
+        test::EvaluationAccess::CandStanding(*doc_)[0] = {1.0, 0, 1.0, 0};
+        test::EvaluationAccess::CandStanding(*doc_)[2] = {2.5, 0, -1.0, 0};
+        test::EvaluationAccess::CandStanding(*doc_)[3] = {9.9, 0, 9.9, 0};
         QCOMPARE(HoveredCandidate(*doc_, -1), -1);
         QCOMPARE(QString::fromStdString(ScoreTexts(*doc_, -1)[0]), QStringLiteral("123"));
         QCOMPARE(HoveredCandidate(*doc_, 3), 2);

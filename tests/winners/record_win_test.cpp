@@ -78,9 +78,10 @@ class RecordWinTest : public ::testing::Test {
         d.state.nFinished = 1;
         d.state.finishOrder = {winner, -1, -1, -1};
         d.state.curPlayer = winner;
-        d.standing = {0.0, 0.0, 0.0, 0.0};
-        d.standing[winner] = 20.0;
-        d.standing[2 - winner] = 7.04;
+        PerSeat<double> standing{};
+        standing[winner] = 20.0;
+        standing[2 - winner] = 7.04;
+        d.AdoptStandings(standing);
         return d;
     }
     // The all-time table as the next start reads it from TOLVIX.INI.

@@ -49,7 +49,7 @@ class TestWinnersFlow : public QObject {
         d.state.nFinished = 1;
         d.state.finishOrder = {0, -1, -1, -1};
         d.state.curPlayer = 0;
-        d.standing = {20.0, 0.0, 7.04, 0.0};
+        d.AdoptStandings({20.0, 0.0, 7.04, 0.0});
         return d;
     }
     QtWinnersDialogs Dialogs() {

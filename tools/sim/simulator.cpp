@@ -89,7 +89,7 @@ void TraceState(std::ostream& out, const CVeskDoc& doc) {
             out << ' ' << doc.state.piecePos[p][i];
         }
     }
-    out << " standing" << SeatDoubles(doc.standing) << " finished "
+    out << " standing" << SeatDoubles(doc.Estimate().Standing()) << " finished "
         << List(doc.state.finishOrder, doc.state.nFinished) << '\n';
 }
 
@@ -140,8 +140,8 @@ TurnRecord Simulator::PlayTurn(int turnNumber, std::ostream* trace) {
            << " movable " << List(turn.movable, turn.movableCount) << '\n';
     for (int c = 0; c < turn.movableCount; ++c) {
         *trace << "cand " << c << " piece " << turn.movable[c] << " standing"
-               << SeatDoubles(d.candStanding[c]) << " exposure" << SeatDoubles(d.candExposure[c])
-               << '\n';
+               << SeatDoubles(d.Estimate().CandStanding()[c]) << " exposure"
+               << SeatDoubles(d.Estimate().CandExposure()[c]) << '\n';
     }
     *trace << "move " << turn.piece << '\n';
     TraceState(*trace, d);
