@@ -81,15 +81,17 @@ void RefreshSources(LanePosition& p) {
 }
 
 bool BoardCurrent(const CVeskDoc& doc, const EvalBoard& b) {
-    return b.generation != 0 && b.madeFor == doc.boardGeneration && b.shape == ShapeNumber(doc.settings.boardShape) &&
-           b.cells == doc.nCells && b.maxThrow == doc.settings.maxThrow;
+    return b.generation != 0 && b.madeFor == doc.boardGeneration &&
+           b.shape == ShapeNumber(doc.settings.boardShape) && b.cells == doc.nCells &&
+           b.maxThrow == doc.settings.maxThrow;
 }
 
 } // namespace
 
 bool PrepareEvalBoard(const CVeskDoc& doc, EvalBoard& b) {
     if (doc.nCells < 1 || doc.nCells >= kMaxCells || doc.settings.maxThrow < 1 ||
-        doc.settings.maxThrow > kLargestThrow || doc.settings.nPieces < 1 || doc.settings.nPieces > kLanePieces) {
+        doc.settings.maxThrow > kLargestThrow || doc.settings.nPieces < 1 ||
+        doc.settings.nPieces > kLanePieces) {
         return false;
     }
     if (BoardCurrent(doc, b)) {
@@ -99,8 +101,9 @@ bool PrepareEvalBoard(const CVeskDoc& doc, EvalBoard& b) {
     for (int c = 0; c <= doc.nCells; ++c) {
         safe |= doc.safeCell[c] == 1 ? CellBit(c) : 0;
     }
-    const bool same = b.generation != 0 && b.shape == ShapeNumber(doc.settings.boardShape) && b.cells == doc.nCells &&
-                      b.maxThrow == doc.settings.maxThrow && b.safe == safe;
+    const bool same = b.generation != 0 && b.shape == ShapeNumber(doc.settings.boardShape) &&
+                      b.cells == doc.nCells && b.maxThrow == doc.settings.maxThrow &&
+                      b.safe == safe;
     b.madeFor = doc.boardGeneration;
     if (same) {
         return true; // a new game on the same board: what was judged on it still holds
@@ -161,7 +164,8 @@ bool Evaluation::KeepPosition(const CVeskDoc& doc) {
     }
     KeptPosition& k = kept_;
     const EvalBoard& b = board_;
-    if (k.generation != b.generation || k.pieces != doc.settings.nPieces || k.players != doc.settings.nPlayers) {
+    if (k.generation != b.generation || k.pieces != doc.settings.nPieces ||
+        k.players != doc.settings.nPlayers) {
         Forget(); // the judgements kept were made for another board or game
     }
     k.generation = 0; // none until it is whole
@@ -278,7 +282,8 @@ const PerSeat<MoveVerdict>& Evaluation::Verdicts(const CVeskDoc& doc, int seat, 
     } else if (k.verdictSeat != seat || k.verdictThrow != throwValue) {
         for (int i = 0; i < kSeats; ++i) {
             // Not a move (no such seat or piece, no throw): no reason to give.
-            const bool move = seat >= 0 && seat < kSeats && i < doc.settings.nPieces && throwValue >= 1;
+            const bool move =
+                seat >= 0 && seat < kSeats && i < doc.settings.nPieces && throwValue >= 1;
             k.verdicts[i] =
                 move ? JudgeOnLanes(doc, board_, k, seat, i, throwValue) : MoveVerdict{};
         }
