@@ -21,9 +21,9 @@ QRect Grown(const Rect& r) {
 } // namespace
 
 bool PlayController::PlayableSelection() const {
-    return doc_.state.stage == TurnStage::Thrown && flags_.moveReady == 1 && doc_.selPiece >= 0 &&
-           doc_.selPiece < doc_.settings.nPieces &&
-           doc_.state.piecePos[doc_.state.curPlayer][doc_.selPiece] > 0;
+    return doc_.state.stage == TurnStage::Thrown && flags_.moveReady == 1 && flags_.selPiece >= 0 &&
+           flags_.selPiece < doc_.settings.nPieces &&
+           doc_.state.piecePos[doc_.state.curPlayer][flags_.selPiece] > 0;
 }
 
 void PlayController::AttemptMove(std::optional<DropPoint> drop) {
@@ -32,7 +32,7 @@ void PlayController::AttemptMove(std::optional<DropPoint> drop) {
         return;
     }
     const int seat = doc_.state.curPlayer;
-    const int piece = doc_.selPiece;
+    const int piece = flags_.selPiece;
     const int p = doc_.state.piecePos[seat][piece];
     int target = p - doc_.state.curThrow;
     if (drop) {
@@ -122,7 +122,7 @@ void PlayController::AttemptMove(std::optional<DropPoint> drop) {
             return;
         }
     }
-    doc_.selPiece = -1;
+    flags_.selPiece = -1;
     layout_.SettleAll();
     view_.InvalidateAll();
     flags_.reasonShown = reason.empty() ? 0 : 1;

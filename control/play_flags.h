@@ -22,6 +22,7 @@ struct PlayFlags {
     int reasonShown = 0;   // the status pane holds why a move was refused; the captions leave it
     int keySelect = 0;     // the selected piece was picked with Tab or an arrow key
     int numbersPiece = -1; // the piece whose numbers are on the board, -1 = none
+    int selPiece = -1;     // the piece about to move: picked by the player or the computer
     std::optional<Rect> dragOutline; // the drag outline on the screen, if one is drawn
 
     // What a new game starts with. The guards of a handler still running (a new game set up
@@ -33,6 +34,7 @@ struct PlayFlags {
         keySelect = 0;
         reasonShown = 0;
         numbersPiece = -1;
+        selPiece = -1;
         tickPhase = 0;
     }
 };

@@ -47,7 +47,7 @@ void PlayInput::LeftPress(Point p) {
     if (doc_.state.stage != TurnStage::Thrown || flags_.moveReady != 1) {
         return;
     }
-    doc_.selPiece = -1;
+    flags_.selPiece = -1;
     for (int i = 0; i < doc_.settings.nPieces; ++i) {
         if (doc_.state.piecePos[doc_.state.curPlayer][i] == 0 || !OnPiece(i, p, false)) {
             continue;
@@ -108,7 +108,7 @@ void PlayInput::EndDrag(bool cancelled) {
         return;
     }
     layout_.pieceRect[seat][drag.piece] = r;
-    doc_.selPiece = drag.piece;
+    flags_.selPiece = drag.piece;
     controller_.RestoreBackground(drag.start); // the picture leaves its old place
     const DropPoint drop{{(r.left + r.right) / 2, (r.top + r.bottom) / 2}, drag.press};
     flags_.stepMove = 0;
@@ -158,18 +158,18 @@ void PlayInput::LeftDoubleClick(Point p) {
         surface_.Widget().releaseMouse();
         EraseOutline();
     }
-    doc_.selPiece = -1;
+    flags_.selPiece = -1;
     if (doc_.state.stage != TurnStage::Thrown || flags_.moveReady != 1) {
         return;
     }
-    for (int i = 0; i < doc_.settings.nPieces && doc_.selPiece == -1; ++i) {
+    for (int i = 0; i < doc_.settings.nPieces && flags_.selPiece == -1; ++i) {
         if (doc_.state.piecePos[doc_.state.curPlayer][i] != 0 && OnPiece(i, p, true)) {
-            doc_.selPiece = i;
+            flags_.selPiece = i;
         }
     }
-    flags_.stepMove = doc_.selPiece != -1 ? 1 : 0;
+    flags_.stepMove = flags_.selPiece != -1 ? 1 : 0;
     ClearNumbers();
-    if (doc_.selPiece != -1) {
+    if (flags_.selPiece != -1) {
         controller_.AttemptMove(std::nullopt);
     }
     surface_.InvalidateAll();
@@ -212,7 +212,7 @@ void PlayInput::MouseMove(Point p) {
     }
     UpdateHoverSizes(p);
     const int hovered = HoveredPiece(p);
-    if (doc_.selPiece != -1 && flags_.keySelect != 1) {
+    if (flags_.selPiece != -1 && flags_.keySelect != 1) {
         return;
     }
     const int before = flags_.numbersPiece;
@@ -319,19 +319,19 @@ void PlayInput::PickNextPiece() {
         controller_.PassForWantOfMove(text::kNoMovesForThrow, PlayController::PassShown::Board);
         return;
     }
-    if (doc_.selPiece == -1) {
-        doc_.selPiece = doc_.movable[0];
+    if (flags_.selPiece == -1) {
+        flags_.selPiece = doc_.movable[0];
     } else {
         for (int step = 1; step <= doc_.settings.nPieces; ++step) {
-            const int next = (doc_.selPiece + step) % doc_.settings.nPieces;
+            const int next = (flags_.selPiece + step) % doc_.settings.nPieces;
             if (doc_.state.piecePos[doc_.state.curPlayer][next] != 0) {
-                doc_.selPiece = next;
+                flags_.selPiece = next;
                 break;
             }
         }
     }
     flags_.keySelect = 1;
-    services_.cursor.MoveTo(layout_.PieceCentre(doc_.state.curPlayer, doc_.selPiece));
+    services_.cursor.MoveTo(layout_.PieceCentre(doc_.state.curPlayer, flags_.selPiece));
 }
 
 bool PlayInput::KeyPress(const QKeyEvent& event) {
@@ -459,7 +459,7 @@ void PlayInput::Hint() {
     } else {
         controller_.GlideCursor(target, PlayController::kMoveGlidePauseMs);
     }
-    doc_.selPiece = -1;
+    flags_.selPiece = -1;
     controller_.SetPane(text::kHowToMove);
 }
 

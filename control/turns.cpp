@@ -145,6 +145,7 @@ void PlayController::ComputerTurn() {
         PassForWantOfMove(text::kNoMovesForThrow, PassShown::Board);
         return;
     }
+    flags_.selPiece = piece;
     const Point target = layout_.PieceCentre(doc_.state.curPlayer, piece);
     if (doc_.settings.PlayLevel != Level::Novice && !doc_.Demonstrating()) {
         services_.cursor.MoveTo(target);
@@ -186,6 +187,7 @@ void PlayController::PassForWantOfMove(std::string_view pane, PassShown shown) {
         SetPane(pane);
     }
     doc_.PassTurn();
+    flags_.selPiece = -1; // nothing stays selected across a pass
     switch (shown) {
     case PassShown::SorryPanel:
         RefreshClickMe();

@@ -170,7 +170,7 @@ void CVeskDoc::EvaluateCandidates() {
 
 void CVeskDoc::ChooseMove(Level level) {
     if (movableCount <= 0) {
-        selPiece = -1;
+        chosenPiece = -1;
         return;
     }
     // A value outside the three levels plays as the Expert.
@@ -178,7 +178,7 @@ void CVeskDoc::ChooseMove(Level level) {
         level == Level::Medium
             ? ChooseMedium(*this)
             : ChooseAgainstTarget(*this, level == Level::Novice ? Level::Novice : Level::Expert);
-    selPiece = movable[best];
+    chosenPiece = movable[best];
 }
 
 int CVeskDoc::DecideMove(Level level) {
@@ -191,7 +191,7 @@ int CVeskDoc::DecideMove(Level level) {
     }
     EvaluateCandidates();
     ChooseMove(level);
-    return selPiece;
+    return chosenPiece;
 }
 
 Level CVeskDoc::ComputerLevel() const {

@@ -112,8 +112,8 @@ class CVeskDoc {
     // Where the game stands; changed only by the operations of game/.
     GameState state;
     PerSeat<int> isHuman{};
-    int selPiece = -1;
-    int refusal = -1; // 0 throw too high, 1 target occupied
+    int chosenPiece = -1; // the piece the last decision chose (ChooseMove, the Master); -1 none
+    int refusal = -1;     // 0 throw too high, 1 target occupied
     int probing = 0;
     int movableCount = 0;
     PerSeat<int> movable{-1, -1, -1, -1};
@@ -209,7 +209,7 @@ class CVeskDoc {
     void ChooseMove(Level level);
     // The computer's decision for curPlayer and curThrow: BuildMovableList, then, when a piece
     // can move, EvaluateCandidates and ChooseMove(level); the Master then looks ahead
-    // (game/master.h). Returns selPiece, or -1 (selPiece untouched) when nothing can move.
+    // (game/master.h). Returns chosenPiece, or -1 (chosenPiece untouched) when nothing can move.
     int DecideMove(Level level);
     Level ComputerLevel() const; // PlayLevel, or Expert while a demonstration runs
     // The hint: the piece the Expert would move for curPlayer and curThrow (DecideMove), or

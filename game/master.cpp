@@ -353,7 +353,7 @@ MasterReport DecideMasterMove(CVeskDoc& doc, const MasterSettings& settings) {
     doc.ChooseMove(Level::Expert);
     const int n = doc.movableCount;
     int best =
-        static_cast<int>(std::find(doc.movable.begin(), doc.movable.begin() + n, doc.selPiece) -
+        static_cast<int>(std::find(doc.movable.begin(), doc.movable.begin() + n, doc.chosenPiece) -
                          doc.movable.begin());
     if (n > 1) {
         if (settings.method == MasterSettings::Method::Rollouts) {
@@ -367,8 +367,8 @@ MasterReport DecideMasterMove(CVeskDoc& doc, const MasterSettings& settings) {
             }
         }
     }
-    doc.selPiece = doc.movable[best];
-    report.piece = doc.selPiece;
+    doc.chosenPiece = doc.movable[best];
+    report.piece = doc.chosenPiece;
     return report;
 }
 

@@ -32,7 +32,7 @@ struct MasterReport {
 };
 
 // The Master's decision for curPlayer and curThrow of `doc`. Like DecideMove: the movable
-// list is built, the candidate tables are filled as for the Expert, and selPiece is set to
+// list is built, the candidate tables are filled as for the Expert, and chosenPiece is set to
 // the chosen piece (untouched when nothing can move). The position, the turn and the game's
 // generator are left as they were: the look-ahead plays on a document of its own, with the
 // opponents answering as the Expert, and draws any randomness from a generator seeded by the

@@ -44,7 +44,7 @@ void CVeskDoc::NewGame(GameMode mode) {
     state.finishOrder = {-1, -1, -1, -1};
     state.curThrow = 1;
     state.undo.curThrow = -1;
-    selPiece = -1;
+    chosenPiece = -1;
     state.stage = TurnStage::BeforeThrow;
     refusal = -1;
     bumpPlayer = bumpPiece = -1;
@@ -232,7 +232,7 @@ void CVeskDoc::PauseDemonstration(bool paused) {
 void CVeskDoc::PassTurn() {
     NextPlayer();
     state.stage = TurnStage::BeforeThrow;
-    selPiece = -1;
+    chosenPiece = -1;
 }
 
 void CVeskDoc::CloseGame() {

@@ -42,11 +42,11 @@ TEST_F(ChoiceTest, HandComputedCandidatesAndEveryLevelsChoice) {
     EXPECT_EQ(d.bumpPlayer, -1);
 
     d.ChooseMove(Level::Medium);
-    EXPECT_EQ(d.selPiece, 0) << "Medium takes the higher own standing";
+    EXPECT_EQ(d.chosenPiece, 0) << "Medium takes the higher own standing";
     d.ChooseMove(Level::Expert);
-    EXPECT_EQ(d.selPiece, 1) << "Expert takes the capture";
+    EXPECT_EQ(d.chosenPiece, 1) << "Expert takes the capture";
     d.ChooseMove(Level::Novice);
-    EXPECT_EQ(d.selPiece, 0) << "Novice takes the smallest lead";
+    EXPECT_EQ(d.chosenPiece, 0) << "Novice takes the smallest lead";
 }
 
 TEST_F(ChoiceTest, TrialOfTheLastPieceHomeRecordsNoFinisher) {
@@ -86,9 +86,9 @@ TEST_F(ChoiceTest, SingleCandidateFillsRowZeroAndIsTakenAtEveryLevel) {
         }
     }
     for (Level level : {Level::Novice, Level::Medium, Level::Expert}) {
-        d.selPiece = -1;
+        d.chosenPiece = -1;
         d.ChooseMove(level);
-        EXPECT_EQ(d.selPiece, 1) << static_cast<int>(level);
+        EXPECT_EQ(d.chosenPiece, 1) << static_cast<int>(level);
     }
 }
 
@@ -184,7 +184,7 @@ TEST_P(ChoiceRuleTest, ChoosesTheExpectedPiece) {
         d.state.piecePos[0][c.pieces[k]] = c.from[k];
     }
     d.ChooseMove(c.level);
-    EXPECT_EQ(d.selPiece, c.expected);
+    EXPECT_EQ(d.chosenPiece, c.expected);
 }
 
 constexpr Level kNovice = Level::Novice;

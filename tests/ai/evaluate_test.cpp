@@ -351,8 +351,8 @@ TEST(ExtraPiecesTest, AreLeftOutOfTheJudgementAndNeverWrittenPastTheTables) {
         d.EvaluateCandidates();
         EXPECT_EQ(d.Estimate().CandStanding(), cand);
         d.ChooseMove(Level::Expert);
-        EXPECT_GE(d.selPiece, 0);
-        EXPECT_LT(d.selPiece, 4);
+        EXPECT_GE(d.chosenPiece, 0);
+        EXPECT_LT(d.chosenPiece, 4);
         d.settings.nPieces = 4;
     }
 }

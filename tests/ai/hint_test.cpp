@@ -28,7 +28,7 @@ TEST_F(HintTest, SuggestsTheExpertsPieceAtEveryPlayLevel) {
     }
     // What a Novice computer would play here differs.
     d.ChooseMove(Level::Novice);
-    EXPECT_EQ(d.selPiece, 0);
+    EXPECT_EQ(d.chosenPiece, 0);
 }
 
 TEST_F(HintTest, SingleMovablePieceIsTheSuggestion) {

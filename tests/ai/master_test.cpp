@@ -97,7 +97,7 @@ TEST_F(MasterTest, ForgoesACaptureThatTheNextThrowsTakeBack) {
         ASSERT_EQ(d.DecideMove(Level::Expert), c.expertPiece);
         ASSERT_EQ(d.JudgeMove(0, c.expertPiece, c.throwValue).bumpPlayer, 2) << "a capture";
         EXPECT_EQ(d.DecideMove(Level::Master), c.masterPiece);
-        EXPECT_EQ(d.selPiece, c.masterPiece);
+        EXPECT_EQ(d.chosenPiece, c.masterPiece);
 
         // Rightly: after the capture more of seat 2's throws send a piece back, and from
         // here on the Master's move wins more of the same games.
@@ -147,9 +147,9 @@ TEST_F(MasterTest, OneOrNoMovablePiece) {
     d.state.piecePos[0][1] = 3;
     d.state.curPlayer = 0;
     d.state.curThrow = 4; // too high for the piece at 3
-    d.selPiece = -1;
+    d.chosenPiece = -1;
     EXPECT_EQ(d.DecideMove(Level::Master), -1);
-    EXPECT_EQ(d.selPiece, -1);
+    EXPECT_EQ(d.chosenPiece, -1);
     d.state.curThrow = 3;
     const MasterReport r = DecideMasterMove(d);
     EXPECT_EQ(r.piece, 1);

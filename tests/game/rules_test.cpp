@@ -149,8 +149,8 @@ TEST_F(RulesTest, ChosenMoveCapturesAfterTheTrials) {
     d.BuildMovableList();
     d.EvaluateCandidates();
     d.ChooseMove(Level::Expert);
-    ASSERT_EQ(d.selPiece, 1);
-    const MoveVerdict applied = d.ApplyMove(0, d.selPiece, d.state.curThrow);
+    ASSERT_EQ(d.chosenPiece, 1);
+    const MoveVerdict applied = d.ApplyMove(0, d.chosenPiece, d.state.curThrow);
     EXPECT_EQ(applied, (MoveVerdict{.legal = true, .bumpPlayer = 2, .bumpPiece = 1}));
     EXPECT_EQ(d.state.piecePos[0][1], 13);
     EXPECT_EQ(d.state.piecePos[2][1], 25) << "the captured piece is back at its start";
@@ -372,7 +372,7 @@ TEST_F(RulesTest, NewGameStartsAfresh) {
     d.state.gameStarted = d.state.gameOver = 1;
     d.state.nFinished = 2;
     d.state.finishOrder = {0, 2, -1, -1};
-    d.state.curThrow = d.state.undo.curThrow = d.selPiece = d.refusal = 3;
+    d.state.curThrow = d.state.undo.curThrow = d.chosenPiece = d.refusal = 3;
     d.probing = 1;
     d.state.stage = TurnStage::Thrown;
     d.bumpPlayer = d.bumpPiece = 1;
@@ -392,7 +392,7 @@ TEST_F(RulesTest, NewGameStartsAfresh) {
     EXPECT_EQ(d.state.finishOrder, (PerSeat<int>{-1, -1, -1, -1}));
     EXPECT_EQ(d.state.curThrow, 1);
     EXPECT_EQ(d.state.undo.curThrow, -1);
-    EXPECT_EQ(d.selPiece, -1);
+    EXPECT_EQ(d.chosenPiece, -1);
     EXPECT_EQ(d.refusal, -1);
     EXPECT_EQ(d.state.stage, TurnStage::BeforeThrow);
     EXPECT_EQ(d.probing + d.movableCount, 0);

@@ -126,7 +126,7 @@ class PlayFixture {
             d.state.curThrow = throwValue;
         }
         Flags().moveReady = 1;
-        d.selPiece = -1;
+        Flags().selPiece = -1;
         Flags().numbersPiece = -1;
         SettleAll();
         panes->shown.clear();

@@ -158,7 +158,7 @@ class DemoTest : public test::PlaySuite {
             QCOMPARE(fx.Pane(),
                      paused == 1 ? Q(paint::text::kStatusContinueDemo) : Q(text::kDemoPause));
             QVERIFY(StateOf(doc) == before); // the key itself did nothing
-            QCOMPARE(doc.selPiece, -1);
+            QCOMPARE(fx.Flags().selPiece, -1);
             QVERIFY(fx.shell.cursor.position == cursor);
             QCOMPARE(doc.state.gameStarted, 1);
         } else {

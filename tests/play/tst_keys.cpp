@@ -34,9 +34,9 @@ class KeysTest : public test::PlaySuite {
         std::vector<int> picked;
         for (std::size_t i = 0; i < expected.size(); ++i) {
             fx.Key(static_cast<Qt::Key>(key));
-            picked.push_back(doc.selPiece);
+            picked.push_back(fx.Flags().selPiece);
             QCOMPARE(fx.Flags().keySelect, 1);
-            QCOMPARE(fx.shell.cursor.position, fx.ToPoint(fx.PiecePoint(0, doc.selPiece)));
+            QCOMPARE(fx.shell.cursor.position, fx.ToPoint(fx.PiecePoint(0, fx.Flags().selPiece)));
         }
         QCOMPARE(picked, expected);
         QCOMPARE(doc.state.stage, TurnStage::Thrown); // picking moves nothing
@@ -52,7 +52,7 @@ class KeysTest : public test::PlaySuite {
         fx.shell.cursor.position = {1, 1};
         fx.Key(Qt::Key_Tab);
         QCOMPARE(fx.shell.cursor.position, fx.ToPoint(fx.SquarePoint()));
-        QCOMPARE(doc.selPiece, -1);
+        QCOMPARE(fx.Flags().selPiece, -1);
 
         fx.Put(0, {0, 2});
         fx.TurnOf(0, 3);
@@ -60,7 +60,7 @@ class KeysTest : public test::PlaySuite {
         QCOMPARE(fx.Pane(), Q(text::kNoMovesForThrow));
         QCOMPARE(doc.state.curPlayer, 2);
         QCOMPARE(doc.state.stage, TurnStage::BeforeThrow);
-        QCOMPARE(doc.selPiece, -1);
+        QCOMPARE(fx.Flags().selPiece, -1);
     }
 
     // Enter with the cursor on a piece moves it cell by cell; the cursor is nudged first.
@@ -72,7 +72,7 @@ class KeysTest : public test::PlaySuite {
         fx.TurnOf(0, 4);
         fx.Key(Qt::Key_Tab);
         fx.Key(Qt::Key_Tab);
-        QCOMPARE(doc.selPiece, 1);
+        QCOMPARE(fx.Flags().selPiece, 1);
         const auto before = fx.Now();
         fx.Key(Qt::Key_Enter);
         QCOMPARE(doc.state.piecePos[0][1], 16);
@@ -108,7 +108,7 @@ class KeysTest : public test::PlaySuite {
         fx.Key(static_cast<Qt::Key>(key));
         fx.Flags().pieceMoving = fx.Flags().computerBusy = 0;
         QCOMPARE(doc.state.piecePos[0][0], 25);
-        QCOMPARE(doc.selPiece, -1);
+        QCOMPARE(fx.Flags().selPiece, -1);
         QCOMPARE(fx.Pane(), QStringLiteral("unchanged"));
     }
 
@@ -211,7 +211,7 @@ class KeysTest : public test::PlaySuite {
                 fx.Release(QPoint(away.x, away.y), Qt::RightButton);
             }
             QVERIFY2(fx.Pane() == pane, way);
-            QCOMPARE(doc.selPiece, -1);
+            QCOMPARE(fx.Flags().selPiece, -1);
             if (cursorOnPiece) {
                 const int suggested = doc.SuggestMove();
                 QVERIFY2(fx.shell.cursor.position == fx.ToPoint(fx.PiecePoint(0, suggested)), way);

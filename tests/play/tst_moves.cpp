@@ -104,7 +104,7 @@ class MovesTest : public test::PlaySuite {
         QCOMPARE(doc.state.curPlayer, passes ? 2 : 0);
         QCOMPARE(doc.state.stage == TurnStage::Thrown ? 1 : 0, passes ? 0 : 1);
         QCOMPARE(doc.state.curThrow, throwValue);
-        QCOMPARE(doc.selPiece, -1);
+        QCOMPARE(fx.Flags().selPiece, -1);
         QCOMPARE(fx.Flags().moveReady, 1);
         QVERIFY(!fx.Flags().dragOutline);
         if (p0After == p0) {
@@ -201,10 +201,10 @@ class MovesTest : public test::PlaySuite {
             fx.Key(Qt::Key_F1);
             QCOMPARE(fx.shell.cursor.position, fx.ToPoint(fx.PiecePoint(0, 1)));
         } else if (prelude == "tab") {
-            for (int i = 0; i < 3 && doc.selPiece != 1; ++i) {
+            for (int i = 0; i < 3 && fx.Flags().selPiece != 1; ++i) {
                 fx.Key(Qt::Key_Tab);
             }
-            QCOMPARE(doc.selPiece, 1);
+            QCOMPARE(fx.Flags().selPiece, 1);
         }
         QCOMPARE(doc.state.piecePos[2][0], q);
         fx.shell.player.played.clear();
@@ -303,7 +303,7 @@ class MovesTest : public test::PlaySuite {
         QVERIFY(fx.View().input().Dragging());
         QVERIFY(fx.Flags().dragOutline.has_value());
         fx.Key(Qt::Key_Tab); // swallowed while a piece is held
-        QCOMPARE(doc.selPiece, -1);
+        QCOMPARE(fx.Flags().selPiece, -1);
         if (byEscape) {
             fx.Key(Qt::Key_Escape);
         } else {

@@ -215,7 +215,7 @@ class TurnsTest : public test::PlaySuite {
         QCOMPARE(fx.Pane(), Q(text::kNoMovesForThrow));
         QCOMPARE(doc.state.curPlayer, 0);
         QCOMPARE(doc.state.stage, TurnStage::BeforeThrow);
-        QCOMPARE(doc.selPiece, -1);
+        QCOMPARE(fx.Flags().selPiece, -1);
         QCOMPARE(doc.state.piecePos[2][1], 3);
         QCOMPARE(fx.Flags().computerBusy, 0);
     }
