@@ -4,8 +4,8 @@
 #include "control/play_questions.h"
 #include "control/play_texts.h"
 #include "control/veskview.h"
-#include "dialogs/record_win.h"
 #include "display/paint_util.h"
+#include "game/record_win.h"
 
 namespace tolvix {
 

@@ -3,8 +3,8 @@
 #pragma once
 
 #include "dialogs/centre_dialog.h"
-#include "dialogs/record_win.h"
 #include "display/photo_set.h"
+#include "game/record_win.h"
 #include "platform/services.h"
 
 #include <functional>

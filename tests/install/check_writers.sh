@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
-# Checks that the game state is written by game/ alone and the play flags by control/ alone.
+# Checks that the game state and the winners' circle are written by game/ alone and the play
+# flags by control/ alone.
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Usage: check_writers.sh SOURCE_DIR. The game state (`state`, a GameState) may be changed only
 # through game/'s operations: no code in app/, control/, dialogs/ or display/ assigns to it or
 # to one of its fields (=, a compound assignment, ++ or --) or binds it to a non-const
-# reference. The play flags (the fields of PlayFlags, control/play_flags.h) are written only in
+# reference; the same holds for the winners' circle (`scores`, a ScoreTables), which only game/
+# (its reading at start and the recording of a win) changes. The play flags (the fields of PlayFlags, control/play_flags.h) are written only in
 # control/: no code in app/, dialogs/, display/ or game/ assigns to such a field or resets or
 # sets its optional. Prints every breach; exits 1 if there is one.
 set -euo pipefail
@@ -40,6 +42,10 @@ for folder in app control dialogs display; do
   report "$folder" "writes the game state outside game/" "\bstate\.$field[[:space:]]*(\+\+|--)"
   report "$folder" "holds the game state by a reference it may write through" \
     "(^|[^t][[:space:]]|[(,])GameState[[:space:]]*&[^&]"
+  report "$folder" "writes the winners' circle outside game/" \
+    "(\.|->)scores(\.$field)?[[:space:]]*$assign|(\.|->)scores\.(Read|Reset)\("
+  report "$folder" "holds the winners' circle by a reference it may write through" \
+    "(^|[^t][[:space:]]|[(,])ScoreTables[[:space:]]*&[^&]"
 done
 for folder in app dialogs display game; do
   report "$folder" "writes a play flag outside control/" \
@@ -47,4 +53,4 @@ for folder in app dialogs display game; do
   report "$folder" "writes a play flag outside control/" "(\+\+|--)[[:space:]]*[A-Za-z_.>-]*\b($flags)\b"
 done
 [ "$breaches" -eq 0 ] || exit 1
-echo "the game state is written by game/ alone, the play flags by control/ alone"
+echo "the game state and the winners' circle are written by game/ alone, the play flags by control/ alone"

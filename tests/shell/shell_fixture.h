@@ -3,7 +3,7 @@
 #pragma once
 
 #include "app/session.h"
-#include "dialogs/record_win.h"
+#include "game/record_win.h"
 #include "platform/profile.h"
 #include "platform/qt_message_pump.h"
 #include "platform/qt_wait_loop.h"

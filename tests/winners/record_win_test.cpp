@@ -1,6 +1,6 @@
 // RecordWin and ShowScoreBoard step by step, with the winners dialogs answered by the test.
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "dialogs/record_win.h"
+#include "game/record_win.h"
 #include "support/fakes.h"
 
 #include <gtest/gtest.h>

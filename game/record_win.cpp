@@ -1,6 +1,6 @@
 // RecordWin and ShowScoreBoard: the winners' circle after a single winner and on request.
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "dialogs/record_win.h"
+#include "game/record_win.h"
 
 namespace tolvix {
 
