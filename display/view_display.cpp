@@ -88,14 +88,13 @@ void ViewDisplay::Paint(const QRect& damage) {
         return;
     }
     const paint::BoardLayout layout = paint::BoardLayoutOf(doc_, layout_);
-    if (layout != boardDrawnFor_) {
-        RebuildBackground(layout, area);
-    }
+    // Painted where the window image shows it, the board needs no copy of its own.
+    const bool boardInPlace = layout != boardDrawnFor_ && RebuildBackground(layout, area);
     // The window image is the compose surface: the damaged rectangle starts from the empty
     // board, or from grey when the board changed during the opening's wait in a game.
     const bool boardShown = doc_.state.gameStarted == 0 || layout == asked;
     if (boardShown) {
-        CopyBackground(area);
+        CopyBackground(area, boardInPlace);
     }
     QPainter painter(&screen_);
     painter.setClipRect(area);
@@ -105,7 +104,7 @@ void ViewDisplay::Paint(const QRect& damage) {
     Compose(painter);
 }
 
-void ViewDisplay::RebuildBackground(const paint::BoardLayout& layout, const QRect& area) {
+bool ViewDisplay::RebuildBackground(const paint::BoardLayout& layout, const QRect& area) {
     boardDrawnFor_ = layout;
     // Only the board's bounds are kept: around them the background is plain grey, drawn when
     // it is copied. The bounds' corner is a whole device pixel, so the board's pixels are
@@ -114,7 +113,7 @@ void ViewDisplay::RebuildBackground(const paint::BoardLayout& layout, const QRec
     board_.Clear();
     boardArea_ = QRect();
     if (bounds.isEmpty()) {
-        return;
+        return false;
     }
     const QRgb grey = paint::ToQColor(paint::kGrey128).rgb();
     const QRect device = paint::DeviceRect(screen_, bounds);
@@ -124,26 +123,28 @@ void ViewDisplay::RebuildBackground(const paint::BoardLayout& layout, const QRec
         FillPixels(screen_, device, grey);
         paint::PaintBoard(screen_, bounds, doc_, layout_);
         board_.Pack(screen_, device);
-    } else {
-        QImage surface(device.size(), QImage::Format_RGB32);
-        surface.setDevicePixelRatio(screen_.devicePixelRatio());
-        surface.fill(grey);
-        paint::PaintBoard(surface, bounds, doc_, layout_, bounds.topLeft());
-        board_.Pack(surface, surface.rect());
+        boardArea_ = board_.isNull() ? QRect() : bounds;
+        return !board_.isNull();
     }
-    if (!board_.isNull()) {
-        boardArea_ = bounds;
-    }
+    QImage surface(device.size(), QImage::Format_RGB32);
+    surface.setDevicePixelRatio(screen_.devicePixelRatio());
+    surface.fill(grey);
+    paint::PaintBoard(surface, bounds, doc_, layout_, bounds.topLeft());
+    board_.Pack(surface, surface.rect());
+    boardArea_ = board_.isNull() ? QRect() : bounds;
+    return false;
 }
 
-void ViewDisplay::CopyBackground(const QRect& area) {
+void ViewDisplay::CopyBackground(const QRect& area, bool boardInPlace) {
     const QRect device = paint::DeviceRect(screen_, area);
     if (device.isEmpty()) {
         return;
     }
     const QPoint origin = DeviceCorner(screen_, boardArea_.topLeft());
     const QRect fromBoard = board_.isNull() ? QRect() : device & QRect(origin, board_.size());
-    board_.CopyTo(screen_, origin, fromBoard);
+    if (!boardInPlace) {
+        board_.CopyTo(screen_, origin, fromBoard);
+    }
     const QRgb grey = paint::ToQColor(paint::kGrey128).rgb();
     for (const QRect& rest : QRegion(device) - QRegion(fromBoard)) {
         FillPixels(screen_, rest, grey);

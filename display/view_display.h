@@ -82,10 +82,12 @@ class ViewDisplay {
 
   private:
     void Compose(QPainter& surface);
-    // The empty board of the document's layout, over its bounds; area is the paint's.
-    void RebuildBackground(const paint::BoardLayout& layout, const QRect& area);
-    // The empty board under area (logical pixels) into the window image.
-    void CopyBackground(const QRect& area);
+    // The empty board of the document's layout, over its bounds; area is the paint's. True
+    // when the board was painted into the window image itself (area holds all of it).
+    bool RebuildBackground(const paint::BoardLayout& layout, const QRect& area);
+    // The empty board under area (logical pixels) into the window image; with boardInPlace
+    // only the grey around it, the board's own pixels being there already.
+    void CopyBackground(const QRect& area, bool boardInPlace = false);
 
     CVeskDoc& doc_;
     BoardGeometry& layout_;
