@@ -11,7 +11,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <exception>
 #include <filesystem>
 #include <system_error>
@@ -43,25 +42,6 @@ void FillPixels(QImage& image, const QRect& rect, QRgb colour) {
                     static_cast<std::size_t>(area.left()) * 4,
                 area.width(), area.height(), stride, image.format());
     part.fill(colour);
-}
-
-// Copies the device pixels area (of to) from the image from whose top-left pixel is device
-// pixel origin of to, one device pixel to one: a plain row copy. area lies inside both.
-void CopyPixels(QImage& to, const QImage& from, const QPoint& origin, const QRect& area) {
-    if (area.isEmpty() || to.format() != from.format() || to.depth() != 32) {
-        return;
-    }
-    const auto toStride = static_cast<std::size_t>(to.bytesPerLine());
-    const auto fromStride = static_cast<std::size_t>(from.bytesPerLine());
-    const auto bytes = static_cast<std::size_t>(area.width()) * 4;
-    uchar* target = to.bits() + static_cast<std::size_t>(area.top()) * toStride +
-                    static_cast<std::size_t>(area.left()) * 4;
-    const uchar* source = from.constBits() +
-                          static_cast<std::size_t>(area.top() - origin.y()) * fromStride +
-                          static_cast<std::size_t>(area.left() - origin.x()) * 4;
-    for (int y = area.top(); y <= area.bottom(); ++y, target += toStride, source += fromStride) {
-        std::memcpy(target, source, bytes);
-    }
 }
 
 // The device pixel of image at logical point p, p's coordinates times the ratio being whole.
@@ -108,14 +88,13 @@ void ViewDisplay::Paint(const QRect& damage) {
         return;
     }
     const paint::BoardLayout layout = paint::BoardLayoutOf(doc_, layout_);
-    if (layout != boardDrawnFor_) {
-        RebuildBackground(layout);
-    }
+    // Painted where the window image shows it, the board needs no copy of its own.
+    const bool boardInPlace = layout != boardDrawnFor_ && RebuildBackground(layout, area);
     // The window image is the compose surface: the damaged rectangle starts from the empty
     // board, or from grey when the board changed during the opening's wait in a game.
     const bool boardShown = doc_.state.gameStarted == 0 || layout == asked;
     if (boardShown) {
-        CopyBackground(area);
+        CopyBackground(area, boardInPlace);
     }
     QPainter painter(&screen_);
     painter.setClipRect(area);
@@ -125,36 +104,47 @@ void ViewDisplay::Paint(const QRect& damage) {
     Compose(painter);
 }
 
-void ViewDisplay::RebuildBackground(const paint::BoardLayout& layout) {
+bool ViewDisplay::RebuildBackground(const paint::BoardLayout& layout, const QRect& area) {
     boardDrawnFor_ = layout;
     // Only the board's bounds are kept: around them the background is plain grey, drawn when
     // it is copied. The bounds' corner is a whole device pixel, so the board's pixels are
     // those of a board painted over the whole window.
-    const QRect area = paint::BoardBounds(doc_, layout_) & paint::LogicalRect(screen_);
-    if (area.isEmpty()) {
-        board_ = QImage();
-        boardArea_ = QRect();
-        return;
+    const QRect bounds = paint::BoardBounds(doc_, layout_) & paint::LogicalRect(screen_);
+    board_.Clear();
+    boardArea_ = QRect();
+    if (bounds.isEmpty()) {
+        return false;
     }
-    const qreal dpr = screen_.devicePixelRatio();
-    const QSize device = paint::DeviceRect(screen_, area).size();
-    if (board_.size() != device) {
-        board_ = QImage(device, QImage::Format_RGB32);
-        board_.setDevicePixelRatio(dpr);
+    const QRgb grey = paint::ToQColor(paint::kGrey128).rgb();
+    const QRect device = paint::DeviceRect(screen_, bounds);
+    if (area.contains(bounds)) {
+        // The paint covers the whole board: it is painted where the window image shows it,
+        // and only its packed copy is kept, so no second picture of its size is ever made.
+        FillPixels(screen_, device, grey);
+        paint::PaintBoard(screen_, bounds, doc_, layout_);
+        board_.Pack(screen_, device);
+        boardArea_ = board_.isNull() ? QRect() : bounds;
+        return !board_.isNull();
     }
-    boardArea_ = area;
-    board_.fill(paint::ToQColor(paint::kGrey128));
-    paint::PaintBoard(board_, area, doc_, layout_, area.topLeft());
+    QImage surface(device.size(), QImage::Format_RGB32);
+    surface.setDevicePixelRatio(screen_.devicePixelRatio());
+    surface.fill(grey);
+    paint::PaintBoard(surface, bounds, doc_, layout_, bounds.topLeft());
+    board_.Pack(surface, surface.rect());
+    boardArea_ = board_.isNull() ? QRect() : bounds;
+    return false;
 }
 
-void ViewDisplay::CopyBackground(const QRect& area) {
+void ViewDisplay::CopyBackground(const QRect& area, bool boardInPlace) {
     const QRect device = paint::DeviceRect(screen_, area);
     if (device.isEmpty()) {
         return;
     }
     const QPoint origin = DeviceCorner(screen_, boardArea_.topLeft());
-    const QRect fromBoard = board_.isNull() ? QRect() : device & board_.rect().translated(origin);
-    CopyPixels(screen_, board_, origin, fromBoard);
+    const QRect fromBoard = board_.isNull() ? QRect() : device & QRect(origin, board_.size());
+    if (!boardInPlace) {
+        board_.CopyTo(screen_, origin, fromBoard);
+    }
     const QRgb grey = paint::ToQColor(paint::kGrey128).rgb();
     for (const QRect& rest : QRegion(device) - QRegion(fromBoard)) {
         FillPixels(screen_, rest, grey);
@@ -170,7 +160,7 @@ QImage ViewDisplay::background() const {
     whole.fill(paint::ToQColor(paint::kGrey128));
     if (!board_.isNull()) {
         const QPoint origin = DeviceCorner(screen_, boardArea_.topLeft());
-        CopyPixels(whole, board_, origin, whole.rect() & board_.rect().translated(origin));
+        board_.CopyTo(whole, origin, whole.rect() & QRect(origin, board_.size()));
     }
     return whole;
 }

@@ -6,6 +6,7 @@
 #include "display/board_painter.h"
 #include "display/display_host.h"
 #include "display/opening_screen.h"
+#include "display/packed_board.h"
 #include "display/photo_set.h"
 #include "display/piece_painter.h"
 #include "game/doc.h"
@@ -81,18 +82,20 @@ class ViewDisplay {
 
   private:
     void Compose(QPainter& surface);
-    // The empty board of the document's layout, over its bounds.
-    void RebuildBackground(const paint::BoardLayout& layout);
-    // The empty board under area (logical pixels) into the window image.
-    void CopyBackground(const QRect& area);
+    // The empty board of the document's layout, over its bounds; area is the paint's. True
+    // when the board was painted into the window image itself (area holds all of it).
+    bool RebuildBackground(const paint::BoardLayout& layout, const QRect& area);
+    // The empty board under area (logical pixels) into the window image; with boardInPlace
+    // only the grey around it, the board's own pixels being there already.
+    void CopyBackground(const QRect& area, bool boardInPlace = false);
 
     CVeskDoc& doc_;
     BoardGeometry& layout_;
     DisplayHost& host_;
     QImage screen_;
-    QImage board_;    // the background within boardArea_; grey 128 everywhere else
-    QRect boardArea_; // logical pixels of the window that board_ holds
-    QRegion ready_;   // where the window image holds pixels of ours
+    paint::PackedBoard board_; // the background within boardArea_; grey 128 everywhere else
+    QRect boardArea_;          // logical pixels of the window that board_ holds
+    QRegion ready_;            // where the window image holds pixels of ours
     // The layout the background shows; none before the first paint.
     std::optional<paint::BoardLayout> boardDrawnFor_;
     paint::TokenTiles tokens_{}; // by colour index

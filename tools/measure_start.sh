@@ -7,6 +7,7 @@
 #   TOLVIX_MEASURE_SIZE     screen size (default 1920x1080)
 #   TOLVIX_MEASURE_SHAPE    square (the default board) or circle
 #   QT_SCALE_FACTOR         passed on to the game (e.g. 2 for a device pixel ratio of 2)
+#   TOLVIX_MEASURE_KEEP     a folder: each run's /proc/PID/smaps is kept there as smaps.RUN
 # Each run starts the game afresh in an empty folder (default TOLVIX.INI but for the shape, no
 # photos) and prints
 # the time from the start to the opening screen on the window, the time from the start to the
@@ -85,6 +86,9 @@ for run in $(seq 1 "$runs"); do
   sleep 1 # let the board settle before reading the memory
   cp "/proc/$pid/status" "$work/status"
   cp "/proc/$pid/smaps_rollup" "$work/smaps"
+  if [ -n "${TOLVIX_MEASURE_KEEP:-}" ]; then
+    mkdir -p "$TOLVIX_MEASURE_KEEP" && cp "/proc/$pid/smaps" "$TOLVIX_MEASURE_KEEP/smaps.$run"
+  fi
   kill -KILL "$pid" && wait "$pid" 2>/dev/null || true
   pid=""
   read -r opening board waited < <(echo "$line" | awk '{print $5, $7, $9}')

@@ -12,5 +12,6 @@ std::unique_ptr<QObject> MakeClickMeTest();
 std::unique_ptr<QObject> MakePaintSequenceTest();
 std::unique_ptr<QObject> MakeFloodFillTest();
 std::unique_ptr<QObject> MakeHiDpiTest();
+std::unique_ptr<QObject> MakePackedBoardTest();
 
 } // namespace tolvix::test
