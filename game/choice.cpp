@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/doc.h"
 #include "game/master.h"
+#include "game/setting_rules.h"
 #include "game/threat_table.h"
 
 #include <algorithm>
@@ -24,7 +25,7 @@ int TargetOpponent(const CVeskDoc& doc, Level level) {
     PerSeat<double> score{};
     for (int k = 0; k < kSeats; ++k) {
         score[k] = level == Level::Novice ? before[me] - before[k] : before[k] - before[me];
-        if (!doc.InPlay(k)) {
+        if (!SeatInPlay(doc.settings.nPlayers, k)) {
             score[k] = kNotInPlayScore;
         }
     }
