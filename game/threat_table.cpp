@@ -90,8 +90,7 @@ bool BoardCurrent(const CVeskDoc& doc, const EvalBoard& b) {
 
 bool PrepareEvalBoard(const CVeskDoc& doc, EvalBoard& b) {
     if (doc.nCells < 1 || doc.nCells >= kMaxCells || doc.settings.maxThrow < 1 ||
-        doc.settings.maxThrow > kLargestThrow || doc.settings.nPieces < 1 ||
-        doc.settings.nPieces > kLanePieces) {
+        doc.settings.maxThrow > kLargestThrow || doc.settings.nPieces < 1) {
         return false;
     }
     if (BoardCurrent(doc, b)) {
@@ -135,6 +134,10 @@ bool PrepareEvalBoard(const CVeskDoc& doc, EvalBoard& b) {
 }
 
 bool Evaluation::PositionKept(const CVeskDoc& doc) const {
+    return kept_.exact && LanesHold(doc);
+}
+
+bool Evaluation::LanesHold(const CVeskDoc& doc) const {
     const KeptPosition& k = kept_;
     if (k.generation != board_.generation || k.generation == 0 || !BoardCurrent(doc, board_) ||
         k.pieces != doc.settings.nPieces || k.players != doc.settings.nPlayers) {
@@ -156,7 +159,7 @@ bool Evaluation::PositionKept(const CVeskDoc& doc) const {
 }
 
 bool Evaluation::KeepPosition(const CVeskDoc& doc) {
-    if (PositionKept(doc)) {
+    if (LanesHold(doc)) {
         return true;
     }
     if (!PrepareEvalBoard(doc, board_)) {
@@ -172,16 +175,16 @@ bool Evaluation::KeepPosition(const CVeskDoc& doc) {
     k.verdictSeat = -1;
     k.seats = 0;
     k.lanes = {};
+    // The rules may read the lanes only when they hold every piece as it stands.
+    k.exact = doc.settings.nPieces <= kLanePieces;
     for (int e = 0; e < kSeats; ++e) {
         std::copy_n(doc.state.piecePos[e].begin(), kLanePieces, k.shown[e].begin());
         const bool inPlay = doc.InPlay(e);
         for (int j = 0; j < kLanePieces; ++j) {
             const int s = e * kLanePieces + j;
             const int pos = j < doc.settings.nPieces ? doc.state.piecePos[e][j] : doc.nCells;
-            if (pos < 0 || pos > doc.nCells) {
-                return false;
-            }
-            k.lanes.pos[s] = static_cast<std::uint8_t>(pos);
+            k.exact = k.exact && LanePos(doc, pos) == pos;
+            k.lanes.pos[s] = static_cast<std::uint8_t>(LanePos(doc, pos));
             k.lanes.inPlay |= inPlay && j < doc.settings.nPieces ? Bit(s) : std::uint16_t{0};
         }
         k.seats |= inPlay ? 1U << e : 0U;
@@ -276,7 +279,7 @@ MoveVerdict Evaluation::JudgeKept(const CVeskDoc& doc, int seat, int piece, int 
 
 const PerSeat<MoveVerdict>& Evaluation::Verdicts(const CVeskDoc& doc, int seat, int throwValue) {
     KeptPosition& k = kept_;
-    if (!KeepPosition(doc)) {
+    if (!KeepPosition(doc) || !k.exact) {
         k.verdictSeat = -1;
         doc.JudgeEveryMove(seat, throwValue, k.verdicts);
     } else if (k.verdictSeat != seat || k.verdictThrow != throwValue) {
