@@ -352,7 +352,9 @@ void JudgeLanes(const EvalBoard& b, const LanePosition& p, int toThrow, Judgemen
             nearSum += b.near[dist[s]];
             farSumT += b.far[dist[s]];
         });
-        safety[t] = SeatOf(t) == toThrow ? 1.0 : 1.0 - nearSum;
+        // Picked without a branch: which seat a target belongs to comes in no learnable order.
+        const std::array<double, 2> pick{1.0 - nearSum, 1.0};
+        safety[t] = pick[SeatOf(t) == toThrow ? 1 : 0];
         farSum[t] = farSumT;
     }
     // out.safety is laid out seat by seat like the lanes.
