@@ -332,11 +332,15 @@ void JudgeLanes(const EvalBoard& b, const LanePosition& p, int toThrow, Judgemen
     const Lanes farWindow = Splat(2 * b.maxThrow);
     const Lanes nearWindow = Splat(b.maxThrow);
     std::array<std::uint16_t, kLanes> nearBy;
-    std::array<double, kLanes> farSum;
     std::array<std::array<std::uint8_t, 2 * kLanes>, kLanes> distance; // [target][lane]
     // A piece that cannot be captured (an unused slot too), or whose seat is about to throw,
     // is safe; and the stand-in's.
     std::array<double, kLanes + 1> safety = kAllSafe;
+    // A piece that cannot be captured, or has no threat in a window, adds 0.0 to its seat's sum
+    // of that window, which changes no sum: it is left out. The targets come seat by seat,
+    // each seat's in piece order, so one walk over them adds every seat's terms in order.
+    PerSeat<double> exposedSum{};
+    unsigned nearTargets = 0; // the targets with a threat within one throw
     for (unsigned targets = p.targets; targets != 0; targets &= targets - 1) {
         const int t = std::countr_zero(targets);
         const Lanes d = p.pos - b.lane[p.cell[t]];
@@ -345,34 +349,31 @@ void JudgeLanes(const EvalBoard& b, const LanePosition& p, int toThrow, Judgemen
         dist[kStandIn] = 0;
         const unsigned from = p.sources & ~SeatLanes(SeatOf(t));
         nearBy[t] = static_cast<std::uint16_t>(Within(d, nearWindow) & from);
+        nearTargets |= (nearBy[t] != 0 ? 1U : 0U) << t;
         // One walk feeds both sums, each threat adding 0.0 to the sum of the other window.
         double nearSum = 0.0;
-        double farSumT = 0.0;
+        double farSum = 0.0;
         ForEachLane<kThreatWalk>(Within(d, farWindow) & from, [&](int s) {
             nearSum += b.near[dist[s]];
-            farSumT += b.far[dist[s]];
+            farSum += b.far[dist[s]];
         });
         // Picked without a branch: which seat a target belongs to comes in no learnable order.
         const std::array<double, 2> pick{1.0 - nearSum, 1.0};
         safety[t] = pick[SeatOf(t) == toThrow ? 1 : 0];
-        farSum[t] = farSumT;
+        exposedSum[SeatOf(t)] += static_cast<double>(b.cells - p.pos[t]) * farSum;
     }
     // out.safety is laid out seat by seat like the lanes.
     static_assert(sizeof(out.safety) == kLanes * sizeof(double));
     std::memcpy(out.safety.data(), safety.data(), sizeof out.safety);
-    // A piece that cannot be captured adds 0.0 to its seat's sums, which changes no sum: it
-    // is left out. The targets come seat by seat, each seat's in piece order, so one walk over
-    // them adds every seat's terms in order.
+    // The losses weigh each threat by the threatening piece's safety: they wait until every
+    // safety is known.
     PerSeat<double> lostSum{};
-    PerSeat<double> exposedSum{};
-    for (unsigned targets = p.targets; targets != 0; targets &= targets - 1) {
-        const int t = std::countr_zero(targets);
+    for (; nearTargets != 0; nearTargets &= nearTargets - 1) {
+        const int t = std::countr_zero(nearTargets);
         const auto& dist = distance[t];
         double sum = 0.0;
         ForEachLane<kNearWalk>(nearBy[t], [&](int s) { sum += b.near[dist[s]] * safety[s]; });
-        const double steps = static_cast<double>(b.cells - p.pos[t]);
-        lostSum[SeatOf(t)] += steps * sum;
-        exposedSum[SeatOf(t)] += steps * farSum[t];
+        lostSum[SeatOf(t)] += static_cast<double>(b.cells - p.pos[t]) * sum;
     }
     for (int e = 0; e < kSeats; ++e) {
         // The lanes of unused pieces stand at nCells: they add to the sum what they add to
