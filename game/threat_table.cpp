@@ -340,14 +340,18 @@ void JudgeLanes(const EvalBoard& b, const LanePosition& p, int toThrow, Judgemen
     // of that window, which changes no sum: it is left out. The targets come seat by seat,
     // each seat's in piece order, so one walk over them adds every seat's terms in order.
     PerSeat<double> exposedSum{};
-    unsigned nearTargets = 0; // the targets with a threat within one throw
+    unsigned nearTargets = 0;      // the targets with a threat within one throw
+    PerSeat<unsigned> threatsTo{}; // per seat: the threatening pieces of the other seats
+    for (int e = 0; e < kSeats; ++e) {
+        threatsTo[e] = p.sources & ~SeatLanes(e);
+    }
     for (unsigned targets = p.targets; targets != 0; targets &= targets - 1) {
         const int t = std::countr_zero(targets);
         const Lanes d = p.pos - b.lane[p.cell[t]];
         auto& dist = distance[t];
         std::memcpy(dist.data(), &d, sizeof d);
         dist[kStandIn] = 0;
-        const unsigned from = p.sources & ~SeatLanes(SeatOf(t));
+        const unsigned from = threatsTo[SeatOf(t)];
         nearBy[t] = static_cast<std::uint16_t>(Within(d, nearWindow) & from);
         nearTargets |= (nearBy[t] != 0 ? 1U : 0U) << t;
         // One walk feeds both sums, each threat adding 0.0 to the sum of the other window.
