@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/doc.h"
 #include "game/master.h"
+#include "game/setting_rules.h"
 #include "game/threat_table.h"
 
 #include <algorithm>
@@ -24,7 +25,7 @@ int TargetOpponent(const CVeskDoc& doc, Level level) {
     PerSeat<double> score{};
     for (int k = 0; k < kSeats; ++k) {
         score[k] = level == Level::Novice ? before[me] - before[k] : before[k] - before[me];
-        if (!doc.InPlay(k)) {
+        if (!SeatInPlay(doc.settings.nPlayers, k)) {
             score[k] = kNotInPlayScore;
         }
     }
@@ -88,79 +89,45 @@ int ChooseAgainstTarget(const CVeskDoc& doc, Level level) {
 } // namespace
 
 // Every candidate on a copy of the kept position, patched with its moved piece and any piece it
-// captures. False, with nothing changed, when the lanes cannot serve.
-bool Evaluation::TryCandidatesOnLanes(const CVeskDoc& doc) {
+// captures. A candidate that is no move (set by hand) is judged on the position as it stands;
+// on a board the tables do not hold every figure stays 0.
+void Evaluation::TryCandidates(const CVeskDoc& doc) {
     const int seat = doc.state.curPlayer;
     const int throwValue = doc.state.curThrow;
-    if (!KeepPosition(doc) || doc.movableCount > static_cast<int>(doc.movable.size())) {
-        return false;
+    if (!KeepPosition(doc)) {
+        return;
     }
     const PerSeat<MoveVerdict>& verdicts =
         kept_.verdictSeat == seat && kept_.verdictThrow == throwValue
             ? kept_.verdicts
             : Verdicts(doc, seat, throwValue);
-    for (int c = 0; c < doc.movableCount; ++c) {
-        const int piece = doc.movable[c];
-        if (piece < 0 || piece >= doc.settings.nPieces || !verdicts[piece].legal) {
-            return false; // a refused trial leaves the previous figures: the copies know how
-        }
-    }
     // The next seat in play after seat, going round (SeatAfter).
     const unsigned round = (kept_.seats | kept_.seats << kSeats) >> (seat + 1);
     const int next = (seat + 1 + std::countr_zero(round)) % kSeats;
-    for (int c = 0; c < doc.movableCount; ++c) {
+    const int count = std::min(doc.movableCount, static_cast<int>(doc.movable.size()));
+    for (int c = 0; c < count; ++c) {
         const int piece = doc.movable[c];
-        const MoveVerdict& v = verdicts[piece];
         LanePosition p = kept_.lanes;
-        PlaceLane(board_, p, seat * kLanePieces + piece,
-                  doc.state.piecePos[seat][piece] - throwValue);
-        if (v.bumpPlayer >= 0 && v.bumpPiece >= 0) {
-            PlaceLane(board_, p, v.bumpPlayer * kLanePieces + v.bumpPiece, doc.nCells);
+        if (piece >= 0 && piece < kLanePieces && verdicts[piece].legal) {
+            const MoveVerdict& v = verdicts[piece];
+            PlaceLane(board_, p, seat * kLanePieces + piece,
+                      LanePos(doc, doc.state.piecePos[seat][piece] - throwValue));
+            if (v.bumpPlayer >= 0 && v.bumpPiece >= 0 && v.bumpPiece < kLanePieces) {
+                PlaceLane(board_, p, v.bumpPlayer * kLanePieces + v.bumpPiece, doc.nCells);
+            }
         }
         Judgement& figures = NewRecord(p.pos, next); // the last trial's stay
         JudgeLanes(board_, p, next, figures);
         candStanding_[c] = figures.standing;
         candExposure_[c] = figures.exposure;
     }
-    return true;
-}
-
-// Every candidate moved on a copy of the position and judged by the definitions; a refused
-// one leaves the figures of the trial before it.
-void Evaluation::TryCandidatesByDefinitions(const CVeskDoc& doc) {
-    const int seat = doc.state.curPlayer;
-    const int throwValue = doc.state.curThrow;
-    const int next = doc.SeatAfter(seat);
-    for (int c = 0; c < doc.movableCount; ++c) {
-        const int piece = doc.movable[c];
-        const MoveVerdict v = doc.JudgeMove(seat, piece, throwValue);
-        if (v.legal) {
-            PerPiece<int> pos = doc.state.piecePos;
-            pos[seat][piece] -= throwValue;
-            if (v.bumpPlayer >= 0 && v.bumpPiece >= 0) {
-                pos[v.bumpPlayer][v.bumpPiece] = doc.nCells;
-            }
-            EvaluateByDefinitions(doc, pos, next, Own());
-            standing_ = own_.standing;
-        }
-        candStanding_[c] = standing_;
-        candExposure_[c] = Now().exposure;
-    }
 }
 
 void Evaluation::EvaluateCandidates(const CVeskDoc& doc) {
     savedStanding_ = standing_;
-    standing_.fill(0.0);
-    for (auto& row : candStanding_) {
-        row.fill(0.0);
-    }
-    for (auto& row : candExposure_) {
-        row.fill(0.0);
-    }
-    if (!TryCandidatesOnLanes(doc)) {
-        TryCandidatesByDefinitions(doc);
-    }
-    standing_ = savedStanding_;
+    candStanding_ = {};
+    candExposure_ = {};
+    TryCandidates(doc);
 }
 
 void CVeskDoc::EvaluateCandidates() {

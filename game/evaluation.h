@@ -62,7 +62,8 @@ struct KeptPosition {
     std::uint64_t generation = 0; // 0: none
     int pieces = 0;
     int players = 0;
-    unsigned seats = 0;                            // bit e: seat e is in play
+    bool exact = false; // the lanes hold every piece as it stands (see KeepPosition)
+    unsigned seats = 0; // bit e: seat e is in play
     PerSeat<std::array<int, kLanePieces>> shown{}; // piecePos it stands for
     LanePosition lanes;
     // The verdicts of every move of one seat and throw on this position (-1: none kept).
@@ -97,14 +98,7 @@ class Evaluation {
     const std::array<PerSeat<double>, 4>& CandExposure() const { return candExposure_; }
     const EvalBoard& Board() const { return board_; }
 
-    // The three measures by their definitions, one piece of doc's position at a time;
-    // ExpectedLoss weighs the threats by Safety(). EvaluateAll gives the same figures for
-    // every piece in one fused pass.
-    double PieceSafety(const CVeskDoc& doc, int seat, int piece) const;
-    double ExpectedLoss(const CVeskDoc& doc, int seat, int piece) const;
-    double TwoTurnExposure(const CVeskDoc& doc, int seat, int piece) const;
-
-    // Whether the kept position shows doc's pieces on today's board tables.
+    // Whether the kept position shows doc's pieces on today's board tables, every one of them.
     bool PositionKept(const CVeskDoc& doc) const;
     // The rule of a move on the kept position; requires PositionKept.
     MoveVerdict JudgeKept(const CVeskDoc& doc, int seat, int piece, int throwValue) const;
@@ -133,15 +127,16 @@ class Evaluation {
         Lanes key{};
         Judgement figures;
     };
+    // Whether the lanes hold doc's position: its first four pieces a seat, those off the board
+    // at their start.
+    bool LanesHold(const CVeskDoc& doc) const;
+    // Makes the lanes hold doc's position; false on a board the tables do not hold.
     bool KeepPosition(const CVeskDoc& doc);
-    bool TryCandidatesOnLanes(const CVeskDoc& doc);
-    void TryCandidatesByDefinitions(const CVeskDoc& doc);
+    void TryCandidates(const CVeskDoc& doc);
     // The slot the next judgement goes to, made current.
     Judgement& NewRecord(const Lanes& key, int seat);
-    // The last judgement: a kept one, or the definitions' (or the reset's) own.
+    // The last judgement: a kept one, or the reset's own.
     const Judgement& Now() const { return nowRecord_ < 0 ? own_ : records_[nowRecord_].figures; }
-    // The definitions' figures, starting from the last judgement's.
-    Judgement& Own();
 
     // The standings shown: the last judgement's, or those before the trials after them.
     PerSeat<double> standing_{};

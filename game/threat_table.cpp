@@ -90,8 +90,7 @@ bool BoardCurrent(const CVeskDoc& doc, const EvalBoard& b) {
 
 bool PrepareEvalBoard(const CVeskDoc& doc, EvalBoard& b) {
     if (doc.nCells < 1 || doc.nCells >= kMaxCells || doc.settings.maxThrow < 1 ||
-        doc.settings.maxThrow > kLargestThrow || doc.settings.nPieces < 1 ||
-        doc.settings.nPieces > kLanePieces) {
+        doc.settings.maxThrow > kLargestThrow || doc.settings.nPieces < 1) {
         return false;
     }
     if (BoardCurrent(doc, b)) {
@@ -135,6 +134,10 @@ bool PrepareEvalBoard(const CVeskDoc& doc, EvalBoard& b) {
 }
 
 bool Evaluation::PositionKept(const CVeskDoc& doc) const {
+    return kept_.exact && LanesHold(doc);
+}
+
+bool Evaluation::LanesHold(const CVeskDoc& doc) const {
     const KeptPosition& k = kept_;
     if (k.generation != board_.generation || k.generation == 0 || !BoardCurrent(doc, board_) ||
         k.pieces != doc.settings.nPieces || k.players != doc.settings.nPlayers) {
@@ -156,7 +159,7 @@ bool Evaluation::PositionKept(const CVeskDoc& doc) const {
 }
 
 bool Evaluation::KeepPosition(const CVeskDoc& doc) {
-    if (PositionKept(doc)) {
+    if (LanesHold(doc)) {
         return true;
     }
     if (!PrepareEvalBoard(doc, board_)) {
@@ -172,16 +175,16 @@ bool Evaluation::KeepPosition(const CVeskDoc& doc) {
     k.verdictSeat = -1;
     k.seats = 0;
     k.lanes = {};
+    // The rules may read the lanes only when they hold every piece as it stands.
+    k.exact = doc.settings.nPieces <= kLanePieces;
     for (int e = 0; e < kSeats; ++e) {
         std::copy_n(doc.state.piecePos[e].begin(), kLanePieces, k.shown[e].begin());
         const bool inPlay = doc.InPlay(e);
         for (int j = 0; j < kLanePieces; ++j) {
             const int s = e * kLanePieces + j;
             const int pos = j < doc.settings.nPieces ? doc.state.piecePos[e][j] : doc.nCells;
-            if (pos < 0 || pos > doc.nCells) {
-                return false;
-            }
-            k.lanes.pos[s] = static_cast<std::uint8_t>(pos);
+            k.exact = k.exact && LanePos(doc, pos) == pos;
+            k.lanes.pos[s] = static_cast<std::uint8_t>(LanePos(doc, pos));
             k.lanes.inPlay |= inPlay && j < doc.settings.nPieces ? Bit(s) : std::uint16_t{0};
         }
         k.seats |= inPlay ? 1U << e : 0U;
@@ -276,7 +279,7 @@ MoveVerdict Evaluation::JudgeKept(const CVeskDoc& doc, int seat, int piece, int 
 
 const PerSeat<MoveVerdict>& Evaluation::Verdicts(const CVeskDoc& doc, int seat, int throwValue) {
     KeptPosition& k = kept_;
-    if (!KeepPosition(doc)) {
+    if (!KeepPosition(doc) || !k.exact) {
         k.verdictSeat = -1;
         doc.JudgeEveryMove(seat, throwValue, k.verdicts);
     } else if (k.verdictSeat != seat || k.verdictThrow != throwValue) {
@@ -329,45 +332,52 @@ void JudgeLanes(const EvalBoard& b, const LanePosition& p, int toThrow, Judgemen
     const Lanes farWindow = Splat(2 * b.maxThrow);
     const Lanes nearWindow = Splat(b.maxThrow);
     std::array<std::uint16_t, kLanes> nearBy;
-    std::array<double, kLanes> farSum;
     std::array<std::array<std::uint8_t, 2 * kLanes>, kLanes> distance; // [target][lane]
     // A piece that cannot be captured (an unused slot too), or whose seat is about to throw,
     // is safe; and the stand-in's.
     std::array<double, kLanes + 1> safety = kAllSafe;
+    // A piece that cannot be captured, or has no threat in a window, adds 0.0 to its seat's sum
+    // of that window, which changes no sum: it is left out. The targets come seat by seat,
+    // each seat's in piece order, so one walk over them adds every seat's terms in order.
+    PerSeat<double> exposedSum{};
+    unsigned nearTargets = 0;      // the targets with a threat within one throw
+    PerSeat<unsigned> threatsTo{}; // per seat: the threatening pieces of the other seats
+    for (int e = 0; e < kSeats; ++e) {
+        threatsTo[e] = p.sources & ~SeatLanes(e);
+    }
     for (unsigned targets = p.targets; targets != 0; targets &= targets - 1) {
         const int t = std::countr_zero(targets);
         const Lanes d = p.pos - b.lane[p.cell[t]];
         auto& dist = distance[t];
         std::memcpy(dist.data(), &d, sizeof d);
         dist[kStandIn] = 0;
-        const unsigned from = p.sources & ~SeatLanes(SeatOf(t));
+        const unsigned from = threatsTo[SeatOf(t)];
         nearBy[t] = static_cast<std::uint16_t>(Within(d, nearWindow) & from);
+        nearTargets |= (nearBy[t] != 0 ? 1U : 0U) << t;
         // One walk feeds both sums, each threat adding 0.0 to the sum of the other window.
         double nearSum = 0.0;
-        double farSumT = 0.0;
+        double farSum = 0.0;
         ForEachLane<kThreatWalk>(Within(d, farWindow) & from, [&](int s) {
             nearSum += b.near[dist[s]];
-            farSumT += b.far[dist[s]];
+            farSum += b.far[dist[s]];
         });
-        safety[t] = SeatOf(t) == toThrow ? 1.0 : 1.0 - nearSum;
-        farSum[t] = farSumT;
+        // Picked without a branch: which seat a target belongs to comes in no learnable order.
+        const std::array<double, 2> pick{1.0 - nearSum, 1.0};
+        safety[t] = pick[SeatOf(t) == toThrow ? 1 : 0];
+        exposedSum[SeatOf(t)] += static_cast<double>(b.cells - p.pos[t]) * farSum;
     }
     // out.safety is laid out seat by seat like the lanes.
     static_assert(sizeof(out.safety) == kLanes * sizeof(double));
     std::memcpy(out.safety.data(), safety.data(), sizeof out.safety);
-    // A piece that cannot be captured adds 0.0 to its seat's sums, which changes no sum: it
-    // is left out. The targets come seat by seat, each seat's in piece order, so one walk over
-    // them adds every seat's terms in order.
+    // The losses weigh each threat by the threatening piece's safety: they wait until every
+    // safety is known.
     PerSeat<double> lostSum{};
-    PerSeat<double> exposedSum{};
-    for (unsigned targets = p.targets; targets != 0; targets &= targets - 1) {
-        const int t = std::countr_zero(targets);
+    for (; nearTargets != 0; nearTargets &= nearTargets - 1) {
+        const int t = std::countr_zero(nearTargets);
         const auto& dist = distance[t];
         double sum = 0.0;
         ForEachLane<kNearWalk>(nearBy[t], [&](int s) { sum += b.near[dist[s]] * safety[s]; });
-        const double steps = static_cast<double>(b.cells - p.pos[t]);
-        lostSum[SeatOf(t)] += steps * sum;
-        exposedSum[SeatOf(t)] += steps * farSum[t];
+        lostSum[SeatOf(t)] += static_cast<double>(b.cells - p.pos[t]) * sum;
     }
     for (int e = 0; e < kSeats; ++e) {
         // The lanes of unused pieces stand at nCells: they add to the sum what they add to

@@ -12,8 +12,14 @@ namespace tolvix {
 inline constexpr double kStandingBase = 0.05;
 
 // Brings the board tables up to date with doc's board; false when the board is outside what
-// the tables hold (more than kLanePieces pieces, say): the definitions then do the work.
+// the tables hold (set by hand: no game has such a board).
 bool PrepareEvalBoard(const CVeskDoc& doc, EvalBoard& board);
+
+// The track position the lanes hold for pos: a position no board has (set by hand) waits at the
+// start, where nothing is captured.
+inline int LanePos(const CVeskDoc& doc, int pos) {
+    return pos >= 0 && pos <= doc.nCells ? pos : doc.nCells;
+}
 
 // Moves the piece in `lane` to track position newPos (0..nCells) and patches its cell, the
 // capturable pieces and its seat's threatening pieces.
@@ -21,10 +27,5 @@ void PlaceLane(const EvalBoard& board, LanePosition& p, int lane, int newPos);
 
 // The danger estimate of position p with seat `toThrow` about to throw.
 void JudgeLanes(const EvalBoard& board, const LanePosition& p, int toThrow, Judgement& out);
-
-// The same estimate by the one-piece definitions, for the pieces at `pos` on doc's board
-// (game/evaluate.cpp): the reference of JudgeLanes, and the way for boards it cannot hold.
-void EvaluateByDefinitions(const CVeskDoc& doc, const PerPiece<int>& pos, int toThrow,
-                           Judgement& out);
 
 } // namespace tolvix

@@ -500,5 +500,25 @@ TEST_F(ChoiceTest, APositionOffTheBoardIsJudgedTheSameTwice) {
     EXPECT_EQ(d.Estimate().CandStanding(), first);
 }
 
+// The lanes hold four pieces a seat; with a fifth set by hand the rules must still see it: a
+// move onto the seat's own fifth piece is refused, and the choice stays among the movable.
+TEST_F(ChoiceTest, AFifthPieceSetByHandStillBlocksItsOwnSeat) {
+    CVeskDoc& d = SetUpBoard({0, 5, 2, 4, 6});
+    d.settings.nPieces = 5;
+    d.state.piecePos[0][0] = 13;
+    d.state.piecePos[0][4] = 10;
+    d.state.curPlayer = 0;
+    d.state.curThrow = 3;
+    d.EvaluateAll();
+    d.BuildMovableList();
+    ASSERT_EQ(d.movableCount, 3);
+    EXPECT_EQ(d.movable, (PerSeat<int>{1, 2, 3, -1}));
+    d.EvaluateCandidates();
+    d.ChooseMove(Level::Expert);
+    EXPECT_NE(d.selPiece, 0);
+    EXPECT_EQ(d.CheckMove(0, 0, 3), 0);
+    EXPECT_EQ(d.refusal, 1);
+}
+
 } // namespace
 } // namespace tolvix::test

@@ -1,5 +1,6 @@
 // The danger estimate: a hand-computed position, and the edge cases of threats, windows, seats.
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "definitions.h"
 #include "simulator.h"
 #include "support/board_fixture.h"
 #include "support/evaluation_access.h"
@@ -23,7 +24,7 @@ TEST_F(DangerTest, HandComputedOnePieceEach) {
     d.EvaluateAll();
 
     EXPECT_NEAR(d.Estimate().Safety()[0][0], 0.8333, kFourDecimals);
-    EXPECT_NEAR(d.Estimate().ExpectedLoss(d, 0, 0), 1.6667, kFourDecimals);
+    EXPECT_NEAR(ExpectedLoss(d, 0, 0), 1.6667, kFourDecimals);
     EXPECT_NEAR(d.Estimate().Risk()[0], 1.6667, kFourDecimals);
     EXPECT_DOUBLE_EQ(d.Estimate().Progress()[0], 10.0);
     EXPECT_NEAR(d.Estimate().Standing()[0], 8.3833, kFourDecimals);
@@ -64,9 +65,9 @@ TEST_P(ThreatTest, SafetyLossAndExposureOfOnePiece) {
     d.EvaluateAll();
 
     EXPECT_NEAR(d.Estimate().Safety()[0][0], c.safety, kExact);
-    EXPECT_NEAR(d.Estimate().PieceSafety(d, 0, 0), c.safety, kExact);
-    EXPECT_NEAR(d.Estimate().ExpectedLoss(d, 0, 0), c.loss, kExact);
-    EXPECT_NEAR(d.Estimate().TwoTurnExposure(d, 0, 0), c.exposure, kExact);
+    EXPECT_NEAR(PieceSafety(d, 0, 0), c.safety, kExact);
+    EXPECT_NEAR(ExpectedLoss(d, 0, 0), c.loss, kExact);
+    EXPECT_NEAR(TwoTurnExposure(d, 0, 0), c.exposure, kExact);
 }
 
 const double kSixth = 1.0 / 6.0;
@@ -201,8 +202,8 @@ TEST_F(DangerTest, StandingIsProgressLessRiskOverAllPieces) {
         double exposed = 0;
         int travelled = 0;
         for (int i = 0; i < 4; ++i) {
-            loss += d.Estimate().ExpectedLoss(d, p, i);
-            exposed += d.Estimate().TwoTurnExposure(d, p, i);
+            loss += ExpectedLoss(d, p, i);
+            exposed += TwoTurnExposure(d, p, i);
             travelled += 49 - tracks[p][i];
         }
         EXPECT_DOUBLE_EQ(d.Estimate().Progress()[p], travelled);
@@ -272,10 +273,9 @@ TEST_P(CrowdTest, FusedPassMatchesTheDefinitionsBitForBit) {
         double loss = 0.0;
         double exposed = 0.0;
         for (int i = 0; i < d.settings.nPieces; ++i) {
-            EXPECT_EQ(judged[p][i], d.Estimate().PieceSafety(d, p, i))
-                << "seat " << p << " piece " << i;
-            loss += d.Estimate().ExpectedLoss(d, p, i);
-            exposed += d.Estimate().TwoTurnExposure(d, p, i);
+            EXPECT_EQ(judged[p][i], PieceSafety(d, p, i)) << "seat " << p << " piece " << i;
+            loss += ExpectedLoss(d, p, i);
+            exposed += TwoTurnExposure(d, p, i);
         }
         EXPECT_EQ(risk[p], loss) << "seat " << p;
         EXPECT_EQ(exposure[p], exposed) << "seat " << p;

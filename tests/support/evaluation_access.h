@@ -8,8 +8,11 @@ namespace tolvix::test {
 
 struct EvaluationAccess {
     static PerSeat<double>& Standing(CVeskDoc& d) { return d.evaluation_.standing_; }
-    // The figures but the standings.
-    static Judgement& Figures(CVeskDoc& d) { return d.evaluation_.Own(); }
+    // The figures but the standings, made the last judgement's.
+    static Judgement& Figures(CVeskDoc& d) {
+        d.evaluation_.nowRecord_ = -1;
+        return d.evaluation_.own_;
+    }
     static PerSeat<double>& SavedStanding(CVeskDoc& d) { return d.evaluation_.savedStanding_; }
     static std::array<PerSeat<double>, 4>& CandStanding(CVeskDoc& d) {
         return d.evaluation_.candStanding_;

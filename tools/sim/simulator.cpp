@@ -166,7 +166,7 @@ GameResult Simulator::PlayGame(std::int64_t game, std::ostream* trace,
             result.capped = true;
             break;
         }
-        const TurnStart before = TurnStart::Of(doc());
+        const TurnStart before = options_.check ? TurnStart::Of(doc()) : TurnStart{};
         ++result.turns;
         const TurnRecord turn = PlayTurn(result.turns, trace);
         if (afterTurn) {
