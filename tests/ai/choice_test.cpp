@@ -515,7 +515,7 @@ TEST_F(ChoiceTest, AFifthPieceSetByHandStillBlocksItsOwnSeat) {
     EXPECT_EQ(d.movable, (PerSeat<int>{1, 2, 3, -1}));
     d.EvaluateCandidates();
     d.ChooseMove(Level::Expert);
-    EXPECT_NE(d.selPiece, 0);
+    EXPECT_NE(d.chosenPiece, 0);
     EXPECT_EQ(d.CheckMove(0, 0, 3), 0);
     EXPECT_EQ(d.refusal, 1);
 }
