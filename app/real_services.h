@@ -24,7 +24,7 @@ struct RealServices {
         : profile(std::move(profilePath)), sound(soundStack), waits(clock),
           player(waits, soundStack) {}
 
-    DocServices ForDocument() { return {profile, clock, sound, screen, notifier}; }
+    DocServices ForDocument() { return {profile, clock, sound, notifier}; }
     ViewServices ForView() { return {screen, waits, pump, beeper, cursor, player, questions}; }
 
     ProfileFile profile;

@@ -26,7 +26,6 @@ struct DocServices {
     ProfileStore& profile;
     Clock& clock;
     SoundDevices& sound;
-    ScreenMetrics& screen;
     Notifier& notifier;
 };
 

@@ -32,9 +32,6 @@ struct InertClock : Clock {
 struct NoSound : SoundDevices {
     int WaveOutputCount() const override { return 0; }
 };
-struct PlainScreen : ScreenMetrics {
-    ScreenInfo Read() const override { return {}; }
-};
 struct SilentNotifier : Notifier {
     void Message(const std::string&) override {}
 };
@@ -44,9 +41,8 @@ struct LookAheadGame {
     MemoryProfile profile;
     InertClock clock;
     NoSound sound;
-    PlainScreen screen;
     SilentNotifier notifier;
-    CVeskDoc doc{DocServices{profile, clock, sound, screen, notifier}};
+    CVeskDoc doc{DocServices{profile, clock, sound, notifier}};
 
     explicit LookAheadGame(const CVeskDoc& live) {
         doc.settings.boardShape = live.settings.boardShape;

@@ -131,7 +131,7 @@ struct ShellFixture {
               }
           }) {}
 
-    DocServices ForDocument() { return {profile, clock, sound, screen, notifier}; }
+    DocServices ForDocument() { return {profile, clock, sound, notifier}; }
     ViewServices ForView() { return {screen, waits, pump, beeper, cursor, player, questions}; }
 
     // A new session, shown normally and made the active window.

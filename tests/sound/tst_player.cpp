@@ -229,7 +229,7 @@ class SoundPlayerTest : public QObject {
         QtSoundDevices devices(stack);
         const int expected = SoundServerInSight() ? 1 : 0;
         {
-            CVeskDoc doc(DocServices{h.profile, h.clock, devices, h.screen, h.notifier});
+            CVeskDoc doc(DocServices{h.profile, h.clock, devices, h.notifier});
             QCOMPARE(doc.settings.playSound, expected);
         }
         QVERIFY(h.ReadProfile().find("playSound=1\n") != std::string::npos);

@@ -22,7 +22,7 @@ TempDir::~TempDir() {
 
 CVeskDoc& DocHarness::MakeDoc() {
     doc.reset();
-    doc = std::make_unique<CVeskDoc>(DocServices{profile, clock, sound, screen, notifier});
+    doc = std::make_unique<CVeskDoc>(DocServices{profile, clock, sound, notifier});
     return *doc;
 }
 

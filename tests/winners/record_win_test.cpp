@@ -86,8 +86,7 @@ class RecordWinTest : public ::testing::Test {
     }
     // The all-time table as the next start reads it from TOLVIX.INI.
     ScoreRows StoredAllTime() {
-        return CVeskDoc(DocServices{h.profile, h.clock, h.sound, h.screen, h.notifier})
-            .scores.tables.allTime;
+        return CVeskDoc(DocServices{h.profile, h.clock, h.sound, h.notifier}).scores.tables.allTime;
     }
 
     DocHarness h;

@@ -203,9 +203,8 @@ TEST(ScoreKeysFailureTest, ReadOnlyFolderLeavesTheFileUnchanged) {
     ProfileFile profile(path);
     FakeClock clock;
     FakeSound sound;
-    FakeScreen screen;
     FakeNotifier notifier;
-    auto d = std::make_unique<CVeskDoc>(DocServices{profile, clock, sound, screen, notifier});
+    auto d = std::make_unique<CVeskDoc>(DocServices{profile, clock, sound, notifier});
     d->scores.Reset();
     const std::string folder = dir.path().string();
     bool stored = true;
@@ -236,9 +235,8 @@ TEST(ScoreKeysFailureTest, UnwritableProfileLeavesTheFileUnchanged) {
     ProfileFile profile(path);
     FakeClock clock;
     FakeSound sound;
-    FakeScreen screen;
     FakeNotifier notifier;
-    auto doc = std::make_unique<CVeskDoc>(DocServices{profile, clock, sound, screen, notifier});
+    auto doc = std::make_unique<CVeskDoc>(DocServices{profile, clock, sound, notifier});
     EXPECT_EQ(doc->scores.tables.allTime.name[0], "Ann");
     doc->scores.Reset();
     EXPECT_FALSE(doc->scores.Store());

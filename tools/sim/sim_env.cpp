@@ -10,7 +10,6 @@ void StderrNotifier::Message(const std::string& text) {
     std::cerr << "tolvix-sim: " << text << '\n';
 }
 
-SimEnvironment::SimEnvironment()
-    : doc_(DocServices{profile_, clock_, sound_, screen_, notifier_}) {}
+SimEnvironment::SimEnvironment() : doc_(DocServices{profile_, clock_, sound_, notifier_}) {}
 
 } // namespace tolvix::sim

@@ -21,11 +21,6 @@ class OneSoundDevice : public SoundDevices {
     int WaveOutputCount() const override { return 1; }
 };
 
-class DefaultScreen : public ScreenMetrics {
-  public:
-    ScreenInfo Read() const override { return {}; }
-};
-
 class StderrNotifier : public Notifier {
   public:
     void Message(const std::string& text) override;
@@ -43,7 +38,6 @@ class SimEnvironment {
     MemoryProfile profile_;
     SimClock clock_;
     OneSoundDevice sound_;
-    DefaultScreen screen_;
     StderrNotifier notifier_;
     CVeskDoc doc_;
 };
