@@ -15,15 +15,14 @@ QImage PlainTile(int colourIndex) {
     return tile;
 }
 
-// A position outside 0..nCells is brought back to the nearer end, and the piece is put in its
-// slot beside that end's point (the start corner or the centre).
+// A position outside 0..nCells is brought back to the nearer end (by the game), and the piece
+// is put in its slot beside that end's point (the start corner or the centre).
 void RepairPosition(CVeskDoc& doc, BoardGeometry& g, int seat, int piece) {
-    const int nCells = std::clamp(doc.nCells, 0, kMaxCells - 1);
-    int& pos = doc.state.piecePos[static_cast<std::size_t>(seat)][static_cast<std::size_t>(piece)];
-    if (pos >= 0 && pos <= nCells) {
+    if (!doc.RepairPosition(seat, piece)) {
         return;
     }
-    pos = pos > nCells ? nCells : 0;
+    const int pos =
+        doc.state.piecePos[static_cast<std::size_t>(seat)][static_cast<std::size_t>(piece)];
     const Point anchor = g.seatPoint[static_cast<std::size_t>(seat)][static_cast<std::size_t>(pos)];
     const int ps = g.pieceSize;
     const int column = piece % 2;

@@ -173,6 +173,9 @@ class CVeskDoc {
     int SeatAfter(int seat) const;
     int CountOnCell(int seat, int cell, int firstN) const;
     bool InPlay(int seat) const;
+    // A position outside 0..nCells (only a hand-set document has one) goes back to the nearer
+    // end. Returns whether it had to; seat and piece must be slots of the board.
+    bool RepairPosition(int seat, int piece);
 
     // ---- Undo (game/undo.cpp): one snapshot, taken at every human throw -------------------
     // Copies every piece's track position, and the throw and its player.

@@ -11,6 +11,16 @@
 
 namespace tolvix {
 
+bool CVeskDoc::RepairPosition(int seat, int piece) {
+    const int cells = std::clamp(nCells, 0, kMaxCells - 1);
+    int& pos = state.piecePos[static_cast<std::size_t>(seat)][static_cast<std::size_t>(piece)];
+    if (pos >= 0 && pos <= cells) {
+        return false;
+    }
+    pos = pos > cells ? cells : 0;
+    return true;
+}
+
 bool CVeskDoc::InPlay(int seat) const {
     return SeatInPlay(settings.nPlayers, seat);
 }

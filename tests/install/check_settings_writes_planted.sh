@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
-# Runs check_settings_writes.sh on a tree of planted writes: it must fail, naming exactly the lines
+# Runs check_part_writes.sh for the settings on a tree of planted writes: it must fail, naming exactly the lines
 # marked "planted" (or the line before one marked "the line above") and no read.
 # SPDX-License-Identifier: GPL-3.0-or-later
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 fixture=$here/planted_settings
 file=dialogs/planted.cpp
-if output=$("$here/check_settings_writes.sh" "$fixture"); then
+if output=$("$here/check_part_writes.sh" "$fixture" settings); then
   echo "FAIL: the planted writes were not reported"
   exit 1
 fi

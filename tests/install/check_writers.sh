@@ -3,11 +3,11 @@
 # flags by control/ alone.
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Usage: check_writers.sh SOURCE_DIR. The game state (`state`, a GameState) may be changed only
-# through game/'s operations: no code in app/, control/, dialogs/ or display/ assigns to it or
-# to one of its fields (=, a compound assignment, ++ or --) or binds it to a non-const
-# reference; the same holds for the winners' circle (`scores`, a ScoreTables), which only game/
-# (its reading at start and the recording of a win) changes. The play flags (the fields of PlayFlags, control/play_flags.h) are written only in
-# control/: no code in app/, dialogs/, display/ or game/ assigns to such a field or resets or
+# through game/'s operations: no code in app/, control/, dialogs/ or display/ writes it
+# (check_part_writes.sh) or takes it as a non-const GameState&; the same holds for the
+# winners' circle (`scores`, a ScoreTables), which only game/ (its reading at start and the
+# recording of a win) changes. The play flags (the fields of PlayFlags, control/play_flags.h)
+# are written only in control/: no code in app/, dialogs/, display/ or game/ assigns to such a field or resets or
 # sets its optional. Prints every breach; exits 1 if there is one.
 set -euo pipefail
 source=${1:?usage: check_writers.sh SOURCE_DIR}
@@ -34,16 +34,12 @@ report() { # folder, what, pattern
   fi
 }
 
-field='[][A-Za-z_0-9.]*' # what follows `state.`: fields, members and subscripts
+# The writes through the members themselves: the one check of the document's parts.
+"$(dirname "$0")/check_part_writes.sh" "$source" state scores || breaches=$((breaches + 1))
 for folder in app control dialogs display; do
-  report "$folder" "writes the game state outside game/" \
-    "\bstate(\.$field)?[[:space:]]*$assign"
-  report "$folder" "writes the game state outside game/" "(\+\+|--)[[:space:]]*[A-Za-z_.>-]*\bstate\."
-  report "$folder" "writes the game state outside game/" "\bstate\.$field[[:space:]]*(\+\+|--)"
   report "$folder" "holds the game state by a reference it may write through" \
     "(^|[^t][[:space:]]|[(,])GameState[[:space:]]*&[^&]"
-  report "$folder" "writes the winners' circle outside game/" \
-    "(\.|->)scores(\.$field)?[[:space:]]*$assign|(\.|->)scores\.(Read|Reset)\("
+  report "$folder" "changes the winners' circle outside game/" "(\.|->)scores\.(Read|Reset)\("
   report "$folder" "holds the winners' circle by a reference it may write through" \
     "(^|[^t][[:space:]]|[(,])ScoreTables[[:space:]]*&[^&]"
 done
