@@ -110,6 +110,16 @@ class PlayFixture {
             Doc().state.piecePos[seat][k++] = pos;
         }
     }
+    // The round's last turn in a one-piece game: seat 0, the first to throw, is Home and recorded
+    // as the first finisher; seat 2's piece stands at track position pos2.
+    void FirstHomeAndSeat2At(int pos2) {
+        CVeskDoc& d = Doc();
+        d.state.firstPlayer = 0;
+        Put(0, {0});
+        d.state.finishOrder[0] = 0;
+        d.state.nFinished = 1;
+        Put(2, {pos2});
+    }
     void SettleAll() {
         Layout().SettleAll();
         View().InvalidateAll();

@@ -62,11 +62,7 @@ class EndTest : public test::PlaySuite {
         test::PlayFixture& fx = *fx_;
         fx.Configure({.pieces = 1});
         CVeskDoc& doc = fx.Doc();
-        doc.state.firstPlayer = 0;
-        fx.Put(0, {0});
-        doc.state.finishOrder[0] = 0;
-        doc.state.nFinished = 1;
-        fx.Put(2, {2});
+        fx.FirstHomeAndSeat2At(2);
         fx.TurnOf(2, 2);
         fx.DoubleClick(fx.PiecePoint(2, 0));
 
@@ -93,11 +89,7 @@ class EndTest : public test::PlaySuite {
         test::PlayFixture& fx = *fx_;
         fx.Configure({.humans = humans, .pieces = 1});
         CVeskDoc& doc = fx.Doc();
-        doc.state.firstPlayer = 0;
-        fx.Put(0, {0});
-        doc.state.finishOrder[0] = 0;
-        doc.state.nFinished = 1;
-        fx.Put(2, {2});
+        fx.FirstHomeAndSeat2At(2);
         fx.TurnOf(2, 5); // Home needs exactly 2: nothing can move
         fx.Frame().StartTurnTimer();
         if (by == "tick") {
@@ -195,11 +187,7 @@ class EndTest : public test::PlaySuite {
         test::PlayFixture& fx = *fx_;
         fx.Configure({.players = 3, .humans = 3, .pieces = 1});
         CVeskDoc& doc = fx.Doc();
-        doc.state.firstPlayer = 0;
-        fx.Put(0, {0});
-        doc.state.finishOrder[0] = 0;
-        doc.state.nFinished = 1;
-        fx.Put(2, {10});
+        fx.FirstHomeAndSeat2At(10);
         fx.TurnOf(2, 3);
         fx.DoubleClick(fx.PiecePoint(2, 0)); // the last move of the round
         QCOMPARE(doc.state.gameOver, 1);

@@ -178,11 +178,7 @@ class WinTest : public test::PlaySuite {
         test::PlayFixture& fx = *fx_;
         fx.Configure({.pieces = 1});
         CVeskDoc& doc = fx.Doc();
-        doc.state.firstPlayer = 0;
-        fx.Put(0, {0});
-        doc.state.finishOrder[0] = 0;
-        doc.state.nFinished = 1;
-        fx.Put(2, {2});
+        fx.FirstHomeAndSeat2At(2);
         fx.TurnOf(2, 2);
         ModalScript script;
         script.Then([](QDialog& dialog) { test::Press(dialog, "rejectButton"); });

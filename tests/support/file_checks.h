@@ -1,10 +1,12 @@
-// What a folder holds and a file's permission bits, for the tests of the files the game writes.
+// A folder's entries, a file's bytes and its permission bits, for tests of the files written.
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <set>
+#include <sstream>
 #include <string>
 #include <sys/stat.h>
 
@@ -17,6 +19,14 @@ inline std::set<std::string> Names(const std::filesystem::path& dir) {
         names.insert(entry.path().filename().string());
     }
     return names;
+}
+
+// The whole content of path; empty when it cannot be read.
+inline std::string ReadBytes(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
 }
 
 // The permission bits of path (a failed stat fails the test and gives 0).
