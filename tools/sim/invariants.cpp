@@ -19,6 +19,8 @@ std::string Piece(int seat, int piece) {
     return "seat " + std::to_string(seat) + " piece " + std::to_string(piece);
 }
 
+// Written out again on purpose, not taken from game/setting_rules.h: a fault in the game's seat
+// rule must not hide from the checker of the game.
 bool SeatInPlay(int seat, int players) {
     switch (players) {
     case 2:
