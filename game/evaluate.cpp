@@ -40,7 +40,7 @@ void Evaluation::EvaluateAll(const CVeskDoc& doc) {
 Judgement& Evaluation::NewRecord(const Lanes& key, int seat) {
     nowRecord_ = nextRecord_;
     Record& r = records_[nextRecord_];
-    nextRecord_ = (nextRecord_ + 1) % static_cast<int>(records_.size());
+    nextRecord_ = static_cast<int>((nextRecord_ + 1U) % records_.size());
     r.valid = true; // the figures are the caller's to write
     r.seat = seat;
     r.key = key;

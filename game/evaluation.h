@@ -130,8 +130,10 @@ class Evaluation {
     // Whether the lanes hold doc's position: its first four pieces a seat, those off the board
     // at their start.
     bool LanesHold(const CVeskDoc& doc) const;
-    // Makes the lanes hold doc's position; false on a board the tables do not hold.
-    bool KeepPosition(const CVeskDoc& doc);
+    // Makes the lanes hold doc's position; false on a board the tables do not hold. They
+    // mostly do already, so that test comes first and costs no more than itself.
+    bool KeepPosition(const CVeskDoc& doc) { return LanesHold(doc) || MakePosition(doc); }
+    bool MakePosition(const CVeskDoc& doc);
     void TryCandidates(const CVeskDoc& doc);
     // The slot the next judgement goes to, made current.
     Judgement& NewRecord(const Lanes& key, int seat);

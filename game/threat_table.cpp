@@ -47,9 +47,12 @@ std::uint16_t MaskOf(LaneMask m) {
 }
 
 // The lanes whose distance d lies in 1..hi: d - 1 below hi, unsigned, so that pieces ahead of
-// the cell (d <= 0) wrap round to large values.
+// the cell (d <= 0) wrap round to large values. Unsigned a < b is signed (a ^ 0x80) < (b ^ 0x80),
+// the one byte comparison SSE2 has.
 std::uint16_t Within(Lanes d, Lanes hi) {
-    return MaskOf(d - 1 < hi);
+    using Signed = std::int8_t __attribute__((vector_size(kLanes)));
+    const Lanes flip = Splat(0x80);
+    return MaskOf(std::bit_cast<Signed>((d - 1) ^ flip) < std::bit_cast<Signed>(hi ^ flip));
 }
 
 bool SafeAt(const EvalBoard& b, int cell) {
@@ -158,10 +161,7 @@ bool Evaluation::LanesHold(const CVeskDoc& doc) const {
     return (key[0] | key[1]) == 0;
 }
 
-bool Evaluation::KeepPosition(const CVeskDoc& doc) {
-    if (LanesHold(doc)) {
-        return true;
-    }
+bool Evaluation::MakePosition(const CVeskDoc& doc) {
     if (!PrepareEvalBoard(doc, board_)) {
         return false;
     }
@@ -234,8 +234,8 @@ void Evaluation::FollowMove(const CVeskDoc& doc, int seat, int piece, const Move
 namespace {
 
 // The rule of a move (JudgeMove) on the kept position.
-MoveVerdict JudgeOnLanes(const CVeskDoc& doc, const EvalBoard& b, const KeptPosition& k, int seat,
-                         int piece, int throwValue) {
+inline MoveVerdict JudgeOnLanes(const CVeskDoc& doc, const EvalBoard& b, const KeptPosition& k,
+                                int seat, int piece, int throwValue) {
     const int x = doc.state.piecePos[seat][piece] - throwValue;
     if (x < 0) {
         return {.refusal = 0};
@@ -283,12 +283,12 @@ const PerSeat<MoveVerdict>& Evaluation::Verdicts(const CVeskDoc& doc, int seat, 
         k.verdictSeat = -1;
         doc.JudgeEveryMove(seat, throwValue, k.verdicts);
     } else if (k.verdictSeat != seat || k.verdictThrow != throwValue) {
-        for (int i = 0; i < kSeats; ++i) {
-            // Not a move (no such seat or piece, no throw): no reason to give.
-            const bool move =
-                seat >= 0 && seat < kSeats && i < doc.settings.nPieces && throwValue >= 1;
-            k.verdicts[i] =
-                move ? JudgeOnLanes(doc, board_, k, seat, i, throwValue) : MoveVerdict{};
+        // Not a move (no such seat or piece, no throw): no reason to give. The lanes hold
+        // every piece here, so there are at most four.
+        k.verdicts.fill({});
+        const int pieces = seat >= 0 && seat < kSeats && throwValue >= 1 ? doc.settings.nPieces : 0;
+        for (int i = 0; i < pieces; ++i) {
+            k.verdicts[i] = JudgeOnLanes(doc, board_, k, seat, i, throwValue);
         }
         k.verdictSeat = seat;
         k.verdictThrow = throwValue;
@@ -342,8 +342,12 @@ void JudgeLanes(const EvalBoard& b, const LanePosition& p, int toThrow, Judgemen
     PerSeat<double> exposedSum{};
     unsigned nearTargets = 0;      // the targets with a threat within one throw
     PerSeat<unsigned> threatsTo{}; // per seat: the threatening pieces of the other seats
+    // The safety of a piece of the seat about to throw is 1.0 - nearSum * 0.0, exactly 1.0:
+    // picked without a branch, as which seat a target belongs to comes in no learnable order.
+    PerSeat<double> exposed{};
     for (int e = 0; e < kSeats; ++e) {
         threatsTo[e] = p.sources & ~SeatLanes(e);
+        exposed[e] = e == toThrow ? 0.0 : 1.0;
     }
     for (unsigned targets = p.targets; targets != 0; targets &= targets - 1) {
         const int t = std::countr_zero(targets);
@@ -361,9 +365,7 @@ void JudgeLanes(const EvalBoard& b, const LanePosition& p, int toThrow, Judgemen
             nearSum += b.near[dist[s]];
             farSum += b.far[dist[s]];
         });
-        // Picked without a branch: which seat a target belongs to comes in no learnable order.
-        const std::array<double, 2> pick{1.0 - nearSum, 1.0};
-        safety[t] = pick[SeatOf(t) == toThrow ? 1 : 0];
+        safety[t] = 1.0 - nearSum * exposed[SeatOf(t)];
         exposedSum[SeatOf(t)] += static_cast<double>(b.cells - p.pos[t]) * farSum;
     }
     // out.safety is laid out seat by seat like the lanes.
