@@ -17,7 +17,7 @@ namespace {
 using LaneMask = std::int8_t __attribute__((vector_size(kLanes))); // -1 or 0 per lane
 
 constexpr int SeatOf(int lane) {
-    return lane / kLanePieces;
+    return static_cast<int>(static_cast<unsigned>(lane) / kLanePieces); // lanes are never negative
 }
 constexpr std::uint16_t Bit(int lane) {
     return static_cast<std::uint16_t>(1U << lane);
@@ -71,6 +71,15 @@ template <int K> Lanes Earlier(Lanes v) {
     return out;
 #endif
 }
+
+// [lane]: all ones in that lane, zero in the others.
+constexpr auto kOneLane = [] {
+    std::array<std::array<std::uint8_t, kLanes>, kLanes> one{};
+    for (int s = 0; s < kLanes; ++s) {
+        one[s][s] = 0xff;
+    }
+    return one;
+}();
 
 // The threatening pieces: a piece at Home threatens nothing, and of several pieces of a seat
 // sharing a safe position only the first counts (the shared points of the definitions).
@@ -210,8 +219,12 @@ void PlaceLane(const EvalBoard& b, LanePosition& p, int lane, int newPos) {
     const int seat = SeatOf(lane);
     const int cell = b.cellOf[seat][newPos];
     p.steps[seat] += newPos - p.pos[lane];
-    p.pos[lane] = static_cast<std::uint8_t>(newPos);
-    p.cell[lane] = static_cast<std::uint8_t>(cell);
+    // Whole lanes blended in registers: a byte written into them in memory would keep the
+    // next reading of all sixteen waiting for it.
+    Lanes here;
+    std::memcpy(&here, kOneLane[lane].data(), sizeof here);
+    p.pos = (p.pos & ~here) | (Splat(newPos) & here);
+    p.cell = (p.cell & ~here) | (Splat(cell) & here);
     const std::uint16_t bit = Bit(lane);
     p.safe = static_cast<std::uint16_t>((p.safe & ~bit) | (SafeAt(b, cell) ? bit : 0));
     p.targets = static_cast<std::uint16_t>((p.targets & ~bit) | (p.inPlay & ~p.safe & bit));
