@@ -90,12 +90,12 @@ int ChooseAgainstTarget(const CVeskDoc& doc, Level level) {
 
 // Every candidate on a copy of the kept position, patched with its moved piece and any piece it
 // captures. A candidate that is no move (set by hand) is judged on the position as it stands;
-// on a board the tables do not hold every figure stays 0.
-void Evaluation::TryCandidates(const CVeskDoc& doc) {
+// on a board the tables do not hold none is. Returns how many were judged.
+int Evaluation::TryCandidates(const CVeskDoc& doc) {
     const int seat = doc.state.curPlayer;
     const int throwValue = doc.state.curThrow;
     if (!KeepPosition(doc)) {
-        return;
+        return 0;
     }
     const PerSeat<MoveVerdict>& verdicts =
         kept_.verdictSeat == seat && kept_.verdictThrow == throwValue
@@ -121,13 +121,17 @@ void Evaluation::TryCandidates(const CVeskDoc& doc) {
         candStanding_[c] = figures.standing;
         candExposure_[c] = figures.exposure;
     }
+    return std::max(count, 0);
 }
 
 void Evaluation::EvaluateCandidates(const CVeskDoc& doc) {
     savedStanding_ = standing_;
-    candStanding_ = {};
-    candExposure_ = {};
-    TryCandidates(doc);
+    // The slots no candidate took read 0. Written one by one after the trials: a block fill of
+    // all of them before costs more than the trials' own copies.
+    for (int c = TryCandidates(doc); c < static_cast<int>(candStanding_.size()); ++c) {
+        candStanding_[c] = {};
+        candExposure_[c] = {};
+    }
 }
 
 void CVeskDoc::EvaluateCandidates() {

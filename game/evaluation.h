@@ -134,7 +134,7 @@ class Evaluation {
     // mostly do already, so that test comes first and costs no more than itself.
     bool KeepPosition(const CVeskDoc& doc) { return LanesHold(doc) || MakePosition(doc); }
     bool MakePosition(const CVeskDoc& doc);
-    void TryCandidates(const CVeskDoc& doc);
+    int TryCandidates(const CVeskDoc& doc);
     // The slot the next judgement goes to, made current.
     Judgement& NewRecord(const Lanes& key, int seat);
     // The last judgement: a kept one, or the reset's own.

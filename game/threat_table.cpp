@@ -165,9 +165,9 @@ bool Evaluation::LanesHold(const CVeskDoc& doc) const {
         return shown ^ now;
     };
     static_assert(kSeats == 4);
-    const auto key =
-        std::bit_cast<std::array<std::uint64_t, 2>>(differ(0) | differ(1) | differ(2) | differ(3));
-    return (key[0] | key[1]) == 0;
+    // Tested in the vector register: its halves read back from memory would wait for it.
+    const Four same = (differ(0) | differ(1) | differ(2) | differ(3)) == 0;
+    return MaskOf(std::bit_cast<LaneMask>(same)) == 0xffffU;
 }
 
 bool Evaluation::MakePosition(const CVeskDoc& doc) {

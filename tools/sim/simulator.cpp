@@ -166,7 +166,9 @@ GameResult Simulator::PlayGame(std::int64_t game, std::ostream* trace,
             result.capped = true;
             break;
         }
-        const TurnStart before = options_.check ? TurnStart::Of(doc()) : TurnStart{};
+        if (options_.check) {
+            turnStart_ = TurnStart::Of(doc());
+        }
         ++result.turns;
         const TurnRecord turn = PlayTurn(result.turns, trace);
         if (afterTurn) {
@@ -176,7 +178,7 @@ GameResult Simulator::PlayGame(std::int64_t game, std::ostream* trace,
             tamper_(doc(), result.turns);
         }
         if (options_.check) {
-            result.violation = CheckTurn(before, turn, doc());
+            result.violation = CheckTurn(turnStart_, turn, doc());
         }
         if (result.turns == options_.resumeAfter && doc().state.gameOver == 0) {
             ResumeInNewDocument(); // the document before is gone, as at the end of a run

@@ -58,6 +58,9 @@ class Simulator {
     SimOptions options_;
     std::unique_ptr<SimEnvironment> env_;
     TurnTamper tamper_;
+    // With --check, the state before the turn being played. Kept here, not made each turn:
+    // even an empty one is a block fill.
+    TurnStart turnStart_;
 };
 
 struct SimSummary {
