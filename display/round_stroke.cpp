@@ -19,8 +19,10 @@ namespace {
 
 using Polyline = std::vector<QPoint>;
 
-// Points one fill takes at most, well below where the raster engine splits a polygon.
-constexpr std::size_t kMaxTour = 16384;
+// Points of all the polylines at most: their outlines, about four points a point, stay one
+// polygon below the size at which the raster engine splits it (and so its edges); more are
+// left to the stroker.
+constexpr std::size_t kMaxPoints = 8192;
 
 // The device scale of the painter when it draws plainly (no antialiasing, full opacity, source
 // over) on an RGB32 image, unclipped or clipped to one rectangle, at a whole scale of 1 or 2
@@ -48,7 +50,7 @@ int WholePixelScale(QPainter& painter) {
 // two round caps. Points repeated in a row are dropped, as the stroker passes over them.
 std::vector<Polyline> Chains(const std::vector<Polyline>& polylines) {
     std::vector<Polyline> chains;
-    const auto join = [](Polyline& chain, Polyline&& more) {
+    const auto join = [](Polyline& chain, const Polyline& more) {
         if (more.front() == chain.back()) {
             chain.insert(chain.end(), more.begin() + 1, more.end());
         } else if (more.back() == chain.front()) {
@@ -70,7 +72,7 @@ std::vector<Polyline> Chains(const std::vector<Polyline>& polylines) {
         }
         bool joined = false;
         for (Polyline& chain : chains) {
-            if (join(chain, std::move(points))) {
+            if (join(chain, points)) {
                 joined = true;
                 break;
             }
@@ -83,7 +85,7 @@ std::vector<Polyline> Chains(const std::vector<Polyline>& polylines) {
         again = false;
         for (std::size_t i = 0; i < chains.size() && !again; ++i) {
             for (std::size_t j = i + 1; j < chains.size() && !again; ++j) {
-                if (join(chains[i], Polyline(chains[j]))) {
+                if (join(chains[i], chains[j])) {
                     chains.erase(chains.begin() + static_cast<std::ptrdiff_t>(j));
                     again = true;
                 }
@@ -125,8 +127,7 @@ class Tour {
         anchors_.push_back(points_[first]);
         points_.push_back(points_[first]);
     }
-    bool Full() const { return points_.size() + anchors_.size() >= kMaxTour; }
-    // Fills the outlines so far with the painter's brush and starts afresh.
+    // Fills the outlines with the painter's brush.
     void Fill(QPainter& painter) {
         if (anchors_.empty()) {
             return;
@@ -182,7 +183,15 @@ void DrawRoundPolylines(QPainter& painter, const std::vector<Polyline>& polyline
     painter.save();
     painter.setPen(pen);
     const int scale = WholePixelScale(painter);
-    if (scale == 0 || penWidth % 2 != 0 || colour.alpha() != 255) {
+    std::size_t points = 0;
+    for (const Polyline& line : polylines) {
+        points += line.size();
+    }
+    // Discs of one or two device pixels' radius: about wider ones pixel centres come close to
+    // the rim, where the stroker's flattened arcs decide.
+    const int radius = penWidth * scale / 2;
+    if (scale == 0 || penWidth % 2 != 0 || (radius != 1 && radius != 2) || colour.alpha() != 255 ||
+        points > kMaxPoints) {
         for (const Polyline& line : polylines) {
             painter.drawPolyline(line.data(), static_cast<int>(line.size()));
         }
@@ -201,12 +210,9 @@ void DrawRoundPolylines(QPainter& painter, const std::vector<Polyline>& polyline
     Tour tour;
     for (const Polyline& chain : chains) {
         tour.AddChain(chain, penWidth / 2.0);
-        if (tour.Full()) {
-            tour.Fill(painter);
-        }
     }
     tour.Fill(painter);
-    SetDiscs(painter, chains, penWidth * scale / 2, colour.rgb());
+    SetDiscs(painter, chains, radius, colour.rgb());
     painter.restore();
 }
 

@@ -145,8 +145,8 @@ class RoundStrokeTest : public QObject {
         QTest::addColumn<QPoint>("origin");
         QTest::addColumn<QRect>("clip");
         // Long steps and short ones (sharp turns between close points), pens of 2 and 4,
-        // a canvas translated and clipped as the board's bounds are, and a ratio of 1.5,
-        // which is drawn by Qt's stroker itself.
+        // a canvas translated and clipped as the board's bounds are; a ratio of 1.5 and a
+        // pen 8 device pixels wide are drawn by Qt's stroker itself.
         QTest::newRow("long-steps") << 30 << 2 << 1.0 << QPoint() << QRect();
         QTest::newRow("short-steps") << 3 << 2 << 1.0 << QPoint() << QRect();
         QTest::newRow("one-pixel-steps") << 1 << 2 << 1.0 << QPoint() << QRect();
@@ -155,6 +155,7 @@ class RoundStrokeTest : public QObject {
         QTest::newRow("translated-clipped") << 8 << 2 << 1.0 << QPoint(7, 5) << QRect(9, 4, 61, 50);
         QTest::newRow("hidpi-clipped") << 8 << 2 << 2.0 << QPoint(3, 1) << QRect(20, 9, 37, 60);
         QTest::newRow("ratio-1.5") << 5 << 2 << 1.5 << QPoint() << QRect();
+        QTest::newRow("wide-pen-hidpi") << 9 << 4 << 2.0 << QPoint() << QRect();
     }
     void anyPolylines() {
         QFETCH(int, span);
