@@ -16,8 +16,7 @@ namespace tolvix::paint {
 // they set.
 class FloodFiller {
   public:
-    // image must be Format_RGB32 and outlive the filler;
-    // nothing is filled otherwise.
+    // image must be Format_RGB32 and outlive the filler; nothing is filled otherwise.
     FloodFiller(QImage& image, const QRect& clip);
 
     // Sets to fill every pixel 4-connected to seed that is not of the boundary colour, staying
