@@ -2,13 +2,59 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "display/flood_fill.h"
 
-#include <algorithm>
+#include <bit>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace tolvix::paint {
 
 namespace {
 
 constexpr QRgb kColourBits = 0x00ffffffu;
+
+// Rows are looked at and set four pixels at a time where the processor can (every x86-64
+// can), sixteen at a time along the long runs inside the cells; one at a time otherwise and
+// for the last few pixels of a stretch.
+#if defined(__SSE2__)
+constexpr int kLanes = 4;
+constexpr int kBlock = 4 * kLanes;
+
+__m128i Load(const QRgb* p) {
+    return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+}
+
+// All ones in the lanes of the four pixels from p on that are of the boundary colour.
+__m128i Walls(const QRgb* p, __m128i boundary) {
+    const __m128i colour = _mm_set1_epi32(static_cast<int>(kColourBits));
+    return _mm_cmpeq_epi32(_mm_and_si128(Load(p), colour), boundary);
+}
+
+// One bit a lane, lowest for the leftmost pixel.
+int Lanes(__m128i mask) {
+    return _mm_movemask_ps(_mm_castsi128_ps(mask));
+}
+#endif
+
+void SetPixels(QRgb* first, QRgb* last, QRgb value) {
+#if defined(__SSE2__)
+    const __m128i v = _mm_set1_epi32(static_cast<int>(value));
+    for (; last - first >= kBlock; first += kBlock) {
+        auto* p = reinterpret_cast<__m128i*>(first);
+        _mm_storeu_si128(p, v);
+        _mm_storeu_si128(p + 1, v);
+        _mm_storeu_si128(p + 2, v);
+        _mm_storeu_si128(p + 3, v);
+    }
+    for (; last - first >= kLanes; first += kLanes) {
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(first), v);
+    }
+#endif
+    for (; first != last; ++first) {
+        *first = value;
+    }
+}
 
 } // namespace
 
@@ -24,8 +70,61 @@ FloodFiller::FloodFiller(QImage& image, const QRect& clip) {
     bytesPerLine_ = static_cast<std::size_t>(image.bytesPerLine());
 }
 
+int FloodFiller::FirstClosed(const QRgb* row, int from, int to) const {
+    int x = from;
+#if defined(__SSE2__)
+    const __m128i boundary = _mm_set1_epi32(static_cast<int>(boundary_));
+    for (; to - x >= kBlock - 1; x += kBlock) {
+        const __m128i walls =
+            _mm_or_si128(_mm_or_si128(Walls(row + x, boundary), Walls(row + x + 4, boundary)),
+                         _mm_or_si128(Walls(row + x + 8, boundary), Walls(row + x + 12, boundary)));
+        if (Lanes(walls) != 0) {
+            break; // the lanes below find which
+        }
+    }
+    for (; to - x >= kLanes - 1; x += kLanes) {
+        if (const int walls = Lanes(Walls(row + x, boundary)); walls != 0) {
+            return x + std::countr_zero(static_cast<unsigned>(walls));
+        }
+    }
+#endif
+    for (; x <= to && Open(row[x]); ++x) {
+    }
+    return x;
+}
+
+int FloodFiller::FirstOpen(const QRgb* row, int from, int to) const {
+    int x = from;
+#if defined(__SSE2__)
+    const __m128i boundary = _mm_set1_epi32(static_cast<int>(boundary_));
+    for (; to - x >= kLanes - 1; x += kLanes) {
+        if (const int open = Lanes(Walls(row + x, boundary)) ^ 0xf; open != 0) {
+            return x + std::countr_zero(static_cast<unsigned>(open));
+        }
+    }
+#endif
+    for (; x <= to && !Open(row[x]); ++x) {
+    }
+    return x;
+}
+
+int FloodFiller::LastClosed(const QRgb* row, int from, int to) const {
+    int x = to;
+#if defined(__SSE2__)
+    const __m128i boundary = _mm_set1_epi32(static_cast<int>(boundary_));
+    for (; x - from >= kLanes - 1; x -= kLanes) {
+        if (const int walls = Lanes(Walls(row + x - (kLanes - 1), boundary)); walls != 0) {
+            return x - (kLanes - 1) + std::bit_width(static_cast<unsigned>(walls)) - 1;
+        }
+    }
+#endif
+    for (; x >= from && Open(row[x]); --x) {
+    }
+    return x;
+}
+
 void FloodFiller::Set(QRgb* row, const Run& run) {
-    std::fill(row + run.left, row + run.right + 1, mark_);
+    SetPixels(row + run.left, row + run.right + 1, boundary_);
     runs_.push_back(run);
 }
 
@@ -43,7 +142,6 @@ void FloodFiller::Fill(QPoint seed, QRgb fill, QRgb boundary) {
         return;
     }
     boundary_ = boundary & kColourBits;
-    mark_ = fill & kColourBits;
     QRgb* row = Row(seed.y());
     if (!Open(row[seed.x()])) {
         return;
@@ -53,14 +151,8 @@ void FloodFiller::Fill(QPoint seed, QRgb fill, QRgb boundary) {
     runs_.clear();
     spans_.clear();
     {
-        int left = seed.x();
-        while (left > leftmost && Open(row[left - 1])) {
-            --left;
-        }
-        int right = seed.x();
-        while (right < rightmost && Open(row[right + 1])) {
-            ++right;
-        }
+        const int left = LastClosed(row, leftmost, seed.x() - 1) + 1;
+        const int right = FirstClosed(row, seed.x() + 1, rightmost) - 1;
         Set(row, {seed.y(), left, right});
         Push(seed.y() - 1, left, right, -1);
         Push(seed.y() + 1, left, right, 1);
@@ -69,31 +161,22 @@ void FloodFiller::Fill(QPoint seed, QRgb fill, QRgb boundary) {
         const Span span = spans_.back();
         spans_.pop_back();
         row = Row(span.y);
-        for (int x = span.left; x <= span.right; ++x) {
-            if (!Open(row[x])) {
-                continue;
-            }
-            int left = x;
-            if (x == span.left) { // else the pixel before was looked at and is closed
-                while (left > leftmost && Open(row[left - 1])) {
-                    --left;
-                }
-            }
-            int right = x;
-            while (right < rightmost && Open(row[right + 1])) {
-                ++right;
-            }
+        for (int x = FirstOpen(row, span.left, span.right); x <= span.right;
+             x = FirstOpen(row, x, span.right)) {
+            // Past the span's first pixel, the pixel before was looked at and is closed.
+            const int left = x == span.left ? LastClosed(row, leftmost, x - 1) + 1 : x;
+            const int right = FirstClosed(row, x + 1, rightmost) - 1;
             Set(row, {span.y, left, right});
             Push(span.y + span.dy, left, right, span.dy);
             Push(span.y - span.dy, left, span.left - 1, -span.dy);
             Push(span.y - span.dy, span.right + 1, right, -span.dy);
-            x = right + 1; // closed or the clip's edge
+            x = right + 2; // right + 1 is closed or the clip's edge
         }
     }
     const QRgb value = fill | ~kColourBits;
     for (const Run& run : runs_) {
         QRgb* pixels = Row(run.y);
-        std::fill(pixels + run.left, pixels + run.right + 1, value);
+        SetPixels(pixels + run.left, pixels + run.right + 1, value);
     }
 }
 

@@ -16,8 +16,7 @@ namespace tolvix::paint {
 // they set.
 class FloodFiller {
   public:
-    // image must be Format_RGB32 (every pixel opaque, 0xffRRGGBB) and outlive the filler;
-    // nothing is filled otherwise.
+    // image must be Format_RGB32 and outlive the filler; nothing is filled otherwise.
     FloodFiller(QImage& image, const QRect& clip);
 
     // Sets to fill every pixel 4-connected to seed that is not of the boundary colour, staying
@@ -44,10 +43,14 @@ class FloodFiller {
         return reinterpret_cast<QRgb*>(bits_ + static_cast<std::size_t>(y) * bytesPerLine_);
     }
     // Not the boundary and not yet set by this fill: while a fill runs, the pixels it set
-    // carry a clear alpha byte, which an opaque image has nowhere else.
-    bool Open(QRgb pixel) const {
-        return (pixel & 0x00ffffffu) != boundary_ && (pixel & 0xff000000u) != 0;
-    }
+    // carry the boundary colour, so one comparison tells both; they take the fill colour when
+    // it ends.
+    bool Open(QRgb pixel) const { return (pixel & 0x00ffffffu) != boundary_; }
+    // The first closed pixel of row from from to to (to + 1 when all are open), the first
+    // open one (to + 1 when none is), and the last closed one (from - 1 when all are open).
+    int FirstClosed(const QRgb* row, int from, int to) const;
+    int FirstOpen(const QRgb* row, int from, int to) const;
+    int LastClosed(const QRgb* row, int from, int to) const;
     // Sets the run and records it; then the rows above and below are to be looked at.
     void Set(QRgb* row, const Run& run);
     void Push(int y, int left, int right, int dy);
@@ -56,9 +59,8 @@ class FloodFiller {
     std::size_t bytesPerLine_ = 0;
     QRect area_;
     QRgb boundary_ = 0;
-    QRgb mark_ = 0;
     std::vector<Span> spans_;
-    std::vector<Run> runs_; // set by the current fill, made opaque when it ends
+    std::vector<Run> runs_; // set by the current fill, given its colour when it ends
 };
 
 // One fill on its own.

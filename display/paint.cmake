@@ -5,6 +5,7 @@ target_sources(tolvix_ui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/bevel.cpp
   ${CMAKE_CURRENT_LIST_DIR}/board_painter.cpp
   ${CMAKE_CURRENT_LIST_DIR}/seat_routes.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/round_stroke.cpp
   ${CMAKE_CURRENT_LIST_DIR}/flood_fill.cpp
   ${CMAKE_CURRENT_LIST_DIR}/packed_board.cpp
   ${CMAKE_CURRENT_LIST_DIR}/piece_painter.cpp

@@ -4,8 +4,8 @@
 
 #include "display/paint_tables.h"
 #include "display/paint_util.h"
+#include "display/round_stroke.h"
 
-#include <QPen>
 #include <cmath>
 
 namespace tolvix::paint {
@@ -101,13 +101,7 @@ void DrawSeatRoute(QPainter& painter, const CVeskDoc& doc, const BoardGeometry& 
         }
         return;
     }
-    painter.save();
-    painter.setBrush(Qt::NoBrush);
-    painter.setPen(QPen(colour, kRoutePen, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    for (const std::vector<QPoint>& stroke : SpiralStrokes(doc, geo, seat)) {
-        painter.drawPolyline(stroke.data(), static_cast<int>(stroke.size()));
-    }
-    painter.restore();
+    DrawRoundPolylines(painter, SpiralStrokes(doc, geo, seat), colour, kRoutePen);
 }
 
 } // namespace tolvix::paint

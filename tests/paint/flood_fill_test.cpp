@@ -5,6 +5,8 @@
 
 #include <QPainter>
 #include <QTest>
+#include <cstdint>
+#include <vector>
 
 namespace tolvix::test {
 
@@ -28,6 +30,44 @@ int Count(const QImage& image, QRgb c) {
         }
     }
     return n;
+}
+
+// The plainest 4-connected fill, one pixel at a time: what the filler must give.
+void ReferenceFill(QImage& image, QPoint seed, QRgb fill, QRgb wall, const QRect& clip) {
+    const QRect area = clip.intersected(image.rect());
+    if (!area.contains(seed) || image.pixel(seed) == wall) {
+        return;
+    }
+    std::vector<bool> seen(static_cast<std::size_t>(image.width() * image.height()));
+    std::vector<QPoint> todo{seed};
+    while (!todo.empty()) {
+        const QPoint p = todo.back();
+        todo.pop_back();
+        const auto at = static_cast<std::size_t>(p.y() * image.width() + p.x());
+        if (!area.contains(p) || seen[at] || image.pixel(p) == wall) {
+            continue;
+        }
+        seen[at] = true;
+        image.setPixel(p, fill);
+        todo.insert(todo.end(),
+                    {p + QPoint(1, 0), p - QPoint(1, 0), p + QPoint(0, 1), p - QPoint(0, 1)});
+    }
+}
+
+// Walls scattered by a fixed sequence, so every run length and wall position occurs.
+QImage Scattered(int w, int h, int wallsInTen, std::uint32_t seed) {
+    QImage image = Ground(w, h);
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            seed = seed * 1664525u + 1013904223u;
+            if (static_cast<int>((seed >> 16) % 10) < wallsInTen) {
+                image.setPixel(x, y, kWall);
+            } else if ((seed >> 8) % 7 == 0) {
+                image.setPixel(x, y, kPaint); // the fill colour, to be filled through
+            }
+        }
+    }
+    return image;
 }
 
 } // namespace
@@ -91,6 +131,43 @@ class FloodFillTest : public QObject {
         image.setPixel(5, 5, kWall);
         paint::FloodFill(image, seed, kPaint, kWall, QRect(0, 0, 12, 20));
         QCOMPARE(Count(image, kPaint), 0);
+    }
+
+    void sameAsPixelByPixel_data() {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("wallsInTen");
+        QTest::addColumn<QRect>("clip");
+        // Rows shorter and longer than the filler's blocks, walls sparse and dense, clips
+        // whose edges fall anywhere in a block.
+        QTest::newRow("narrow-dense") << 7 << 3 << QRect(0, 0, 7, 40);
+        QTest::newRow("block-sparse") << 16 << 1 << QRect(0, 0, 16, 40);
+        QTest::newRow("wide-sparse") << 83 << 1 << QRect(0, 0, 83, 40);
+        QTest::newRow("wide-dense") << 83 << 3 << QRect(0, 0, 83, 40);
+        QTest::newRow("wide-odd-clip") << 83 << 1 << QRect(5, 3, 61, 30);
+        QTest::newRow("long-runs-odd-clip") << 211 << 0 << QRect(3, 1, 177, 5);
+        QTest::newRow("long-runs-few-walls") << 211 << 1 << QRect(1, 0, 209, 40);
+    }
+    // Every seed of the picture gives the pixels the plainest fill gives, one fill after
+    // another on the same image and the same filler, as the board uses it.
+    void sameAsPixelByPixel() {
+        QFETCH(int, width);
+        QFETCH(int, wallsInTen);
+        QFETCH(QRect, clip);
+        QImage expected = Scattered(width, 40, wallsInTen, static_cast<std::uint32_t>(width));
+        QImage actual = expected;
+        paint::FloodFiller filler(actual, clip);
+        int n = 0;
+        for (int y = 0; y < expected.height(); y += 3) {
+            for (int x = y % 5; x < width; x += 5) {
+                const QRgb colour = qRgb(n % 256, 10, n / 256);
+                ++n;
+                ReferenceFill(expected, QPoint(x, y), colour, kWall, clip);
+                filler.Fill(QPoint(x, y), colour, kWall);
+                if (actual != expected) {
+                    QFAIL(qPrintable(QString("fill %1 from (%2, %3)").arg(n).arg(x).arg(y)));
+                }
+            }
+        }
     }
 
     // A long winding corridor (a region far deeper than any call stack) is filled to its end.

@@ -22,7 +22,8 @@ int main(int argc, char** argv) {
     int ran = 0;
     for (auto make : {tolvix::test::MakeBoardPaintTest, tolvix::test::MakeClickMeTest,
                       tolvix::test::MakePaintSequenceTest, tolvix::test::MakeFloodFillTest,
-                      tolvix::test::MakeHiDpiTest, tolvix::test::MakePackedBoardTest}) {
+                      tolvix::test::MakeRoundStrokeTest, tolvix::test::MakeHiDpiTest,
+                      tolvix::test::MakePackedBoardTest}) {
         const std::unique_ptr<QObject> suite = make();
         const QString name = QString::fromLatin1(suite->metaObject()->className());
         if (only != nullptr && !name.endsWith(QLatin1String("::") + QLatin1String(only))) {

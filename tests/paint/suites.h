@@ -11,6 +11,7 @@ std::unique_ptr<QObject> MakeBoardPaintTest();
 std::unique_ptr<QObject> MakeClickMeTest();
 std::unique_ptr<QObject> MakePaintSequenceTest();
 std::unique_ptr<QObject> MakeFloodFillTest();
+std::unique_ptr<QObject> MakeRoundStrokeTest();
 std::unique_ptr<QObject> MakeHiDpiTest();
 std::unique_ptr<QObject> MakePackedBoardTest();
 
