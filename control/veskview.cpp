@@ -137,6 +137,7 @@ void CVeskView::ComposePending() {
         pending_.isEmpty()) {
         return; // resumed by the end of the wait, by the first show or by the next Invalidate
     }
+    CreateSurfaces();
     const QRect damage = pending_.boundingRect();
     pending_ = QRegion();
     composing_ = true;
@@ -211,15 +212,21 @@ void CVeskView::resizeEvent(QResizeEvent* event) {
 
 void CVeskView::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    if (!surfacesCreated_) {
-        surfacesCreated_ = true;
-        display_.CreateSurfaces(devicePixelRatioF());
-        display_.Prepare(rect());
+    if (!firstShown_) {
+        firstShown_ = true;
+        // Made once the show has gone to the window system, while the window manager places
+        // the window; a compose that comes first makes them itself. Until then a paint is grey.
+        QMetaObject::invokeMethod(this, &CVeskView::CreateSurfaces, Qt::QueuedConnection);
         InvalidateAll(); // the first paint, which brings the opening screen
         shownSize_->Start();
     } else if (!pending_.isEmpty()) {
         ScheduleCompose();
     }
+}
+
+void CVeskView::CreateSurfaces() {
+    display_.CreateSurfaces(devicePixelRatioF()); // once: later calls find them made
+    display_.Prepare(rect());
 }
 
 void CVeskView::OnTurnTimer() {
