@@ -60,6 +60,9 @@ CVeskView::CVeskView(CVeskDoc& doc, const ViewServices& services, FrameLink& fra
     // The first paint (the opening screen) waits for the size the window is shown at.
     connect(shownSize_, &ShownSizeWait::settled, this, [this] {
         initialUpdateDone_ = true;
+        // Drawn now, so that a paint of the window already on its way shows it.
+        CreateSurfaces();
+        display_.DrawOpeningScreen();
         ScheduleCompose();
     });
 }
@@ -175,18 +178,20 @@ void CVeskView::paintEvent(QPaintEvent* event) {
             painter.fillRect(rest, paint::ToQColor(paint::kGrey128)); // no image pixels yet
         }
     }
+    if (display_.OpeningInImage() && (QRegion(rect()) - event->region()).isEmpty()) {
+        display_.NoteOpeningOnWindow();
+    }
     if (frameTimes_.on) {
         NoteFrame();
     }
 }
 
-// The opening screen is the frame painted while the first compose runs; the board is the first
-// frame after that compose has returned.
+// The opening screen is the first frame painted with it in the window image; the board is the
+// first frame after the first compose has returned.
 void CVeskView::NoteFrame() {
     using std::chrono::duration_cast;
     using std::chrono::microseconds;
-    if (composing_ && display_.OpeningShown() &&
-        frameTimes_.opening == decltype(frameTimes_.opening){}) {
+    if (display_.OpeningInImage() && frameTimes_.opening == decltype(frameTimes_.opening){}) {
         frameTimes_.opening = std::chrono::system_clock::now();
     }
     if (!frameTimes_.boardComposed || frameTimes_.printed) {

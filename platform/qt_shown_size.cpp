@@ -37,7 +37,7 @@ bool ShownSizeWait::eventFilter(QObject* watched, QEvent* event) {
         fallback_.start(FillsTheScreen() ? 0 : quietMs_, this);
     } else if (watched == window_.windowHandle() && event->type() == QEvent::Expose &&
                FillsTheScreen()) {
-        fallback_.start(0, this);
+        Settle(); // before the window paints for this exposure, so that it paints for the size
     }
     return QObject::eventFilter(watched, event);
 }

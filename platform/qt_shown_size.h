@@ -22,7 +22,8 @@ inline constexpr int kShownSizeQuietMs = 50;
 // as soon as it is on the screen with its frame filling the screen's available area (the
 // window manager's geometry has arrived), otherwise quietMs after the last of its resizes
 // following that show, or by the fallback timer when none comes. settled() is emitted once,
-// always from the event loop, never from inside Start().
+// from the event loop, never from inside Start(): on an exposure that finds the window filling
+// the screen, before the window paints for it.
 class ShownSizeWait : public QObject {
     Q_OBJECT
 
