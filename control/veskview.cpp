@@ -60,6 +60,9 @@ CVeskView::CVeskView(CVeskDoc& doc, const ViewServices& services, FrameLink& fra
     // The first paint (the opening screen) waits for the size the window is shown at.
     connect(shownSize_, &ShownSizeWait::settled, this, [this] {
         initialUpdateDone_ = true;
+        // Drawn now, so that a paint of the window already on its way shows it.
+        CreateSurfaces();
+        display_.DrawOpeningScreen();
         ScheduleCompose();
     });
 }
@@ -137,6 +140,7 @@ void CVeskView::ComposePending() {
         pending_.isEmpty()) {
         return; // resumed by the end of the wait, by the first show or by the next Invalidate
     }
+    CreateSurfaces();
     const QRect damage = pending_.boundingRect();
     pending_ = QRegion();
     composing_ = true;
@@ -174,18 +178,20 @@ void CVeskView::paintEvent(QPaintEvent* event) {
             painter.fillRect(rest, paint::ToQColor(paint::kGrey128)); // no image pixels yet
         }
     }
+    if (display_.OpeningInImage() && (QRegion(rect()) - event->region()).isEmpty()) {
+        display_.NoteOpeningOnWindow();
+    }
     if (frameTimes_.on) {
         NoteFrame();
     }
 }
 
-// The opening screen is the frame painted while the first compose runs; the board is the first
-// frame after that compose has returned.
+// The opening screen is the first frame painted with it in the window image; the board is the
+// first frame after the first compose has returned.
 void CVeskView::NoteFrame() {
     using std::chrono::duration_cast;
     using std::chrono::microseconds;
-    if (composing_ && display_.OpeningShown() &&
-        frameTimes_.opening == decltype(frameTimes_.opening){}) {
+    if (display_.OpeningInImage() && frameTimes_.opening == decltype(frameTimes_.opening){}) {
         frameTimes_.opening = std::chrono::system_clock::now();
     }
     if (!frameTimes_.boardComposed || frameTimes_.printed) {
@@ -211,15 +217,21 @@ void CVeskView::resizeEvent(QResizeEvent* event) {
 
 void CVeskView::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    if (!surfacesCreated_) {
-        surfacesCreated_ = true;
-        display_.CreateSurfaces(devicePixelRatioF());
-        display_.Prepare(rect());
+    if (!firstShown_) {
+        firstShown_ = true;
+        // Made once the show has gone to the window system, while the window manager places
+        // the window; a compose that comes first makes them itself. Until then a paint is grey.
+        QMetaObject::invokeMethod(this, &CVeskView::CreateSurfaces, Qt::QueuedConnection);
         InvalidateAll(); // the first paint, which brings the opening screen
         shownSize_->Start();
     } else if (!pending_.isEmpty()) {
         ScheduleCompose();
     }
+}
+
+void CVeskView::CreateSurfaces() {
+    display_.CreateSurfaces(devicePixelRatioF()); // once: later calls find them made
+    display_.Prepare(rect());
 }
 
 void CVeskView::OnTurnTimer() {

@@ -90,6 +90,7 @@ class CVeskView : public QWidget, public DisplayHost, public InputSurface {
   private:
     void ScheduleCompose();
     void ComposePending();
+    void CreateSurfaces();
     void NoteFrame();
 
     // Start-up timing for tools/measure_start.sh, on only when TOLVIX_FRAME_TIMES is set: the
@@ -114,7 +115,7 @@ class CVeskView : public QWidget, public DisplayHost, public InputSurface {
     QRegion pending_;
     bool composeQueued_ = false;
     bool composing_ = false;
-    bool surfacesCreated_ = false;
+    bool firstShown_ = false;
     bool initialUpdateDone_ = false;
     FrameTimes frameTimes_;
     QString status_; // the status pane's text, part of the accessible description

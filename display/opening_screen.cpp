@@ -36,37 +36,46 @@ void ScatterPieces(QPainter& painter, CVeskDoc& doc, const BoardGeometry& g,
     }
 }
 
+QRect ClientRect(const BoardGeometry& g) {
+    return {0, 0, std::max(0, g.clientWidth), std::max(0, g.clientHeight)};
+}
+
 } // namespace
 
-void ShowOpeningScreen(QImage& screen, CVeskDoc& doc, const BoardGeometry& g,
-                       const TokenTiles& tiles, const PhotoSet& photos, DisplayHost& host,
-                       const SoundPlayer& playSound) {
-    const int width = g.clientWidth;
-    const int height = g.clientHeight;
-    const QRect client(0, 0, std::max(0, width), std::max(0, height));
-    if (!screen.isNull() && !client.isEmpty()) {
-        QPainter painter(&screen);
-        const TextMetrics m = MetricsOf(SystemFont());
-        const int halfWidth = 18 * m.tmAveCharWidth;
-        const int halfHeight = m.tmHeight * 9 / 2;
-        const Rect panel{g.centreX - halfWidth, g.centreY - halfHeight, g.centreX + halfWidth,
-                         g.centreY + halfHeight};
-
-        // A grey rectangle outlined by the default one-pixel black pen.
-        painter.setPen(Qt::black);
-        painter.setBrush(ToQColor(kGrey128));
-        painter.drawRect(client.adjusted(0, 0, -1, -1));
-
-        ScatterPieces(painter, doc, g, tiles, width, height);
-        DrawBevel(painter, panel, kOpeningFamily);
-
-        const QImage& emblem = photos.image[kEmblemPhoto];
-        if (!emblem.isNull()) {
-            painter.drawImage(QRect(panel.left + 16, panel.bottom - 48, kEmblemSide, kEmblemSide),
-                              emblem);
-        }
+void DrawOpeningScreen(QImage& screen, CVeskDoc& doc, const BoardGeometry& g,
+                       const TokenTiles& tiles, const PhotoSet& photos) {
+    const QRect client = ClientRect(g);
+    if (screen.isNull() || client.isEmpty()) {
+        return;
     }
-    host.ShowNow(client);
+    QPainter painter(&screen);
+    const TextMetrics m = MetricsOf(SystemFont());
+    const int halfWidth = 18 * m.tmAveCharWidth;
+    const int halfHeight = m.tmHeight * 9 / 2;
+    const Rect panel{g.centreX - halfWidth, g.centreY - halfHeight, g.centreX + halfWidth,
+                     g.centreY + halfHeight};
+
+    // A grey rectangle outlined by the default one-pixel black pen.
+    painter.setPen(Qt::black);
+    painter.setBrush(ToQColor(kGrey128));
+    painter.drawRect(client.adjusted(0, 0, -1, -1));
+
+    ScatterPieces(painter, doc, g, tiles, client.width(), client.height());
+    DrawBevel(painter, panel, kOpeningFamily);
+
+    const QImage& emblem = photos.image[kEmblemPhoto];
+    if (!emblem.isNull()) {
+        painter.drawImage(QRect(panel.left + 16, panel.bottom - 48, kEmblemSide, kEmblemSide),
+                          emblem);
+    }
+}
+
+void PresentOpeningScreen(CVeskDoc& doc, const BoardGeometry& g, DisplayHost& host,
+                          const SoundPlayer& playSound, bool onWindow) {
+    const QRect client = ClientRect(g);
+    if (!onWindow) {
+        host.ShowNow(client);
+    }
 
     // The opening tune takes the place of the wait when sounds are on.
     const bool played = doc.settings.playSound && playSound && playSound("OPEN");
@@ -74,6 +83,13 @@ void ShowOpeningScreen(QImage& screen, CVeskDoc& doc, const BoardGeometry& g,
         host.Delay(kOpeningWaitMs);
     }
     host.Invalidate(client);
+}
+
+void ShowOpeningScreen(QImage& screen, CVeskDoc& doc, const BoardGeometry& g,
+                       const TokenTiles& tiles, const PhotoSet& photos, DisplayHost& host,
+                       const SoundPlayer& playSound) {
+    DrawOpeningScreen(screen, doc, g, tiles, photos);
+    PresentOpeningScreen(doc, g, host, playSound, false);
 }
 
 } // namespace tolvix::paint

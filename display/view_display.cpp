@@ -70,6 +70,16 @@ void ViewDisplay::CreateSurfaces(qreal devicePixelRatio) {
     LoadPhotos(doc_, photos_, error ? std::filesystem::path(".") : folder);
 }
 
+void ViewDisplay::DrawOpeningScreen() {
+    if (openingShown_ || openingDrawn_ || screen_.isNull()) {
+        return;
+    }
+    // Ready, so that the paint's own preparing leaves the picture alone.
+    Prepare(QRect(0, 0, layout_.clientWidth, layout_.clientHeight));
+    paint::DrawOpeningScreen(screen_, doc_, layout_, tokens_, photos_);
+    openingDrawn_ = true;
+}
+
 void ViewDisplay::Paint(const QRect& damage) {
     if (screen_.isNull()) {
         return;
@@ -77,12 +87,15 @@ void ViewDisplay::Paint(const QRect& damage) {
     const QRect area = damage.intersected(paint::LogicalRect(screen_));
     Prepare(area);
     const paint::BoardLayout asked = paint::BoardLayoutOf(doc_, layout_);
-    // The opening screen goes straight to the window before the paint composes over it; the
-    // flag is raised first so a paint during its wait does not show it again. The board is
-    // painted after it: the opening screen does not show it.
+    // The opening screen goes straight to the window before the paint composes over it (the
+    // view may have had it drawn and painted ahead); the flag is raised first so a paint
+    // during its wait does not show it again. The board is painted after it: the opening
+    // screen does not show it.
     if (!openingShown_) {
+        DrawOpeningScreen();
         openingShown_ = true;
-        paint::ShowOpeningScreen(screen_, doc_, layout_, tokens_, photos_, host_, playSound_);
+        paint::PresentOpeningScreen(doc_, layout_, host_, playSound_, openingOnWindow_);
+        openingDrawn_ = false;
     }
     if (area.isEmpty()) {
         return;

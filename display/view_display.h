@@ -70,6 +70,14 @@ class ViewDisplay {
 
     // Whether the first paint has shown the opening screen (it shows once a run).
     bool OpeningShown() const { return openingShown_; }
+    // Draws the opening screen into the window image ahead of the first paint, which then
+    // only shows it and waits; once, and not after it was shown or skipped.
+    void DrawOpeningScreen();
+    // The window image holds the opening screen, not yet painted over by the board.
+    bool OpeningInImage() const { return openingDrawn_; }
+    // The view has put the drawn opening screen on the window in full: the first paint need
+    // not show it again.
+    void NoteOpeningOnWindow() { openingOnWindow_ = openingDrawn_; }
     // Paints from now on start with the board: the opening screen counts as shown.
     void SkipOpeningScreen() { openingShown_ = true; }
 
@@ -102,6 +110,8 @@ class ViewDisplay {
     PhotoSet photos_;
     paint::SoundPlayer playSound_;
     bool openingShown_ = false;
+    bool openingDrawn_ = false;
+    bool openingOnWindow_ = false;
 };
 
 } // namespace tolvix

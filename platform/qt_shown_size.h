@@ -13,16 +13,23 @@ namespace tolvix {
 // it is taken as it is (no window manager, or one that ignores the request).
 inline constexpr int kShownSizeFallbackMs = 1000;
 
+// A window manager may configure a new window more than once in a row; a size that does not
+// yet fill the screen counts once it has held this long.
+inline constexpr int kShownSizeQuietMs = 50;
+
 // Tells when the top-level window has the size it is shown at. Start() at the first show:
 // a window shown normally is settled at once; one shown maximized or full screen is settled
-// shortly after its first resizes following that show (the window manager's geometry
-// arriving), or by the fallback timer when none comes. settled() is emitted once, never from inside
-// Start().
+// as soon as it is on the screen with its frame filling the screen's available area (the
+// window manager's geometry has arrived), otherwise quietMs after the last of its resizes
+// following that show, or by the fallback timer when none comes. settled() is emitted once,
+// from the event loop, never from inside Start(): on an exposure that finds the window filling
+// the screen, before the window paints for it.
 class ShownSizeWait : public QObject {
     Q_OBJECT
 
   public:
-    ShownSizeWait(QWidget& window, int fallbackMs, QObject* parent = nullptr);
+    ShownSizeWait(QWidget& window, int fallbackMs, QObject* parent = nullptr,
+                  int quietMs = kShownSizeQuietMs);
 
     void Start();
     bool Settled() const { return settled_; }
@@ -36,9 +43,11 @@ class ShownSizeWait : public QObject {
 
   private:
     void Settle();
+    bool FillsTheScreen() const;
 
     QWidget& window_;
     int fallbackMs_;
+    int quietMs_;
     QBasicTimer fallback_;
     bool started_ = false;
     bool settled_ = false;

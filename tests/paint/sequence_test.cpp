@@ -41,6 +41,60 @@ class PaintSequenceTest : public QObject {
     Q_OBJECT
 
   private slots:
+    // Drawn ahead of the first paint (the view does so once the window has its shown size),
+    // the opening screen is the same picture from the same draws, drawn once; the paint then
+    // only shows it when the window has not already, and waits and hands over as ever.
+    void openingScreenDrawnAhead_data() {
+        QTest::addColumn<bool>("ahead");
+        QTest::addColumn<bool>("onWindow");
+        QTest::newRow("at the paint") << false << false;
+        QTest::newRow("ahead, not yet on the window") << true << false;
+        QTest::newRow("ahead and on the window") << true << true;
+    }
+    void openingScreenDrawnAhead() {
+        QFETCH(bool, ahead);
+        QFETCH(bool, onWindow);
+        PaintRig reference({.shape = 1, .size = 5}, true);
+        PaintRig rig({.shape = 1, .size = 5}, true);
+        rig.doc().state.randomState = reference.doc().state.randomState;
+        QImage expected;
+        reference.host.onDelay = [&](int) { expected = reference.view().screen().copy(); };
+        reference.PaintAll();
+
+        QImage during;
+        rig.host.onDelay = [&](int) { during = rig.view().screen().copy(); };
+        if (ahead) {
+            rig.view().DrawOpeningScreen();
+            QVERIFY(rig.view().OpeningInImage());
+            rig.view().DrawOpeningScreen(); // a second call draws nothing more
+            if (onWindow) {
+                rig.view().NoteOpeningOnWindow();
+            }
+        }
+        rig.PaintAll();
+
+        QVERIFY(rig.view().OpeningShown());
+        QVERIFY(!rig.view().OpeningInImage()); // the board has been painted over it
+        QCOMPARE(rig.doc().state.randomState, reference.doc().state.randomState);
+        QVERIFY(!during.isNull());
+        QVERIFY(SameOutside(during, expected, rig.client(), QRect()));
+        using Call = RecordingHost::Call;
+        const auto& calls = rig.host.calls;
+        const auto delay = std::find_if(calls.begin(), calls.end(),
+                                        [](const Call& c) { return c.kind == Call::Delay; });
+        QVERIFY(delay != calls.end());
+        QCOMPARE(std::any_of(calls.begin(), delay,
+                             [&](const Call& c) {
+                                 return c.kind == Call::ShowNow && c.rect == rig.client();
+                             }),
+                 !onWindow);
+        QVERIFY(std::any_of(delay, calls.end(), [&](const Call& c) {
+            return c.kind == Call::Invalidate && c.rect == rig.client();
+        }));
+        rig.view().DrawOpeningScreen(); // once shown, never drawn again
+        QVERIFY(!rig.view().OpeningInImage());
+    }
+
     // The first paint shows the opening screen, waits three seconds and hands the window to
     // the board; later paints do not show it again.
     void openingScreenOnce() {

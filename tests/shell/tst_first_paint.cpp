@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QResizeEvent>
 #include <QSignalSpy>
 #include <QTest>
 #include <optional>
@@ -48,6 +49,39 @@ class FirstPaintTest : public test::ShellSuite {
         window.resize(320, 240);
         QTest::qWait(100);
         QCOMPARE(settled.count(), 1);
+    }
+
+    // Once the window is on the screen filling it, the window manager's geometry is there:
+    // no quiet spell is waited for. A window short of filling it waits for one.
+    void settlesAtOnceWhenTheShownWindowFillsTheScreen_data() {
+        QTest::addColumn<bool>("fills");
+        QTest::newRow("fills the screen") << true;
+        QTest::newRow("smaller") << false;
+    }
+    void settlesAtOnceWhenTheShownWindowFillsTheScreen() {
+        QFETCH(bool, fills);
+        constexpr int kForever = 60 * 1000;
+        QWidget window;
+        ShownSizeWait wait(window, kForever, nullptr, kForever);
+        window.setWindowState(Qt::WindowMaximized);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        if (!fills) {
+            // As a window manager leaves it before its geometry for the maximized state comes.
+            window.resize(300, 200);
+            window.overrideWindowState(Qt::WindowMaximized);
+        }
+        QVERIFY(window.windowState() & Qt::WindowMaximized);
+        QCOMPARE(window.frameGeometry().size() == window.screen()->availableSize(), fills);
+        wait.Start();
+        QResizeEvent resized(window.size(), window.size()); // the window manager's configure
+        QCoreApplication::sendEvent(&window, &resized);
+        if (fills) {
+            QTRY_VERIFY_WITH_TIMEOUT(wait.Settled(), 5000);
+        } else {
+            QTest::qWait(200);
+            QVERIFY(!wait.Settled());
+        }
     }
 
     // A window manager that never maximizes cannot hold up the start for long.
