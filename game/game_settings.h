@@ -35,6 +35,18 @@ constexpr Level RepairedLevel(int value) {
     return value >= 0 && value < kLevels ? static_cast<Level>(value) : Level::Medium;
 }
 
+// The settings a game is set up from: its board and its seats, as the numbers TOLVIX.INI
+// gives them. The defaults are those of a fresh TOLVIX.INI.
+struct GameBoard {
+    int shape = 0; // 0 square, 1 circle
+    int size = 5;  // 3, 5 or 7
+    int players = 2;
+    int pieces = 4;
+    int maxThrow = 6;
+    int humans = 1; // 0: a demonstration
+    friend bool operator==(const GameBoard&, const GameBoard&) = default;
+};
+
 // Every setting of TOLVIX.INI and the values derived from them; the document holds one and
 // only game/ writes it. The names are those of the keys.
 struct Settings {
@@ -63,6 +75,21 @@ struct Settings {
     PerSeat<Rgb> seatColour{};
     int stepDelay = 20;    // 10 ms units
     int numbersDelay = 20; // 10 ms units; 0 = numbers not displayed
+
+    GameBoard Board() const {
+        return {
+            ShapeNumber(boardShape), SizeNumber(boardSize), nPlayers, nPieces, maxThrow, nHumans};
+    }
+    // Takes the board's settings as given, the shape and size repaired as at the start; the
+    // counts are NewGame's to judge.
+    void SetBoard(const GameBoard& board) {
+        boardShape = BoardShapeOf(board.shape);
+        boardSize = BoardSizeOf(board.size);
+        nPlayers = board.players;
+        nPieces = board.pieces;
+        maxThrow = board.maxThrow;
+        nHumans = board.humans;
+    }
     friend bool operator==(const Settings&, const Settings&) = default;
 };
 

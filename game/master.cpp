@@ -45,12 +45,7 @@ struct LookAheadGame {
     CVeskDoc doc{DocServices{profile, clock, sound, notifier}};
 
     explicit LookAheadGame(const CVeskDoc& live) {
-        doc.settings.boardShape = live.settings.boardShape;
-        doc.settings.boardSize = live.settings.boardSize;
-        doc.settings.nPieces = live.settings.nPieces;
-        doc.settings.nPlayers = live.settings.nPlayers;
-        doc.settings.nHumans = live.settings.nHumans;
-        doc.settings.maxThrow = live.settings.maxThrow;
+        doc.settings.SetBoard(live.settings.Board());
         // A paused demonstration plays as a normal game: its seats are as nHumans says.
         doc.NewGame(live.Demonstrating() ? GameMode::Demonstration : GameMode::Normal);
         doc.settings.nHumans = live.settings.nHumans;

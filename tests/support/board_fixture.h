@@ -8,26 +8,14 @@
 
 namespace tolvix::test {
 
-struct BoardSetup {
-    int shape = 0;
-    int size = 5;
-    int players = 2;
-    int pieces = 4;
-    int maxThrow = 6;
-    int humans = 1; // 0: a demonstration
-};
+using BoardSetup = GameBoard; // a board and its seats, as the tests choose them
 
 class BoardTest : public ::testing::Test {
   protected:
     // A fresh game on `board` with every piece at its start.
     CVeskDoc& SetUpBoard(const BoardSetup& board) {
         CVeskDoc& d = harness.MakeDoc();
-        d.settings.boardShape = BoardShapeOf(board.shape);
-        d.settings.boardSize = BoardSizeOf(board.size);
-        d.settings.nPlayers = board.players;
-        d.settings.nHumans = board.humans;
-        d.settings.nPieces = board.pieces;
-        d.settings.maxThrow = board.maxThrow;
+        d.settings.SetBoard(board);
         d.NewGame(board.humans == 0 ? GameMode::Demonstration : GameMode::Normal);
         return d;
     }

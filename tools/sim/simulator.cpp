@@ -110,12 +110,8 @@ void Simulator::ResumeInNewDocument() {
 
 void Simulator::SetUpGame(std::int64_t game) {
     CVeskDoc& d = doc();
-    d.settings.boardShape = BoardShapeOf(options_.shape);
-    d.settings.boardSize = BoardSizeOf(options_.size);
-    d.settings.nPlayers = options_.players;
-    d.settings.nPieces = options_.pieces;
-    d.settings.maxThrow = options_.maxThrow;
-    d.settings.nHumans = options_.humans;
+    d.settings.SetBoard({options_.shape, options_.size, options_.players, options_.pieces,
+                         options_.maxThrow, options_.humans});
     env_->clock().calendar = options_.seed + game;
     d.NewGame(options_.humans == 0 ? GameMode::Demonstration : GameMode::Normal);
     d.state.gameStarted = 1;
