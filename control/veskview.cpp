@@ -229,8 +229,12 @@ void CVeskView::showEvent(QShowEvent* event) {
     }
 }
 
+// Once: every compose asks, so a made window image returns at once.
 void CVeskView::CreateSurfaces() {
-    display_.CreateSurfaces(devicePixelRatioF()); // once: later calls find them made
+    if (!display_.screen().isNull()) {
+        return;
+    }
+    display_.CreateSurfaces(devicePixelRatioF());
     display_.Prepare(rect());
 }
 
