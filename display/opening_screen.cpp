@@ -85,11 +85,4 @@ void PresentOpeningScreen(CVeskDoc& doc, const BoardGeometry& g, DisplayHost& ho
     host.Invalidate(client);
 }
 
-void ShowOpeningScreen(QImage& screen, CVeskDoc& doc, const BoardGeometry& g,
-                       const TokenTiles& tiles, const PhotoSet& photos, DisplayHost& host,
-                       const SoundPlayer& playSound) {
-    DrawOpeningScreen(screen, doc, g, tiles, photos);
-    PresentOpeningScreen(doc, g, host, playSound, false);
-}
-
 } // namespace tolvix::paint

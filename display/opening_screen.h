@@ -28,9 +28,4 @@ void DrawOpeningScreen(QImage& screen, CVeskDoc& doc, const BoardGeometry& g,
 void PresentOpeningScreen(CVeskDoc& doc, const BoardGeometry& g, DisplayHost& host,
                           const SoundPlayer& playSound, bool onWindow);
 
-// DrawOpeningScreen, then PresentOpeningScreen.
-void ShowOpeningScreen(QImage& screen, CVeskDoc& doc, const BoardGeometry& g,
-                       const TokenTiles& tiles, const PhotoSet& photos, DisplayHost& host,
-                       const SoundPlayer& playSound);
-
 } // namespace tolvix::paint
